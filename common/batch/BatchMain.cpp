@@ -1,0 +1,64 @@
+#include "batch/BatchMain.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+namespace cutsim::batch {
+
+void RunActions(std::span<const Action> actions, BatchModel& model) {
+    for (const Action& action : actions) {
+        if (action.name != kRunSignature.name) {
+            model.Perform(action);
+            continue;
+        }
+        const std::int32_t limit = action.args.empty() ? kRunForever : action.args.front();
+        for (std::int32_t delivered = 0; delivered < limit && model.IsRunning(); ++delivered) {
+            model.Tick();
+        }
+    }
+}
+
+int BatchMain(int argc, const char* const* argv, const BatchProgram& program, std::istream& in,
+              std::ostream& out, std::ostream& err) {
+    const std::string name(program.name);
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        out << program.help;
+        return 0;
+    }
+    if (argc != 2) {
+        err << "usage: " << name << " SCRIPT   (or - for standard input; --help for more)\n";
+        return 2;
+    }
+
+    std::string text;
+    const std::string_view path = argv[1];
+    if (path == "-") {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } else {
+        std::ifstream file{std::string(path), std::ios::binary};
+        if (!file) {
+            err << "error: cannot open '" << path << "'\n";
+            return 2;
+        }
+        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        if (file.bad()) {
+            err << "error: cannot read '" << path << "'\n";
+            return 2;
+        }
+    }
+
+    const ParsedScript script = ParseScript(text, program.actions);
+    if (!script.ok()) {
+        err << "error: " << script.error << '\n';
+        return 2;
+    }
+    std::unique_ptr<BatchModel> model = program.create(out, err);
+    RunActions(script.actions, *model);
+    out.flush();
+    return 0;
+}
+
+}  // namespace cutsim::batch

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/NumberText.h"
+#include "core/Power.h"
+#include "core/RoundHalfEven.h"
+
+namespace cutsim {
+namespace {
+
+TEST(RoundHalfEven, RoundsToNearestWithHalvesToEven) {
+    struct Row {
+        long double x;
+        std::int32_t expected;
+    };
+    const Row rows[] = {
+        {2.5L, 2},   {3.5L, 4},   {0.5L, 0},    {1.5L, 2},   {-0.5L, 0},  {-1.5L, -2},
+        {-2.5L, -2}, {-3.5L, -4}, {2.4999L, 2}, {2.5001L, 3}, {-2.5001L, -3}, {0.0L, 0},
+        {-299.5L, -300}, {-298.5L, -298}, {74.0L, 74}, {1e-12L, 0},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(RoundHalfEven(row.x), row.expected) << "x = " << static_cast<double>(row.x);
+    }
+}
+
+TEST(RoundHalfEven, SaturatesOutsideTheIntegerRangeAndMapsNanToZero) {
+    EXPECT_EQ(RoundHalfEven(1e30L), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(RoundHalfEven(-1e30L), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(RoundHalfEven(std::numeric_limits<long double>::infinity()),
+              std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(RoundHalfEven(std::numeric_limits<long double>::quiet_NaN()), 0);
+}
+
+TEST(RoundHalfEven, DecidesOnTheExtendedValueNotOnADoubleRounding) {
+    // A product that lies just above a half in extended precision must round up; the same
+    // product stored as a double first lands on the half and goes to the even neighbour.
+    const long double justAboveHalf = 4.5L + 1e-18L;
+    EXPECT_EQ(RoundHalfEven(justAboveHalf), 5);
+    EXPECT_EQ(RoundHalfEven(static_cast<double>(justAboveHalf)), 4);
+}
+
+TEST(Power, FollowsEveryRule) {
+    struct Row {
+        const char* rule;
+        long double base;
+        long double exponent;
+        long double expected;
+    };
+    const Row rows[] = {
+        {"zero exponent gives one", 7.3L, 0.0L, 1.0L},
+        {"zero exponent gives one even for zero base", 0.0L, 0.0L, 1.0L},
+        {"zero exponent gives one even for negative base", -2.0L, 0.0L, 1.0L},
+        {"zero base, positive exponent", 0.0L, 0.75L, 0.0L},
+        {"zero base, positive whole exponent", 0.0L, 3.0L, 0.0L},
+        {"whole exponent by squaring", 3.0L, 5.0L, 243.0L},
+        {"whole exponent of a negative base", -2.0L, 3.0L, -8.0L},
+        {"negative whole exponent inverts", 2.0L, -3.0L, 0.125L},
+        {"exponent one", 0.2L, 1.0L, 0.2L},
+        {"fractional exponent", 4.0L, 0.5L, 2.0L},
+    };
+    for (const Row& row : rows) {
+        EXPECT_NEAR(static_cast<double>(Power(row.base, row.exponent)),
+                    static_cast<double>(row.expected), 1e-15)
+            << row.rule;
+    }
+}
+
+TEST(Power, FractionalExponentIsExpOfLog) {
+    const long double base = 0.2L;
+    const long double exponent = 0.78L;
+    EXPECT_EQ(Power(base, exponent), std::exp(exponent * std::log(base)));
+}
+
+TEST(GeneralNumberText, ShortestFormWithTheGivenSeparator) {
+    struct Row {
+        double value;
+        char separator;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {20.0, ',', "20"},
+        {0.2, ',', "0,2"},
+        {0.25, ',', "0,25"},
+        {5.9, ',', "5,9"},
+        {5.9, '.', "5.9"},
+        {8.0, ',', "8"},
+        {35.0, ',', "35"},
+        {0.05, ',', "0,05"},
+        {-12.5, ',', "-12,5"},
+        {0.0, ',', "0"},
+        {-0.0, ',', "0"},
+        {0.1 + 0.2, ',', "0,3"},                  // the 17-digit tail is cut at 15 digits
+        {123456789.012345, ',', "123456789,012345"},  // needs all 15 significant digits
+        {1.0 / 3.0, ',', "0,333333333333333"},
+        {1e-5, ',', "1e-05"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(GeneralNumberText(row.value, row.separator), row.expected);
+    }
+}
+
+TEST(GeneralNumberText, NonFiniteValuesNeverReachTheScreen) {
+    EXPECT_EQ(GeneralNumberText(std::numeric_limits<double>::quiet_NaN(), ','), "0");
+    EXPECT_EQ(GeneralNumberText(std::numeric_limits<double>::infinity(), ','), "0");
+}
+
+}  // namespace
+}  // namespace cutsim
