@@ -1,0 +1,404 @@
+#include "model/MillingSimulation.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/NumberText.h"
+#include "core/Power.h"
+#include "core/RoundHalfEven.h"
+
+namespace millsim {
+namespace {
+
+constexpr std::int32_t kLastFrameIndex = 5;   // frames run 1..5, 0
+constexpr std::int32_t kTravelEndPx = 369;    // px, end of travel
+constexpr std::int32_t kCuttingStartPx = 10;  // px, travel at which the edge reaches the cutter
+constexpr std::int64_t kRampEndE = 11;        // px, the entry ramp is followed below this
+constexpr std::int32_t kMaxDepthPx = 16;      // px, deepest allowance the view draws
+constexpr int kSubStepsPerTick = 2;
+constexpr int kNewest = MillingSimulation::TraceLength - 1;  // index of sample 280
+
+// numerator / denominator stored in `field` when it can be formed: a zero denominator (a
+// diameter or cutting speed typed as 0) or a quotient beyond the range of a double leaves the
+// field at its previous value.
+void StoreQuotient(double& field, long double numerator, long double denominator) {
+    if (denominator == 0.0L) return;
+    const long double quotient = numerator / denominator;
+    if (!(std::fabs(quotient) <= std::numeric_limits<double>::max())) return;
+    field = static_cast<double>(quotient);
+}
+
+// A pixel value worked out in 64 bits, stored in a 32-bit field; a workpiece travelled to the
+// ends of the integer range by a wild feed stays there rather than wrapping round.
+std::int32_t SaturatedPx(std::int64_t value) {
+    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(value < kMin ? kMin : (value > kMax ? kMax : value));
+}
+
+}  // namespace
+
+MillingSimulation::MillingSimulation(char decimalSeparator)
+    : decimalSeparator_(decimalSeparator),
+      noMaterialsText_("Izaberite materijal alata i obratka!"),
+      noToolMaterialText_("Materijal alata nije zadat!"),
+      noWorkMaterialText_("Materijal obratka nije zadat!"),
+      unsuitedPairText_("Izabrani materijal alata ne odgovara!") {}
+
+void MillingSimulation::Initialize(MillingDisplay& display) {
+    display_ = &display;
+
+    // Every field not given a start value below starts at zero.
+    TravelPxExact = 0.0;
+    TravelPx = 0;
+    FrameIndex = 0;
+    RampStartX = 0;
+    ProfileTopEndX = 0;
+    ProfileRampEndX = 0;
+    ProfileRampEndDepthPx = 0;
+    ToolMaterial = 0;
+    WorkMaterial = 0;
+    ForceCoefficient = 0.0;
+    DepthExponent = 0.0;
+    FeedExponent = 0.0;
+    MaterialFactor = 0.0;
+    ToothAngles.fill(0.0);
+    ToothComplementAngle = 0.0;
+    ToothReach = 0.0;
+    ToothDepth = 0.0;
+    ToothSine = 0.0;
+    ToothForce = 0.0;
+    EngagedDepthSum = 0.0;
+    EngagedForceSum = 0.0;
+    RevolutionElapsed = 0.0;
+    RevolutionSampleCount = 0;
+    RevolutionForceSum = 0.0;
+    ForceTrace.fill(0.0);
+    DepthTrace.fill(0.0);
+    MeanForceTrace.fill(0.0);
+
+    CutterSizeIndex = 1;
+    ToothCount = 8;
+    TravelStepPx = 0.1572;
+    Allowance = 5.9;
+    DepthPx = 16;
+    Diameter = 100.0;
+    FeedRate = 400;
+    TimeStepFactor = 7.5;
+    CuttingSpeed = 100;
+    TimeStep = 0.001965;
+    WorkpieceWidth = 50;
+    PixelsPerMm = static_cast<double>(270.0L / Diameter);
+    AngleStep = 0.06545;
+    AngleSlotCount = 5;
+    WrapAngle = static_cast<double>(6.283185L / ToothCount);
+    SpindleSpeed = static_cast<double>(CuttingSpeed * 318.3L / Diameter);
+    UpdateFeedPerTooth();
+    RevolutionPeriod = static_cast<double>(0.1885L * Diameter / CuttingSpeed);
+    UpdateEngagementArc();
+    ResetToothAngles();
+    BuildTimeAxis();
+    display_->RedrawView();
+}
+
+void MillingSimulation::SetCutterDiameter(std::int32_t diameter) {
+    Diameter = diameter;
+    UpdateTimeStep();
+    StoreQuotient(PixelsPerMm, 270.0L, Diameter);
+    StoreQuotient(SpindleSpeed, CuttingSpeed * 318.3L, Diameter);
+    UpdateFeedPerTooth();
+    BuildTimeAxis();
+    StoreQuotient(RevolutionPeriod, 0.1885L * Diameter, CuttingSpeed);
+    display_->SetAllowanceLimit(cutsim::RoundHalfEven(160.0L / PixelsPerMm));
+    if (UpdateDepth()) display_->ShowAllowance(NumberText(Allowance));
+    UpdateProfileFromDepth();
+    // The arc of cutting teeth follows the new diameter at once.
+    UpdateEngagementArc();
+    display_->RedrawView();
+}
+
+void MillingSimulation::SetCutterSize(std::int32_t size) {
+    CutterSizeIndex = size;
+    if (size >= 1 && size <= static_cast<std::int32_t>(kCutterSizes.size())) {
+        const CutterSize& row = kCutterSizes[size - 1];
+        ToothCount = row.ToothCount;
+        TimeStepFactor = row.TimeStepFactor;
+        AngleStep = row.AngleStep;
+        AngleSlotCount = row.AngleSlotCount;
+    }
+    WrapAngle = static_cast<double>(6.283185L / ToothCount);
+    UpdateFeedPerTooth();
+    // The time step follows the new factor at once, so that one sub-step stays the time of
+    // one AngleStep and the mean window stays one revolution.
+    UpdateTimeStep();
+    BuildTimeAxis();
+    display_->ShowToothCount(NumberText(ToothCount));
+    display_->RedrawView();
+}
+
+void MillingSimulation::SetCuttingSpeed(std::int32_t speed) {
+    CuttingSpeed = speed;
+    UpdateTimeStep();
+    StoreQuotient(SpindleSpeed, CuttingSpeed * 318.3L, Diameter);
+    UpdateFeedPerTooth();
+    StoreQuotient(RevolutionPeriod, 0.1885L * Diameter, CuttingSpeed);
+    BuildTimeAxis();
+}
+
+void MillingSimulation::SetFeedRate(std::int32_t feedRate) {
+    FeedRate = feedRate;
+    TravelStepPx = static_cast<double>(FeedRate * static_cast<long double>(TimeStep) / 30.0L);
+    UpdateFeedPerTooth();
+}
+
+void MillingSimulation::SetAllowance(std::int32_t tenths) {
+    display_->SetAllowanceLimit(cutsim::RoundHalfEven(160.0L / PixelsPerMm));
+    Allowance = static_cast<double>(tenths / 10.0L);
+    UpdateDepth();
+    UpdateProfileFromDepth();
+    display_->ShowAllowance(NumberText(Allowance));
+    display_->RedrawView();
+}
+
+void MillingSimulation::SetWorkpieceWidth(std::int32_t width) {
+    WorkpieceWidth = width;
+    UpdateEngagementArc();
+}
+
+void MillingSimulation::SelectToolMaterial(std::int32_t position) {
+    if (position >= 0 && position < static_cast<std::int32_t>(kToolMaterialNames.size())) {
+        ToolMaterial = position + 1;
+    }
+}
+
+void MillingSimulation::SelectWorkMaterial(std::int32_t position) {
+    if (position >= 0 && position < static_cast<std::int32_t>(kWorkMaterials.size())) {
+        WorkMaterial = position + 1;
+    }
+}
+
+void MillingSimulation::Start() {
+    if (ToolMaterial == 0 && WorkMaterial == 0) {
+        display_->Alert(noMaterialsText_, cutsim::AlertKind::Warning);
+        return;
+    }
+    if (ToolMaterial == 0) {
+        display_->Alert(noToolMaterialText_, cutsim::AlertKind::Warning);
+        return;
+    }
+    if (WorkMaterial == 0) {
+        display_->Alert(noWorkMaterialText_, cutsim::AlertKind::Warning);
+        return;
+    }
+    const WorkpieceMaterial& material = kWorkMaterials[WorkMaterial - 1];
+    ForceCoefficient = material.ForceCoefficient;
+    FeedExponent = material.FeedExponent;
+    DepthExponent = material.DepthExponent;
+    MaterialFactor = 1.0;
+    if (IsUnsuitedPair(ToolMaterial, WorkMaterial)) {
+        // The factor is in force before the warning shows: ticks may come while it is open.
+        MaterialFactor = 1.08;
+        display_->Alert(unsuitedPairText_, cutsim::AlertKind::Warning);
+    }
+    display_->SetRunning(true);
+}
+
+void MillingSimulation::Tick() {
+    FrameIndex = FrameIndex >= kLastFrameIndex ? 0 : FrameIndex + 1;
+
+    if (TravelPx < kTravelEndPx) {
+        TravelPxExact = static_cast<double>(TravelPxExact + static_cast<long double>(TravelStepPx));
+        TravelPx = cutsim::RoundHalfEven(TravelPxExact);
+    } else if (FrameIndex == 0) {
+        display_->SetRunning(false);
+    }
+
+    // Entry profile: a vertical face until the edge passes RampStartX, then a ramp of slope
+    // 1.6 that the teeth cut into the edge; from e = 11 on it keeps its last values.
+    const std::int64_t e = std::int64_t{TravelPx} - kCuttingStartPx;
+    if (e <= RampStartX) {
+        ProfileTopEndX = SaturatedPx(e);
+        ProfileRampEndX = SaturatedPx(e);
+        ProfileRampEndDepthPx = DepthPx;
+    }
+    if (RampStartX < e && e < kRampEndE) {
+        ProfileRampEndX = SaturatedPx(e);
+        ProfileRampEndDepthPx =
+            SaturatedPx(std::int64_t{DepthPx} -
+                        cutsim::RoundHalfEven(static_cast<long double>(e - RampStartX) * 1.6L));
+    }
+
+    for (int subStep = 0; subStep < kSubStepsPerTick; ++subStep) SubStep();
+    display_->RedrawView();
+}
+
+void MillingSimulation::SubStep() {
+    for (std::int32_t i = 0; i < AngleSlotCount; ++i) {
+        ToothAngles[i] = static_cast<double>(ToothAngles[i] + static_cast<long double>(AngleStep));
+    }
+    if (ToothAngles[0] > WrapAngle) ResetToothAngles();
+
+    if (TravelPx > kCuttingStartPx) {
+        SumEngagedTeeth();
+        ForceTrace[kNewest] = EngagedForceSum;
+        DepthTrace[kNewest] = EngagedDepthSum;
+        ToothForce = 0.0;
+        EngagedForceSum = 0.0;
+        EngagedDepthSum = 0.0;
+    }
+
+    if (ForceTrace[kNewest] > 0.0) {
+        RevolutionForceSum =
+            static_cast<double>(RevolutionForceSum + static_cast<long double>(ForceTrace[kNewest]));
+    }
+    ++RevolutionSampleCount;
+    RevolutionElapsed = static_cast<double>(RevolutionElapsed + static_cast<long double>(TimeStep));
+    if (RevolutionElapsed >= RevolutionPeriod) {
+        RevolutionElapsed = 0.0;
+        MeanForceTrace[kNewest] = static_cast<double>(
+            RevolutionForceSum / static_cast<long double>(RevolutionSampleCount));
+        RevolutionSampleCount = 0;
+        RevolutionForceSum = 0.0;
+    }
+
+    AdvanceTimeAxis();
+    display_->RefreshOscilloscope();
+    ShiftTraces();
+}
+
+void MillingSimulation::Pause() {
+    display_->SetRunning(false);
+}
+
+void MillingSimulation::Reset() {
+    display_->SetRunning(false);
+    TravelPxExact = 0.0;
+    TravelPx = 0;
+    FrameIndex = 0;
+    RevolutionElapsed = 0.0;
+    RevolutionSampleCount = 0;
+    RevolutionForceSum = 0.0;
+    ClearTraces();
+    display_->RefreshOscilloscope();
+    display_->RedrawView();
+}
+
+void MillingSimulation::BuildTimeAxis() {
+    for (int i = 1; i <= TraceLength; ++i) {
+        TimeAxis[i - 1] =
+            static_cast<double>((i - TraceLength) * static_cast<long double>(TimeStep));
+    }
+}
+
+void MillingSimulation::ResetToothAngles() {
+    for (std::int32_t i = 1; i <= AngleSlotCount; ++i) {
+        ToothAngles[i - 1] = static_cast<double>((i - 1) * 6.283185L / ToothCount);
+    }
+}
+
+void MillingSimulation::UpdateEngagementArc() {
+    if (WorkpieceWidth >= Diameter) {
+        EntryAngle = 0.0;
+        ExitAngle = 3.141592;
+        return;
+    }
+    // Only a diameter or width typed far outside the controls' ranges leaves no real arc
+    // sine (a zero diameter, or a ratio beyond −1); the arc then stays as it was.
+    if (Diameter == 0.0) return;
+    const long double r = WorkpieceWidth / static_cast<long double>(Diameter);
+    if (!(r * r <= 1.0L)) return;
+    const long double arcSine = std::atan2(r, std::sqrt(1.0L - r * r));
+    EntryAngle = static_cast<double>(1.5708L - arcSine);
+    ExitAngle = static_cast<double>(arcSine + 1.5708L);
+}
+
+void MillingSimulation::SumEngagedTeeth() {
+    for (std::int32_t i = 0; i < AngleSlotCount; ++i) {
+        const double phi = ToothAngles[i];
+        if (!(EntryAngle < phi && phi < ExitAngle)) continue;
+
+        ToothComplementAngle = static_cast<double>(1.5708L - phi);
+        const long double c = std::cos(static_cast<long double>(ToothComplementAngle));
+        const long double pixelsPerMm = PixelsPerMm;
+        ToothReach = static_cast<double>(
+            ((c - 1.0L) * Diameter / 2.0L +
+             (static_cast<long double>(TravelPx) - kCuttingStartPx) / pixelsPerMm) /
+            c);
+        ToothDepth = static_cast<double>((ToothReach - RampStartX / pixelsPerMm) * 0.8L);
+        ToothSine = static_cast<double>(std::sin(static_cast<long double>(phi)));
+        if (ToothDepth > Allowance) ToothDepth = Allowance;
+        if (ToothDepth < 0.0) ToothDepth = 0.0;
+        ComputeToothForce();
+        EngagedDepthSum =
+            static_cast<double>(EngagedDepthSum + static_cast<long double>(ToothDepth));
+        EngagedForceSum =
+            static_cast<double>(EngagedForceSum + static_cast<long double>(ToothForce));
+    }
+}
+
+void MillingSimulation::ComputeToothForce() {
+    // A chip thickness s_z · sin φ below zero, which only a feed, speed or diameter typed
+    // below zero gives, has no real power: such a tooth cuts no chip and carries no force.
+    if (FeedPerTooth < 0.0 || ToothSine < 0.0) {
+        ToothForce = 0.0;
+        return;
+    }
+    const long double depthPower = cutsim::Power(ToothDepth, DepthExponent);
+    const long double feedPower = cutsim::Power(FeedPerTooth, FeedExponent);
+    const long double sinePower = cutsim::Power(ToothSine, FeedExponent);
+    ToothForce =
+        static_cast<double>(depthPower * ForceCoefficient * feedPower * sinePower * MaterialFactor);
+}
+
+void MillingSimulation::AdvanceTimeAxis() {
+    for (double& time : TimeAxis) {
+        time = static_cast<double>(time + static_cast<long double>(TimeStep));
+    }
+}
+
+void MillingSimulation::ShiftTraces() {
+    for (int i = 1; i < TraceLength; ++i) {
+        ForceTrace[i - 1] = ForceTrace[i];
+        DepthTrace[i - 1] = DepthTrace[i];
+        MeanForceTrace[i - 1] = MeanForceTrace[i];
+    }
+}
+
+void MillingSimulation::ClearTraces() {
+    BuildTimeAxis();
+    ForceTrace.fill(0.0);
+    DepthTrace.fill(0.0);
+    MeanForceTrace.fill(0.0);
+}
+
+bool MillingSimulation::UpdateDepth() {
+    DepthPx = cutsim::RoundHalfEven(Allowance * static_cast<long double>(PixelsPerMm));
+    if (DepthPx <= kMaxDepthPx) return false;
+    DepthPx = kMaxDepthPx;
+    Allowance = static_cast<double>(cutsim::RoundHalfEven(160.0L / PixelsPerMm) / 10.0L);
+    return true;
+}
+
+void MillingSimulation::UpdateProfileFromDepth() {
+    // In extended precision: a depth typed far below zero must not overflow the differences.
+    RampStartX = cutsim::RoundHalfEven((kMaxDepthPx - static_cast<long double>(DepthPx)) / 1.6L);
+    ProfileTopEndX = cutsim::RoundHalfEven(11.0L - static_cast<long double>(DepthPx) * 10 / 16);
+}
+
+void MillingSimulation::UpdateTimeStep() {
+    // The product CuttingSpeed · 3816 is formed in integer arithmetic, wide enough for any
+    // typed speed.
+    StoreQuotient(TimeStep, Diameter * static_cast<long double>(TimeStepFactor),
+                  static_cast<long double>(std::int64_t{CuttingSpeed} * 3816));
+}
+
+void MillingSimulation::UpdateFeedPerTooth() {
+    StoreQuotient(FeedPerTooth, FeedRate,
+                  static_cast<long double>(ToothCount) * static_cast<long double>(SpindleSpeed));
+}
+
+std::string MillingSimulation::NumberText(double value) const {
+    return cutsim::GeneralNumberText(value, decimalSeparator_);
+}
+
+}  // namespace millsim
