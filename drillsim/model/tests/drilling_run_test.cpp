@@ -1,6 +1,7 @@
 // Ticks, traces, breakage, pause, start and reset, and typed values outside the controls' ranges.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -170,7 +171,9 @@ TEST(Tick, EnlargingBeforeThePreHoleWasEverSetComputesNothingWhileNothingIsEngag
     bench.model.SetFeed(25);
     bench.model.SelectEnlarging();  // pre-hole half-width still 0
     bench.StartWith(kK40, kC4730);
+    std::feclearexcept(FE_ALL_EXCEPT);
     const auto states = Record(bench, 40);
+    EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_INVALID));
     for (std::size_t i = 0; i < states.size(); ++i) {
         const DrillingSimulation& state = states[i];
         SCOPED_TRACE(::testing::Message() << "tick " << i + 1);
@@ -388,11 +391,13 @@ TEST(TypedValues, OutOfRangeValuesNeverDivideByZeroOrLeaveAFiniteState) {
         bench.StartWith(work.RequiredToolMaterial == 0 ? kK40 : work.RequiredToolMaterial - 1,
                         row.workListIndex);
         bench.Run(60);  // in the material
+        std::feclearexcept(FE_ALL_EXCEPT);
         row.type(bench.model);
         for (int restart = 0; restart < 3; ++restart) {
             bench.model.Start();
             bench.Run(400);
         }
+        EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_INVALID));
         ExpectSound(bench);
     }
 }
