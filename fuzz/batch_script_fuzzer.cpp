@@ -1,0 +1,48 @@
+// Feeds arbitrary scripts to the batch runners of both simulators. Valid scripts are run on
+// the model (runs capped at a few hundred ticks so that one input stays quick); any crash,
+// sanitizer report, or NaN or infinity in the CSV output is a finding.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string_view>
+
+#include "MillingBatch.h"
+#include "batch/BatchMain.h"
+#include "batch/DrillingBatch.h"
+
+namespace {
+
+constexpr std::int32_t kMaxTicksPerRun = 300;
+
+void RunScript(const cutsim::batch::BatchProgram& program, std::string_view text) {
+    cutsim::batch::ParsedScript script = cutsim::batch::ParseScript(text, program.actions);
+    if (!script.ok()) return;
+    for (cutsim::batch::Action& action : script.actions) {
+        if (action.name == cutsim::batch::kRunSignature.name) {
+            action.args = {action.args.empty() ? kMaxTicksPerRun
+                                               : std::min(action.args.front(), kMaxTicksPerRun)};
+        }
+    }
+    std::ostringstream out, err;
+    auto model = program.create(out, err);
+    cutsim::batch::RunActions(script.actions, *model);
+    const std::string csv = out.str();
+    if (csv.find("nan") != std::string::npos || csv.find("inf") != std::string::npos) {
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    // The first byte picks the simulator, the rest is the script.
+    const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    if (data[0] & 1) {
+        RunScript(drillsim::DrillingBatchProgram(), text);
+    } else {
+        RunScript(millsim::MillingBatchProgram(), text);
+    }
+    return 0;
+}
