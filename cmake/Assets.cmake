@@ -14,20 +14,16 @@ function(cutsim_add_assets target assets_dir)
     if(NOT asset_files)
         message(FATAL_ERROR "cutsim_add_assets: no files in ${assets_dir}")
     endif()
-    # One copy rule per file, so that a changed asset is copied again even when the program
-    # itself is up to date.
-    set(copies)
-    foreach(asset IN LISTS asset_files)
-        get_filename_component(name "${asset}" NAME)
-        set(copy "$<TARGET_FILE_DIR:${target}>/${name}")
-        add_custom_command(OUTPUT "${copy}"
-            COMMAND ${CMAKE_COMMAND} -E copy_if_different "${asset}" "${copy}"
-            DEPENDS "${asset}"
-            VERBATIM)
-        list(APPEND copies "${copy}")
-    endforeach()
-    add_custom_target(${target}_assets DEPENDS ${copies}
-        COMMENT "Copying the assets of ${target}")
+    # The copy runs whenever an asset changes, even when the program itself is up to date.
+    set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${target}_assets.stamp")
+    add_custom_command(OUTPUT "${stamp}"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "$<TARGET_FILE_DIR:${target}>"
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${asset_files} "$<TARGET_FILE_DIR:${target}>"
+        COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
+        DEPENDS ${asset_files}
+        COMMENT "Copying the assets of ${target}"
+        VERBATIM)
+    add_custom_target(${target}_assets DEPENDS "${stamp}")
     add_dependencies(${target} ${target}_assets)
     if(ARG_DESTINATION)
         install(FILES ${asset_files} DESTINATION ${ARG_DESTINATION})
