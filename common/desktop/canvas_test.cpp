@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "desktop/Bitmap.h"
+#include "desktop/Image.h"
 
 using namespace cutsim::desktop;
 
@@ -61,6 +62,7 @@ class CanvasTest : public QObject {
     void DrawCopiesOpaqueUnscaledAndClipped();
     void EmptyBitmapDrawsNothing();
     void FarCoordinatesAreClippedQuickly();
+    void ImageShowsItsCanvasUnscaled();
 };
 
 void CanvasTest::RectangleExclusiveBoundsAndOutline_data() {
@@ -231,5 +233,20 @@ void CanvasTest::FarCoordinatesAreClippedQuickly() {
     QCOMPARE(s.Rows(), (QStringList{"oooooo", "oooooo", "oooooo", "######"}));
 }
 
-QTEST_GUILESS_MAIN(CanvasTest)
+void CanvasTest::ImageShowsItsCanvasUnscaled() {
+    Image image(5, 4);
+    QCOMPARE(image.size(), QSize(5, 4));
+    QCOMPARE(image.Picture().pixel(4, 3), Colors::White);
+    Canvas& canvas = image.Canvas();
+    canvas.Brush.Color = Colors::Silver;
+    canvas.Pen.Color = Colors::Black;
+    canvas.Rectangle(1, 1, 4, 4);
+    const QImage shown = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, image.Picture());
+    QCOMPARE(shown.pixel(2, 2), Colors::Silver);
+    QCOMPARE(shown.pixel(3, 3), Colors::Black);
+    QCOMPARE(shown.pixel(0, 0), Colors::White);
+}
+
+QTEST_MAIN(CanvasTest)
 #include "canvas_test.moc"
