@@ -1,0 +1,8 @@
+#include <iostream>
+
+#include "batch/DrillingBatch.h"
+
+int main(int argc, char** argv) {
+    return cutsim::batch::BatchMain(argc, argv, drillsim::DrillingBatchProgram(), std::cin,
+                                    std::cout, std::cerr);
+}
