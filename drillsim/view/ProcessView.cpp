@@ -1,0 +1,114 @@
+#include "view/ProcessView.h"
+
+#include <QPoint>
+#include <array>
+
+#include "core/RoundHalfEven.h"
+#include "desktop/Colors.h"
+
+namespace drillsim {
+
+namespace {
+
+namespace Colors = cutsim::desktop::Colors;
+using cutsim::desktop::PenStyle;
+
+constexpr int AxisX = 185;            // px, the drill axis
+constexpr int SurfaceY = 74;          // px, top surface of the workpiece
+constexpr int BottomY = 353;          // px, exclusive bottom of the view
+constexpr int BackgroundRight = 385;  // px, exclusive; the outline's right edge lies outside
+constexpr int WorkpieceLeft = 120;    // px
+constexpr int WorkpieceRight = 250;   // px, exclusive
+
+// Family labels of the frame files, by drill size 1..7; the 35 mm drill's family is "50".
+constexpr std::array<int, 7> FrameFamilies{5, 10, 15, 20, 25, 30, 50};
+constexpr int FramesPerFamily = 6;
+
+// The left point of a pair mirrored about the axis, and its right mirror.
+QPoint Left(int halfWidth, int y) {
+    return {AxisX - halfWidth, y};
+}
+QPoint Right(int halfWidth, int y) {
+    return {AxisX + halfWidth, y};
+}
+
+}  // namespace
+
+std::string FrameFileName(std::int32_t drillSizeIndex, std::int32_t frameIndex) {
+    if (drillSizeIndex < 1 || drillSizeIndex > static_cast<std::int32_t>(FrameFamilies.size()) ||
+        frameIndex < 0 || frameIndex >= FramesPerFamily) {
+        return {};
+    }
+    // Frame index 0 shows frame number 6, index 5 frame number 1.
+    return std::to_string(FrameFamilies[static_cast<std::size_t>(drillSizeIndex - 1)]) + "_" +
+           std::to_string(FramesPerFamily - frameIndex) + ".BMP";
+}
+
+void DrawProcessView(cutsim::desktop::Canvas& canvas, const DrillingSimulation& simulation,
+                     cutsim::desktop::Bitmap& frameBitmap) {
+    const int R = simulation.DrillHalfWidthPx;
+    const int r = simulation.CutRadiusPx;
+    const int c = simulation.TipHalfWidthPx;
+    const int ys = simulation.ShoulderYPx;
+    const int yt = simulation.TipYPx;
+    const int p = simulation.PreHoleHalfWidthPx;
+    const int yp = simulation.PreHoleCutYPx;
+
+    // Background: white, with a silver outline on the left, top and bottom edges.
+    canvas.Brush.Color = Colors::White;
+    canvas.Pen.Style = PenStyle::Solid;
+    canvas.Pen.Color = Colors::Silver;
+    canvas.Rectangle(0, 0, BackgroundRight, BottomY);
+
+    // Workpiece block.
+    canvas.Brush.Color = Colors::Silver;
+    canvas.Pen.Color = Colors::Black;
+    canvas.Rectangle(WorkpieceLeft, SurfaceY, WorkpieceRight, BottomY);
+
+    // Pre-hole: a white strip with black walls at 185 - p and 185 + p.
+    if (simulation.Mode == Enlarging) {
+        canvas.Brush.Color = Colors::White;
+        canvas.Rectangle(AxisX - p, SurfaceY, AxisX + p + 1, BottomY);
+    }
+
+    // Drill: a size or frame index out of range loads nothing and draws what the bitmap holds.
+    const std::string frameFile = FrameFileName(simulation.DrillSizeIndex, simulation.FrameIndex);
+    if (!frameFile.empty()) frameBitmap.LoadFromFile(frameFile);
+    canvas.Draw(AxisX - R, cutsim::RoundHalfEven(simulation.DrillTopY), frameBitmap);
+
+    // Material beside the drill point that the point has not yet removed, and the outline of
+    // the hole: the drilling shape, or the pre-hole shape once a tick has cut in enlarging mode.
+    std::array<QPoint, 5> leftArea{};
+    std::array<QPoint, 5> rightArea{};
+    std::array<QPoint, 5> leftOutline{};
+    std::array<QPoint, 5> rightOutline{};
+    std::size_t areaCount = 0;
+    if (simulation.EnlargingCut != 0) {
+        leftArea = {Left(R, ys), Left(r, ys), Left(p, yp), Left(p, yt), Left(R, yt)};
+        rightArea = {Right(R, ys), Right(r, ys), Right(p, yp), Right(p, yt), Right(R, yt)};
+        leftOutline = {Left(R, SurfaceY), Left(R, ys), Left(r, ys), Left(p, yp), Left(p, yt + 1)};
+        rightOutline = {Right(R, SurfaceY), Right(R, ys), Right(r, ys), Right(p, yp),
+                        Right(p, yt + 1)};
+        areaCount = 5;
+    } else {
+        leftArea = {Left(R, ys), Left(r, ys), Left(c, yt), Left(R, yt)};
+        rightArea = {Right(R, ys), Right(r, ys), Right(c, yt), Right(R, yt)};
+        leftOutline = {Left(R, SurfaceY), Left(R, ys), Left(r, ys), Left(c, yt), {AxisX, yt}};
+        rightOutline = {Right(R, SurfaceY), Right(R, ys), Right(r, ys), Right(c, yt), {AxisX, yt}};
+        areaCount = 4;
+    }
+    canvas.Brush.Color = Colors::Silver;
+    canvas.Pen.Color = Colors::Silver;
+    canvas.Polygon(std::span<const QPoint>(leftArea.data(), areaCount));
+    canvas.Polygon(std::span<const QPoint>(rightArea.data(), areaCount));
+    canvas.Pen.Color = Colors::Black;
+    canvas.Polyline(leftOutline);
+    canvas.Polyline(rightOutline);
+
+    // Axis: dotted black, its gaps in the silver of the brush.
+    canvas.Pen.Style = PenStyle::Dot;
+    canvas.MoveTo(AxisX, 0);
+    canvas.LineTo(AxisX, BottomY);
+}
+
+}  // namespace drillsim

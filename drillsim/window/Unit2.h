@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace drillsim {
+
+// The instructions window: one picture of the instruction page, shown unscaled from its
+// top-left corner. It is created hidden at program start; "Help" shows it and its close button
+// hides it again.
+class TForm2 : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TForm2(QWidget* parent = nullptr);
+
+    QLabel* Image1;
+};
+
+}  // namespace drillsim
