@@ -111,6 +111,11 @@ void DrillingSimulation::Initialize(DrillingDisplay& display) {
 }
 
 void DrillingSimulation::SetDrillSize(std::int32_t index, std::int32_t holeDepth) {
+    SetDrillSize(index, [holeDepth] { return holeDepth; });
+}
+
+void DrillingSimulation::SetDrillSize(std::int32_t index,
+                                      const std::function<std::int32_t()>& holeDepth) {
     DrillSizeIndex = index;
     if (index >= 1 && index <= static_cast<std::int32_t>(DrillSizes.size())) {
         const DrillSize& size = DrillSizes[static_cast<std::size_t>(index - 1)];
@@ -121,7 +126,7 @@ void DrillingSimulation::SetDrillSize(std::int32_t index, std::int32_t holeDepth
     }
     if (Mode == Enlarging) PreHoleTooLarge = PreHoleHalfWidthPx > DrillDiameter ? 1 : 0;
     SectionModulus = static_cast<double>(0.02L * cutsim::Power(DrillDiameter / 1000.0L, 3.0L));
-    SetTravelLimit(holeDepth);
+    SetTravelLimit(holeDepth());
     UpdateSpindleSpeed();
     UpdateRevolutionPeriod();
     BuildTimeAxis();

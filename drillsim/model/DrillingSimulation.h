@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "model/DrillingDisplay.h"
 #include "model/DrillingTables.h"
@@ -81,6 +82,11 @@ class DrillingSimulation {
     // Regime; the integers are what the user typed, which may lie outside the controls'
     // ranges for a moment.
     void SetDrillSize(std::int32_t index, std::int32_t holeDepth);  // holeDepth in mm
+    // The same, with the hole depth asked for only when the travel limit needs it: after the
+    // new drill row, the pre-hole flag and the section modulus have taken effect. The window
+    // reads its depth box then; when that read throws, the rest of the operation is skipped
+    // and the error passes up to the caller.
+    void SetDrillSize(std::int32_t index, const std::function<std::int32_t()>& holeDepth);
     void SetCuttingSpeed(std::int32_t speed);                       // m/min
     void SetFeed(std::int32_t hundredths);                          // 0.01 mm/rev
     void SetHoleDepth(std::int32_t depth);                          // mm

@@ -325,9 +325,10 @@ void TForm1::FormCreate() {
 
 void TForm1::SpinEdit1Change() {
     Messages.Guard([this] {
-        const int index = StrToInt(SpinEdit1->Text());
-        const int holeDepth = StrToInt(SpinEdit4->Text());
-        Simulation_.SetDrillSize(index, holeDepth);
+        // The depth box is read only when the travel limit needs it, after the new drill row
+        // has taken effect; a depth box without a number stops the operation there.
+        Simulation_.SetDrillSize(StrToInt(SpinEdit1->Text()),
+                                 [this] { return StrToInt(SpinEdit4->Text()); });
     });
 }
 

@@ -128,6 +128,35 @@ TEST(SetDrillSize, AnIndexOutsideTheTableKeepsThePreviousRow) {
     EXPECT_EQ(bench.model.TravelLimitPx, 2 * 30 + 5 + 7);
 }
 
+TEST(SetDrillSize, AsksForTheHoleDepthOnlyAfterTheRowAndStopsWhenThatFails) {
+    Bench bench;
+    bench.model.SelectEnlarging();
+    bench.model.SetPreHoleDiameter(10);  // p = 11 > 10 mm once the 10 mm drill is in
+    bench.display.Take();
+    const DrillingSimulation before = bench.model;
+    struct NoDepth {};
+    bool asked = false;
+    EXPECT_THROW(bench.model.SetDrillSize(2,
+                                          [&]() -> std::int32_t {
+                                              // Row, flag and section modulus are in already.
+                                              asked = true;
+                                              EXPECT_EQ(bench.model.DrillDiameter, 10.0);
+                                              EXPECT_EQ(bench.model.PreHoleTooLarge, 1);
+                                              EXPECT_EQ(bench.model.SectionModulus, 2e-8);
+                                              throw NoDepth{};
+                                          }),
+                 NoDepth);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(bench.model.DrillSizeIndex, 2);
+    EXPECT_EQ(bench.model.TipLengthPx, 7);
+    // Travel limit, spindle speed, time step, time axis, text, redraw and warning do not follow.
+    EXPECT_EQ(bench.model.TravelLimitPx, before.TravelLimitPx);
+    EXPECT_EQ(bench.model.SpindleSpeed, before.SpindleSpeed);
+    EXPECT_EQ(bench.model.RevolutionPeriod, before.RevolutionPeriod);
+    EXPECT_EQ(bench.model.TimeAxis, before.TimeAxis);
+    EXPECT_TRUE(bench.display.log.empty());
+}
+
 TEST(SpindleSpeed, WarnsAbove2000RevolutionsWithoutRefusingTheValue) {
     struct Row {
         int drillSize;

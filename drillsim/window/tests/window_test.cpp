@@ -74,6 +74,7 @@ class DrillWindowTest : public QObject {
     void TypedValueOutOfRangeReachesTheModelUntilFocusLeaves();
     void TextThatIsNoIntegerChangesNothing_data();
     void TextThatIsNoIntegerChangesNothing();
+    void DrillSizeWithTheDepthBoxEmptiedTakesTheRowButNotTheTravel();
     void MissingFrameDuringARunIsReportedOncePerStreak();
 
   private:
@@ -493,8 +494,6 @@ void DrillWindowTest::TextThatIsNoIntegerChangesNothing_data() {
                                       << "";
     QTest::newRow("drill size emptied") << "SpinEdit1"
                                         << "";
-    QTest::newRow("drill size with depth emptied") << "SpinEdit4"
-                                                   << "";
 }
 
 void DrillWindowTest::TextThatIsNoIntegerChangesNothing() {
@@ -502,11 +501,6 @@ void DrillWindowTest::TextThatIsNoIntegerChangesNothing() {
     QFETCH(QString, text);
     const DrillingSimulation before = Model();
     Find<SpinEdit>(box)->SetText(text);
-    if (QTest::currentDataTag() == QByteArray("drill size with depth emptied")) {
-        // The drill size is read together with the hole depth box, which now holds no number.
-        Messages.clear();
-        Form->SpinEdit1->SetValue(7);
-    }
     QCOMPARE(Messages.size(), 1u);
     QCOMPARE(Messages[0].Kind, MessageKind::ErrorReport);
     QCOMPARE(Messages[0].Text, QString("'%1' is not a valid integer value").arg(text));
@@ -518,6 +512,26 @@ void DrillWindowTest::TextThatIsNoIntegerChangesNothing() {
     QCOMPARE(Model().DrillDiameter, before.DrillDiameter);
     QCOMPARE(Form->Edit1->text(), "20");
     QCOMPARE(Form->Edit2->text(), "0,2");
+}
+
+void DrillWindowTest::DrillSizeWithTheDepthBoxEmptiedTakesTheRowButNotTheTravel() {
+    const DrillingSimulation before = Model();
+    Form->SpinEdit4->SetText("");
+    Messages.clear();
+    Form->SpinEdit1->SetValue(7);
+    // The new row, the pre-hole flag and the section modulus stand...
+    QCOMPARE(Model().DrillSizeIndex, 7);
+    QCOMPARE(Model().DrillDiameter, 35.0);
+    QCOMPARE(Model().DrillHalfWidthPx, 36);
+    QVERIFY(Model().SectionModulus != before.SectionModulus);
+    // ...while the travel, the spindle speed, the time step, the text and the view do not.
+    QCOMPARE(Model().TravelLimitPx, before.TravelLimitPx);
+    QCOMPARE(Model().SpindleSpeed, before.SpindleSpeed);
+    QCOMPARE(Model().RevolutionPeriod, before.RevolutionPeriod);
+    QCOMPARE(Form->Edit1->text(), "20");
+    QCOMPARE(Messages.size(), 1u);
+    QCOMPARE(Messages[0].Kind, MessageKind::ErrorReport);
+    QCOMPARE(Messages[0].Text, QString("'' is not a valid integer value"));
 }
 
 void DrillWindowTest::MissingFrameDuringARunIsReportedOncePerStreak() {
