@@ -51,7 +51,10 @@ bool PixelRowsComplete(QFile& file) {
     if (height < 0) height = -height;
     if (width <= 0 || bitsPerPixel <= 0) return true;  // Qt's reader refuses these itself
     const long long rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-    return file.size() >= static_cast<long long>(dataOffset) + rowBytes * height;
+    // A declared size beyond 64 bits is no file that could hold its rows.
+    long long pixelBytes = 0;
+    if (__builtin_mul_overflow(rowBytes, height, &pixelBytes)) return false;
+    return file.size() - static_cast<long long>(dataOffset) >= pixelBytes;
 }
 
 }  // namespace

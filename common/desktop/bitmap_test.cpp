@@ -29,8 +29,9 @@ QByteArray BmpBytes(const QImage& image) {
     return bytes;
 }
 
-// A bitmap header that declares a picture of width × height, 24 bits, and no pixel data.
-QByteArray ForgedHeader(qint32 width, qint32 height) {
+// A bitmap header that declares a picture of width × height at the given colour depth, and
+// no pixel data.
+QByteArray ForgedHeader(qint32 width, qint32 height, qint16 bitsPerPixel = 24) {
     QByteArray bytes(54, '\0');
     auto put32 = [&bytes](int at, qint32 value) { qToLittleEndian(value, bytes.data() + at); };
     auto put16 = [&bytes](int at, qint16 value) { qToLittleEndian(value, bytes.data() + at); };
@@ -42,7 +43,7 @@ QByteArray ForgedHeader(qint32 width, qint32 height) {
     put32(18, width);
     put32(22, height);
     put16(26, 1);
-    put16(28, 24);
+    put16(28, bitsPerPixel);
     return bytes;
 }
 
@@ -81,6 +82,8 @@ void BitmapTest::initTestCase() {
     Write("empty.BMP", QByteArray());
     Write("huge.BMP", ForgedHeader(100000, 100000));
     Write("negative.BMP", ForgedHeader(-5, 5));
+    // Row size times height beyond any 64-bit size.
+    Write("beyond size.BMP", ForgedHeader(0x7fffffff, 0x7fffffff, 0x7fff));
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -123,6 +126,8 @@ void BitmapTest::FailedLoadKeepsPreviousPicture_data() {
                                 << "Bitmap image is not valid";
     QTest::newRow("100000 x 100000 declared") << "huge.BMP"
                                               << "Bitmap image is not valid";
+    QTest::newRow("declared size beyond 64 bits") << "beyond size.BMP"
+                                                  << "Bitmap image is not valid";
     QTest::newRow("negative width") << "negative.BMP"
                                     << "Bitmap image is not valid";
     QTest::newRow("another format") << "png inside.BMP"
