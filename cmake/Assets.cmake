@@ -1,0 +1,31 @@
+# cutsim_add_assets(target assets_dir [DESTINATION dir])
+#
+# Copies every file of assets_dir beside the executable of target whenever it is built, so the
+# program finds its frame bitmaps and pictures in its own folder. With DESTINATION, the files are
+# also installed to dir, which should be the folder the program itself is installed to.
+#
+#     add_executable(drillsim ...)
+#     cutsim_add_assets(drillsim ${PROJECT_SOURCE_DIR}/drillsim/assets DESTINATION bin)
+function(cutsim_add_assets target assets_dir)
+    cmake_parse_arguments(ARG "" "DESTINATION" "" ${ARGN})
+    file(GLOB asset_files CONFIGURE_DEPENDS "${assets_dir}/*")
+    list(FILTER asset_files EXCLUDE REGEX "/CMakeLists\\.txt$")
+    list(SORT asset_files)
+    if(NOT asset_files)
+        message(FATAL_ERROR "cutsim_add_assets: no files in ${assets_dir}")
+    endif()
+    # The copy runs whenever an asset changes, even when the program itself is up to date.
+    set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${target}_assets.stamp")
+    add_custom_command(OUTPUT "${stamp}"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "$<TARGET_FILE_DIR:${target}>"
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${asset_files} "$<TARGET_FILE_DIR:${target}>"
+        COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
+        DEPENDS ${asset_files}
+        COMMENT "Copying the assets of ${target}"
+        VERBATIM)
+    add_custom_target(${target}_assets DEPENDS "${stamp}")
+    add_dependencies(${target} ${target}_assets)
+    if(ARG_DESTINATION)
+        install(FILES ${asset_files} DESTINATION ${ARG_DESTINATION})
+    endif()
+endfunction()

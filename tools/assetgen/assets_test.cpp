@@ -1,0 +1,201 @@
+// Checks the committed artwork against what the two process views rely on when they draw it.
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QString>
+#include <cmath>
+
+#include "AssetTables.h"
+#include "DrillFrames.h"
+#include "MillFrames.h"
+#include "Pages.h"
+
+namespace {
+
+using assetgen::DrillFamilies;
+using assetgen::FramesPerFamily;
+
+const QString SourceDir = QStringLiteral(CUTSIM_SOURCE_DIR);
+
+QString DrillAsset(const QString& name) {
+    return SourceDir + "/drillsim/assets/" + name;
+}
+QString MillAsset(const QString& name) {
+    return SourceDir + "/millsim/assets/" + name;
+}
+
+QString FrameName(int family, int frame) {
+    return QString("%1_%2.BMP").arg(family).arg(frame);
+}
+
+bool IsWhite(const QImage& image, int x, int y) {
+    return image.pixel(x, y) == qRgb(255, 255, 255);
+}
+
+// Bits per pixel of a Windows bitmap file, read from its header; 0 when it is no bitmap.
+int BitmapDepth(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QByteArray header = file.read(30);
+    if (header.size() < 30 || !header.startsWith("BM")) {
+        return 0;
+    }
+    return static_cast<unsigned char>(header[28]) | static_cast<unsigned char>(header[29]) << 8;
+}
+
+QImage LoadBitmap(const QString& path) {
+    EXPECT_EQ(BitmapDepth(path), 24) << path.toStdString();
+    QImage image(path, "BMP");
+    EXPECT_FALSE(image.isNull()) << path.toStdString();
+    return image;
+}
+
+TEST(DrillFrames, FitTheHoleTheViewDraws) {
+    for (const auto& family : DrillFamilies) {
+        const int r = family.HalfWidthPx;
+        for (int frame = 1; frame <= FramesPerFamily; ++frame) {
+            const QString name = FrameName(family.Label, frame);
+            SCOPED_TRACE(name.toStdString());
+            const QImage image = LoadBitmap(DrillAsset(name));
+            ASSERT_EQ(image.width(), 2 * r + 1);
+            ASSERT_EQ(image.height(), 370);
+            const int last = image.height() - 1;
+
+            // The point alone on the last row, on the axis.
+            EXPECT_FALSE(IsWhite(image, r, last));
+            for (int x = 0; x < image.width(); ++x) {
+                if (x != r) {
+                    EXPECT_TRUE(IsWhite(image, x, last)) << "last row, column " << x;
+                }
+            }
+            // Nothing outside the point cone that the cut follows, 1.75 px of radius per px.
+            int outsideCone = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (std::abs(x - r) > 1.75 * (last - y) && !IsWhite(image, x, y)) {
+                        ++outsideCone;
+                    }
+                }
+            }
+            EXPECT_EQ(outsideCone, 0);
+            // The web keeps the drill in one piece down the axis.
+            for (int y = 0; y < image.height(); ++y) {
+                EXPECT_FALSE(IsWhite(image, r, y)) << "axis, row " << y;
+            }
+            // The lands reach the hole walls, drawn on the outermost columns.
+            bool leftTouched = false;
+            bool rightTouched = false;
+            for (int y = 0; y < image.height(); ++y) {
+                leftTouched = leftTouched || !IsWhite(image, 0, y);
+                rightTouched = rightTouched || !IsWhite(image, 2 * r, y);
+            }
+            EXPECT_TRUE(leftTouched);
+            EXPECT_TRUE(rightTouched);
+        }
+    }
+}
+
+TEST(DrillFrames, TurnFromFrameToFrame) {
+    for (const auto& family : DrillFamilies) {
+        SCOPED_TRACE(family.Label);
+        for (int frame = 1; frame <= FramesPerFamily; ++frame) {
+            const int next = frame == 1 ? FramesPerFamily : frame - 1;
+            EXPECT_NE(QImage(DrillAsset(FrameName(family.Label, frame))),
+                      QImage(DrillAsset(FrameName(family.Label, next))))
+                << frame << " and " << next << " are shown one after the other";
+        }
+    }
+}
+
+TEST(MillFrames, CoverTheCutSurfaceAndTurn) {
+    for (const int teeth : assetgen::MillTeeth) {
+        QImage previous;
+        for (int frame = 1; frame <= FramesPerFamily; ++frame) {
+            const QString name = FrameName(teeth, frame);
+            SCOPED_TRACE(name.toStdString());
+            const QImage image = LoadBitmap(MillAsset(name));
+            ASSERT_EQ(image.width(), 270);
+            ASSERT_EQ(image.height(), 220);
+            EXPECT_TRUE(IsWhite(image, 0, 0));
+            EXPECT_TRUE(IsWhite(image, image.width() - 1, 0));
+            // The cutter face covers the whole last row, above the cut surface line.
+            for (int x = 0; x < image.width(); ++x) {
+                EXPECT_FALSE(IsWhite(image, x, image.height() - 1)) << "face, column " << x;
+            }
+            // The axis column is covered from the face up into the holder.
+            for (int y = 0; y < image.height(); ++y) {
+                EXPECT_FALSE(IsWhite(image, assetgen::MillAxisColumnPx, y)) << "axis, row " << y;
+            }
+            if (!previous.isNull()) {
+                EXPECT_NE(image, previous);
+            }
+            previous = image;
+        }
+    }
+}
+
+TEST(Pictures, HaveTheirSizes) {
+    const struct {
+        QString Path;
+        int Width;
+        int Height;
+    } pictures[] = {
+        {DrillAsset("instructions.png"), 404, 391}, {MillAsset("instructions.png"), 378, 447},
+        {MillAsset("facemill.png"), 324, 374},      {DrillAsset("drillsim.png"), 32, 32},
+        {MillAsset("millsim.png"), 32, 32},         {MillAsset("help.png"), 32, 32},
+    };
+    for (const auto& picture : pictures) {
+        SCOPED_TRACE(picture.Path.toStdString());
+        const QImage image(picture.Path, "PNG");
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.width(), picture.Width);
+        EXPECT_EQ(image.height(), picture.Height);
+    }
+}
+
+TEST(Pictures, PagesArePaleYellowWithText) {
+    for (const QString& path : {DrillAsset("instructions.png"), MillAsset("instructions.png")}) {
+        SCOPED_TRACE(path.toStdString());
+        const QImage image(path, "PNG");
+        ASSERT_FALSE(image.isNull());
+        const QColor ground = image.pixelColor(image.width() / 2, image.height() - 12);
+        EXPECT_GT(ground.red(), 240);
+        EXPECT_GT(ground.green(), 240);
+        EXPECT_LT(ground.blue(), ground.green() - 20);
+        // Dark ink covers a fair share of the page: the text is there and legible in size.
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                ink += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(ink, image.width() * image.height() / 40);
+    }
+}
+
+// A sample of the artwork drawn afresh must match the committed files pixel for pixel: the
+// committed files are the generator's output, not hand edits.
+TEST(Generator, ReproducesTheCommittedArtwork) {
+    int argc = 1;
+    char name[] = "assets_test";
+    char* argv[] = {name, nullptr};
+    const QGuiApplication application(argc, argv);
+    ASSERT_TRUE(assetgen::LoadPageFonts());
+    const auto same = [](const QImage& drawn, const QString& path) {
+        const QImage committed(path);
+        return drawn.convertToFormat(QImage::Format_RGB32) ==
+               committed.convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_TRUE(same(assetgen::DrawDrillFrame(22, 6), DrillAsset("20_6.BMP")));
+    EXPECT_TRUE(same(assetgen::DrawMillFrame(8, 1), MillAsset("8_1.BMP")));
+    EXPECT_TRUE(same(assetgen::DrawDrillInstructions(), DrillAsset("instructions.png")));
+    EXPECT_TRUE(same(assetgen::DrawMillInstructions(), MillAsset("instructions.png")));
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// Draws every picture the two simulators ship: the animation frames of the drill and of the face
+// mill, the instruction pages, the face mill picture and the window icons.
+//
+//     assetgen OUTPUT_ROOT
+//
+// writes OUTPUT_ROOT/drillsim/assets/... and OUTPUT_ROOT/millsim/assets/...; the same input gives
+// byte-identical files.
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QString>
+#include <cstdio>
+
+#include "AssetTables.h"
+#include "DrillFrames.h"
+#include "Icons.h"
+#include "MillFrames.h"
+#include "Pages.h"
+
+namespace {
+
+bool Save(const QImage& image, const QString& path, const char* format) {
+    if (image.save(path, format)) {
+        return true;
+    }
+    std::fprintf(stderr, "assetgen: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+// Frames are stored as 24-bit bitmaps, so they carry no alpha channel.
+bool SaveFrame(const QImage& image, const QString& path) {
+    return Save(image.convertToFormat(QImage::Format_RGB888), path, "BMP");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QGuiApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: assetgen OUTPUT_ROOT\n");
+        return 2;
+    }
+    const QDir root(QString::fromLocal8Bit(argv[1]));
+    const QString drillDir = root.filePath("drillsim/assets");
+    const QString millDir = root.filePath("millsim/assets");
+    if (!QDir().mkpath(drillDir) || !QDir().mkpath(millDir)) {
+        std::fprintf(stderr, "assetgen: cannot create the asset folders under %s\n", argv[1]);
+        return 1;
+    }
+    if (!assetgen::LoadPageFonts()) {
+        std::fprintf(stderr, "assetgen: cannot load the DejaVu Sans fonts\n");
+        return 1;
+    }
+
+    bool ok = true;
+    for (const assetgen::DrillFamily& family : assetgen::DrillFamilies) {
+        for (int frame = 1; frame <= assetgen::FramesPerFamily; ++frame) {
+            const QString name = QString("%1_%2.BMP").arg(family.Label).arg(frame);
+            ok = SaveFrame(assetgen::DrawDrillFrame(family.HalfWidthPx, frame),
+                           QDir(drillDir).filePath(name)) &&
+                 ok;
+        }
+    }
+    for (const int teeth : assetgen::MillTeeth) {
+        for (int frame = 1; frame <= assetgen::FramesPerFamily; ++frame) {
+            const QString name = QString("%1_%2.BMP").arg(teeth).arg(frame);
+            ok = SaveFrame(assetgen::DrawMillFrame(teeth, frame), QDir(millDir).filePath(name)) &&
+                 ok;
+        }
+    }
+    ok = Save(assetgen::DrawDrillInstructions(), QDir(drillDir).filePath("instructions.png"),
+              "PNG") &&
+         ok;
+    ok =
+        Save(assetgen::DrawMillInstructions(), QDir(millDir).filePath("instructions.png"), "PNG") &&
+        ok;
+    ok = Save(assetgen::DrawFaceMillPicture(), QDir(millDir).filePath("facemill.png"), "PNG") && ok;
+    ok = Save(assetgen::DrawDrillIcon(), QDir(drillDir).filePath("drillsim.png"), "PNG") && ok;
+    ok = Save(assetgen::DrawMillIcon(), QDir(millDir).filePath("millsim.png"), "PNG") && ok;
+    ok = Save(assetgen::DrawHelpIcon(), QDir(millDir).filePath("help.png"), "PNG") && ok;
+    return ok ? 0 : 1;
+}
