@@ -37,6 +37,7 @@ constexpr int ScreenLeftPx = 199;
 constexpr int ScreenTopPx = 147;
 constexpr int TimerIntervalMs = 50;
 constexpr int LongCaptionSpacingPercent = 96;
+constexpr int LabelTopRoomPx = 2;
 
 // Place, range, step and start value of a spin box.
 struct SpinSettings {
@@ -63,6 +64,9 @@ constexpr double DepthAxisMaximum = 20.0;    // mm
 QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& caption) {
     auto* label = new QLabel(caption, parent);
     label->setTextFormat(Qt::PlainText);
+    // Room above the text for the caron of a capital (Š) and the baseline where the 8-point
+    // captions of the original layout had it.
+    label->setContentsMargins(0, LabelTopRoomPx, 0, 0);
     label->move(left, top);
     label->adjustSize();
     return label;
