@@ -1,0 +1,199 @@
+#include "desktop/Canvas.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "desktop/Bitmap.h"
+
+namespace cutsim::desktop {
+
+namespace {
+
+// Products of two coordinate differences of full int range need more than 64 bits.
+__extension__ using Wide = __int128;
+
+Wide FloorDiv(Wide num, Wide den) {  // den > 0
+    Wide q = num / den;
+    if (num % den != 0 && num < 0) --q;
+    return q;
+}
+
+Wide CeilDiv(Wide num, Wide den) {  // den > 0
+    Wide q = num / den;
+    if (num % den != 0 && num > 0) ++q;
+    return q;
+}
+
+// The x where an edge crosses a scan row, as the fraction Num / Den with Den > 0.
+struct Crossing {
+    Wide Num;
+    Wide Den;
+};
+
+bool operator<(const Crossing& a, const Crossing& b) {
+    return a.Num * b.Den < b.Num * a.Den;
+}
+
+}  // namespace
+
+Canvas::Canvas(QImage& surface) : Surface_(surface) {
+    if (Surface_.format() != QImage::Format_RGB32) {
+        Surface_ = Surface_.convertToFormat(QImage::Format_RGB32);
+    }
+}
+
+QRgb Canvas::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
+    return reinterpret_cast<const QRgb*>(Surface_.constScanLine(y))[x];
+}
+
+void Canvas::SetPixel(long long x, long long y, QRgb color) {
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+    reinterpret_cast<QRgb*>(Surface_.scanLine(static_cast<int>(y)))[x] = color | 0xFF000000u;
+}
+
+long long Canvas::Segment(QPoint from, QPoint to, long long patternPos) {
+    const long long dx = static_cast<long long>(to.x()) - from.x();
+    const long long dy = static_cast<long long>(to.y()) - from.y();
+    const long long adx = dx < 0 ? -dx : dx;
+    const long long ady = dy < 0 ? -dy : dy;
+    const bool alongX = adx >= ady;
+    const long long steps = alongX ? adx : ady;  // pixels painted: 0 .. steps − 1
+    if (steps == 0) return patternPos;
+
+    const long long major0 = alongX ? from.x() : from.y();
+    const long long minor0 = alongX ? from.y() : from.x();
+    const long long majorSign = (alongX ? dx : dy) < 0 ? -1 : 1;
+    const long long minorSign = (alongX ? dy : dx) < 0 ? -1 : 1;
+    const long long minorRun = alongX ? ady : adx;
+    const long long majorSize = alongX ? Width() : Height();
+
+    // Only the steps whose major coordinate lies on the surface are visited.
+    long long first = 0;
+    long long last = steps - 1;
+    if (majorSign > 0) {
+        first = std::max(first, -major0);
+        last = std::min(last, majorSize - 1 - major0);
+    } else {
+        first = std::max(first, major0 - (majorSize - 1));
+        last = std::min(last, major0);
+    }
+    for (long long i = first; i <= last; ++i) {
+        const Wide offset =
+            (2 * static_cast<Wide>(i) * minorRun + steps) / (2 * static_cast<Wide>(steps));
+        const long long major = major0 + majorSign * i;
+        const long long minor = minor0 + minorSign * static_cast<long long>(offset);
+        const bool dot =
+            Pen.Style == PenStyle::Solid || (patternPos + i) % (DotOnPx + DotOffPx) < DotOnPx;
+        const QRgb color = dot ? Pen.Color : Brush.Color;
+        if (alongX) {
+            SetPixel(major, minor, color);
+        } else {
+            SetPixel(minor, major, color);
+        }
+    }
+    return patternPos + steps;
+}
+
+void Canvas::Outline(std::span<const QPoint> points, bool closed) {
+    long long pattern = 0;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        pattern = Segment(points[i], points[i + 1], pattern);
+    }
+    if (closed && !points.empty()) {
+        pattern = Segment(points.back(), points.front(), pattern);
+        // A closed figure that collapses into one point is that point.
+        if (pattern == 0) SetPixel(points.front().x(), points.front().y(), Pen.Color);
+    }
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    if (x1 == x2 || y1 == y2) return;
+    const int left = std::max(x1, 0);
+    const int right = std::min(x2, Width());  // exclusive
+    const int top = std::max(y1, 0);
+    const int bottom = std::min(y2, Height());  // exclusive
+    for (int y = top; y < bottom; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(Surface_.scanLine(y));
+        std::fill(row + left, row + std::max(left, right), Brush.Color | 0xFF000000u);
+    }
+    const QPoint corners[] = {{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}};
+    Outline(corners, true);
+}
+
+void Canvas::Polygon(std::span<const QPoint> points) {
+    if (points.empty()) return;
+    long long minY = points.front().y();
+    long long maxY = minY;
+    for (const QPoint& p : points) {
+        minY = std::min<long long>(minY, p.y());
+        maxY = std::max<long long>(maxY, p.y());
+    }
+    minY = std::max<long long>(minY, 0);
+    maxY = std::min<long long>(maxY, Height() - 1);
+
+    std::vector<Crossing> crossings;
+    for (long long y = minY; y <= maxY; ++y) {
+        crossings.clear();
+        for (size_t i = 0; i < points.size(); ++i) {
+            QPoint a = points[i];
+            QPoint b = points[(i + 1) % points.size()];
+            if (a.y() == b.y()) continue;
+            if (b.y() < a.y()) std::swap(a, b);
+            if (y < a.y() || y >= b.y()) continue;  // each edge covers [top, bottom) rows
+            const Wide den = static_cast<Wide>(b.y()) - a.y();
+            const Wide num = static_cast<Wide>(a.x()) * den +
+                             (static_cast<Wide>(y) - a.y()) * (static_cast<Wide>(b.x()) - a.x());
+            crossings.push_back({num, den});
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
+            const Wide from = std::max<Wide>(CeilDiv(crossings[i].Num, crossings[i].Den), 0);
+            const Wide to =
+                std::min<Wide>(FloorDiv(crossings[i + 1].Num, crossings[i + 1].Den), Width() - 1);
+            if (from > to) continue;
+            auto* row = reinterpret_cast<QRgb*>(Surface_.scanLine(static_cast<int>(y)));
+            std::fill(row + static_cast<long long>(from), row + static_cast<long long>(to) + 1,
+                      Brush.Color | 0xFF000000u);
+        }
+    }
+    Outline(points, true);
+}
+
+void Canvas::Polyline(std::span<const QPoint> points) {
+    Outline(points, false);
+}
+
+void Canvas::MoveTo(int x, int y) {
+    PenPos_ = QPoint(x, y);
+}
+
+void Canvas::LineTo(int x, int y) {
+    const QPoint to(x, y);
+    Segment(PenPos_, to, 0);
+    PenPos_ = to;
+}
+
+void Canvas::Draw(int x, int y, const Bitmap& bitmap) {
+    if (bitmap.Empty()) return;
+    const QImage& picture = bitmap.Picture();
+    const long long left = std::max<long long>(x, 0);
+    const long long right =
+        std::min<long long>(static_cast<long long>(x) + picture.width(), Width());
+    const long long top = std::max<long long>(y, 0);
+    const long long bottom =
+        std::min<long long>(static_cast<long long>(y) + picture.height(), Height());
+    if (left >= right) return;
+    for (long long row = top; row < bottom; ++row) {
+        const auto* source =
+            reinterpret_cast<const QRgb*>(picture.constScanLine(static_cast<int>(row - y)));
+        auto* target = reinterpret_cast<QRgb*>(Surface_.scanLine(static_cast<int>(row)));
+        std::memcpy(target + left, source + (left - x),
+                    static_cast<size_t>(right - left) * sizeof(QRgb));
+    }
+}
+
+}  // namespace cutsim::desktop

@@ -1,0 +1,83 @@
+#include "desktop/Dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace cutsim::desktop {
+
+namespace {
+
+// A message box that places itself in the middle of the screen once it knows its size.
+class CentredMessageBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        QScreen* screen =
+            parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+        if (screen == nullptr) return;
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+};
+
+QMessageBox::Icon IconOf(MessageKind kind) {
+    return kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Critical;
+}
+
+}  // namespace
+
+QString MessageCaption(MessageKind kind) {
+    return kind == MessageKind::Warning ? QStringLiteral("Warning") : QStringLiteral("Error");
+}
+
+void ShowMessageBox(QWidget* parent, const QString& text, MessageKind kind) {
+    QApplication::beep();
+    CentredMessageBox box(IconOf(kind), MessageCaption(kind), text, QMessageBox::Ok, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void Alert(QWidget* parent, const QString& text, AlertKind kind) {
+    ShowMessageBox(parent, text,
+                   kind == AlertKind::Warning ? MessageKind::Warning : MessageKind::Error);
+}
+
+Dialogs::Dialogs(QWidget* owner)
+    : Owner_(owner), Presenter_([this](const QString& text, MessageKind kind) {
+          ShowMessageBox(Owner_, text, kind);
+      }) {}
+
+void Dialogs::SetPresenter(MessagePresenter presenter) {
+    Presenter_ = std::move(presenter);
+}
+
+void Dialogs::Alert(const QString& text, AlertKind kind) {
+    Presenter_(text, kind == AlertKind::Warning ? MessageKind::Warning : MessageKind::Error);
+}
+
+QString Dialogs::UnknownErrorText() {
+    return QStringLiteral("Unknown error");
+}
+
+void Dialogs::Report(const QString& text, bool repeating) noexcept {
+    if (repeating) {
+        if (ReportOpen_ || Streak_.contains(text)) return;
+        Streak_.insert(text);
+    }
+    const bool outer = !ReportOpen_;
+    ReportOpen_ = true;
+    try {
+        Presenter_(text, MessageKind::ErrorReport);
+    } catch (...) {
+        // A presenter that fails itself has nobody left to report to.
+    }
+    if (outer) ReportOpen_ = false;
+}
+
+}  // namespace cutsim::desktop

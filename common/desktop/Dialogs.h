@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <functional>
+#include <set>
+
+#include "core/Alert.h"
+
+class QWidget;
+
+namespace cutsim::desktop {
+
+// What a modal message is: an alert of the model (Warning or Error) or the default error
+// report of an error that escaped a handler.
+enum class MessageKind { Warning, Error, ErrorReport };
+
+// Caption of the box of each kind: "Warning", "Error" and, for the error report, "Error".
+QString MessageCaption(MessageKind kind);
+
+// Shows a message to the user and returns when the user has closed it.
+using MessagePresenter = std::function<void(const QString& text, MessageKind kind)>;
+
+// The real presenter: the system's beep, then a modal message box over `parent` (may be null)
+// with the kind's icon and caption, the text and a single OK button, centred on the screen. The
+// box runs its own event loop, in which timers keep firing.
+void ShowMessageBox(QWidget* parent, const QString& text, MessageKind kind);
+
+// An alert of the model with the real presenter: beep, then the modal box of the kind.
+void Alert(QWidget* parent, const QString& text, AlertKind kind);
+
+// The messages of one window: the model's alerts and the default error report of its event
+// handlers. Every handler of the window runs inside Guard (a control event) or GuardRepeating
+// (the run's timer), so that no exception crosses a Qt frame: an error that escapes the handler
+// is shown in a modal error box with one OK button, and the program goes on with the next event.
+//
+// Tests replace the boxes by a recorder with SetPresenter.
+class Dialogs {
+  public:
+    // Boxes appear over `owner` (may be null), which must outlive this object.
+    explicit Dialogs(QWidget* owner);
+
+    // Replaces the presenter of every later message (tests: a recorder).
+    void SetPresenter(MessagePresenter presenter);
+
+    // The model's alert: the beep and the modal box of the kind; returns when it is closed.
+    void Alert(const QString& text, AlertKind kind);
+
+    // Runs a handler of a control event. Any error escaping it is reported at once.
+    template <class Handler>
+    void Guard(Handler&& handler) noexcept {
+        try {
+            handler();
+        } catch (const std::exception& error) {
+            Report(QString::fromUtf8(error.what()), false);
+        } catch (...) {
+            Report(UnknownErrorText(), false);
+        }
+    }
+
+    // Runs a handler of a repeating event, the run's timer. A failure that repeats tick after
+    // tick is reported once per streak: an error whose text has already been reported in the
+    // current streak is not shown again, and while an error box is open no further box is
+    // opened from a repeating event (so boxes never pile up and Pause and Exit stay at hand).
+    // A different text is reported once as well. The streak lasts until EndStreak().
+    template <class Handler>
+    void GuardRepeating(Handler&& handler) noexcept {
+        try {
+            handler();
+        } catch (const std::exception& error) {
+            Report(QString::fromUtf8(error.what()), true);
+        } catch (...) {
+            Report(UnknownErrorText(), true);
+        }
+    }
+
+    // Ends the streak of repeating failures; the window calls it whenever the run is switched
+    // on or off, so that the next run reports its failures again.
+    void EndStreak() { Streak_.clear(); }
+
+    // True while an error report box is open.
+    bool ReportOpen() const { return ReportOpen_; }
+
+    static QString UnknownErrorText();
+
+  private:
+    void Report(const QString& text, bool repeating) noexcept;
+
+    QWidget* Owner_;
+    MessagePresenter Presenter_;
+    std::set<QString> Streak_;
+    bool ReportOpen_ = false;
+};
+
+}  // namespace cutsim::desktop

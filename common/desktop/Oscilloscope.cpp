@@ -1,0 +1,288 @@
+#include "desktop/Oscilloscope.h"
+
+#include <QChart>
+#include <QGraphicsLayout>
+#include <QLineSeries>
+#include <QLinearGradient>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QRubberBand>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "desktop/Colors.h"
+#include "desktop/PlatformError.h"
+
+namespace cutsim::desktop {
+
+namespace {
+
+// Lettering and spacing that keep a 369 × 137 chart legible, pixels.
+constexpr int TitleFontPx = 10;
+constexpr int AxisTitleFontPx = 8;
+constexpr int LabelFontPx = 9;
+constexpr int SideMarginPx = 7;  // 2 % of the chart's width on each side
+constexpr int TopMarginPx = 0;
+constexpr int BottomMarginPx = -6;  // into the padding below the time axis title
+// About this many tick intervals along an axis.
+constexpr double TargetTickCount = 4.0;
+
+// A round tick interval (1, 2 or 5 times a power of ten) giving about TargetTickCount steps.
+double NiceInterval(double span) {
+    const double raw = span / TargetTickCount;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    const double fraction = raw / magnitude;
+    const double nice = fraction < 1.5 ? 1.0 : fraction < 3.5 ? 2.0 : fraction < 7.5 ? 5.0 : 10.0;
+    return nice * magnitude;
+}
+
+// Shows the range on the axis with round ticks; a range without span shows one unit.
+void ShowRange(QValueAxis* axis, double minimum, double maximum) {
+    if (!(maximum > minimum)) maximum = minimum + 1.0;
+    axis->setRange(minimum, maximum);
+    axis->setTickAnchor(0.0);
+    axis->setTickInterval(NiceInterval(maximum - minimum));
+}
+
+QFont PixelFont(int pixels, bool bold) {
+    QFont font;
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QValueAxis* MakeAxis(QChart* chart, Qt::Alignment alignment) {
+    auto* axis = new QValueAxis(chart);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setLabelsFont(PixelFont(LabelFontPx, false));
+    axis->setTitleFont(PixelFont(AxisTitleFontPx, false));
+    axis->setLabelsColor(Colors::Black);
+    axis->setGridLineColor(QColor(Colors::Gray));
+    axis->setMinorGridLineVisible(false);
+    axis->setLabelFormat(QStringLiteral("%.6g"));
+    chart->addAxis(axis, alignment);
+    ShowRange(axis, 0.0, 1.0);
+    return axis;
+}
+
+}  // namespace
+
+Oscilloscope::Oscilloscope(QWidget* parent) : QChartView(parent) {
+    auto* chart = new QChart();
+    setChart(chart);
+    setRenderHint(QPainter::Antialiasing, false);
+    setRubberBand(QChartView::NoRubberBand);
+    setFrameShape(QFrame::NoFrame);
+
+    chart->legend()->hide();
+    chart->setBackgroundRoundness(0);
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setMargins(QMargins(SideMarginPx, TopMarginPx, SideMarginPx, BottomMarginPx));
+    // Tick labels in the user's decimal separator, without thousands separators.
+    QLocale numbers;
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart->setLocale(numbers);
+    chart->setLocalizeNumbers(true);
+    QLinearGradient panel(0.0, 0.0, 0.0, 1.0);
+    panel.setCoordinateMode(QGradient::ObjectBoundingMode);
+    panel.setColorAt(0.0, QColor(Colors::White));
+    panel.setColorAt(1.0, QColor(Colors::LightYellow));
+    chart->setBackgroundBrush(panel);
+    chart->setBackgroundPen(Qt::NoPen);
+    chart->setPlotAreaBackgroundBrush(QColor(Colors::Black));
+    chart->setPlotAreaBackgroundVisible(true);
+    chart->setTitleFont(PixelFont(TitleFontPx, true));
+
+    Bottom_ = MakeAxis(chart, Qt::AlignBottom);
+    Left_ = MakeAxis(chart, Qt::AlignLeft);
+    Right_ = MakeAxis(chart, Qt::AlignRight);
+    Right_->setGridLineVisible(false);
+
+    Band_ = new QRubberBand(QRubberBand::Rectangle, viewport());
+}
+
+void Oscilloscope::SetTitle(const QString& text, QRgb color) {
+    chart()->setTitle(text);
+    chart()->setTitleBrush(QColor(color));
+}
+
+void Oscilloscope::SetBottomAxis(const QString& title, QRgb titleColor) {
+    Bottom_->setTitleText(title);
+    Bottom_->setTitleBrush(QColor(titleColor));
+}
+
+void Oscilloscope::SetVerticalAxis(AxisSide side, const QString& title, QRgb titleColor,
+                                   double minimum, double maximum) {
+    if (maximum < minimum) throw PlatformError("Axis Maximum Value must be >= Minimum");
+    QValueAxis* axis = VerticalAxis(side);
+    axis->setTitleText(title);
+    axis->setTitleBrush(QColor(titleColor));
+    FixedRange& range = side == AxisSide::Left ? LeftRange_ : RightRange_;
+    range = {minimum, maximum};
+    if (!Zoomed_) ShowRange(axis, minimum, maximum);
+}
+
+void Oscilloscope::SetMaximum(AxisSide side, double maximum) {
+    FixedRange& range = side == AxisSide::Left ? LeftRange_ : RightRange_;
+    if (maximum < range.Minimum) throw PlatformError("Axis Maximum Value must be >= Minimum");
+    range.Maximum = maximum;
+    if (!Zoomed_) ShowRange(VerticalAxis(side), range.Minimum, range.Maximum);
+}
+
+double Oscilloscope::Minimum(AxisSide side) const {
+    return side == AxisSide::Left ? LeftRange_.Minimum : RightRange_.Minimum;
+}
+
+double Oscilloscope::Maximum(AxisSide side) const {
+    return side == AxisSide::Left ? LeftRange_.Maximum : RightRange_.Maximum;
+}
+
+QValueAxis* Oscilloscope::VerticalAxis(AxisSide side) const {
+    return side == AxisSide::Left ? Left_ : Right_;
+}
+
+int Oscilloscope::AddSeries(AxisSide side, QRgb color) {
+    auto* series = new QLineSeries(chart());
+    series->setPen(QPen(QColor(color), 1.0));
+    series->setPointsVisible(false);
+    series->setPointLabelsVisible(false);
+    chart()->addSeries(series);
+    series->attachAxis(Bottom_);
+    series->attachAxis(VerticalAxis(side));
+    Series_.push_back(series);
+    Extents_.push_back({});
+    return static_cast<int>(Series_.size()) - 1;
+}
+
+QLineSeries* Oscilloscope::Series(int index) const {
+    return Series_.at(static_cast<size_t>(index));
+}
+
+void Oscilloscope::ReplacePoints(int series, const QList<QPointF>& points) {
+    const auto index = static_cast<size_t>(series);
+    Extent extent;
+    for (const QPointF& point : points) {
+        if (extent.Empty) {
+            extent = {false, point.x(), point.x()};
+        } else {
+            extent.Minimum = std::min(extent.Minimum, point.x());
+            extent.Maximum = std::max(extent.Maximum, point.x());
+        }
+    }
+    Series_.at(index)->replace(points);
+    Extents_.at(index) = extent;
+    if (!Zoomed_) ApplyBottomRange();
+}
+
+void Oscilloscope::ApplyBottomRange() {
+    Extent all;
+    for (const Extent& extent : Extents_) {
+        if (extent.Empty) continue;
+        if (all.Empty) {
+            all = extent;
+        } else {
+            all.Minimum = std::min(all.Minimum, extent.Minimum);
+            all.Maximum = std::max(all.Maximum, extent.Maximum);
+        }
+    }
+    if (!all.Empty) ShowRange(Bottom_, all.Minimum, all.Maximum);
+}
+
+void Oscilloscope::UndoZoom() {
+    Zoomed_ = false;
+    ShowRange(Left_, LeftRange_.Minimum, LeftRange_.Maximum);
+    ShowRange(Right_, RightRange_.Minimum, RightRange_.Maximum);
+    ApplyBottomRange();
+}
+
+QPointF Oscilloscope::ScenePos(QMouseEvent* event) const {
+    return mapToScene(event->position().toPoint());
+}
+
+void Oscilloscope::mousePressEvent(QMouseEvent* event) {
+    const QPointF pos = ScenePos(event);
+    if (Drag_ != Drag::None || !chart()->plotArea().contains(pos)) {
+        event->accept();
+        return;
+    }
+    if (event->button() == Qt::LeftButton) {
+        Drag_ = Drag::Zoom;
+        Band_->setGeometry(QRect(event->position().toPoint(), QSize()));
+        Band_->show();
+    } else if (event->button() == Qt::RightButton) {
+        Drag_ = Drag::Pan;
+    }
+    DragStart_ = pos;
+    DragLast_ = pos;
+    event->accept();
+}
+
+void Oscilloscope::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF pos = ScenePos(event);
+    if (Drag_ == Drag::Zoom) {
+        Band_->setGeometry(
+            QRectF(mapFromScene(DragStart_), event->position()).toRect().normalized());
+    } else if (Drag_ == Drag::Pan) {
+        Pan(pos - DragLast_);
+    }
+    DragLast_ = pos;
+    event->accept();
+}
+
+void Oscilloscope::mouseReleaseEvent(QMouseEvent* event) {
+    const QPointF pos = ScenePos(event);
+    if (Drag_ == Drag::Zoom && event->button() == Qt::LeftButton) {
+        Band_->hide();
+        Drag_ = Drag::None;
+        const QPointF delta = pos - DragStart_;
+        if (std::abs(delta.x()) > MinimumDragPx && std::abs(delta.y()) > MinimumDragPx) {
+            if (delta.x() > 0 && delta.y() > 0) {
+                ZoomToRectangle(DragStart_, pos);
+            } else {
+                UndoZoom();
+            }
+        }
+    } else if (Drag_ == Drag::Pan && event->button() == Qt::RightButton) {
+        Pan(pos - DragLast_);
+        Drag_ = Drag::None;
+    }
+    event->accept();
+}
+
+void Oscilloscope::ZoomToRectangle(QPointF from, QPointF to) {
+    const QRectF plot = chart()->plotArea();
+    const double left =
+        (std::clamp(from.x(), plot.left(), plot.right()) - plot.left()) / plot.width();
+    const double right =
+        (std::clamp(to.x(), plot.left(), plot.right()) - plot.left()) / plot.width();
+    const double top =
+        (std::clamp(from.y(), plot.top(), plot.bottom()) - plot.top()) / plot.height();
+    const double bottom =
+        (std::clamp(to.y(), plot.top(), plot.bottom()) - plot.top()) / plot.height();
+    const auto zoomAcross = [&](QValueAxis* axis, double first, double second) {
+        const double span = axis->max() - axis->min();
+        ShowRange(axis, axis->min() + first * span, axis->min() + second * span);
+    };
+    zoomAcross(Bottom_, left, right);
+    // Screen y grows downward, values upward.
+    zoomAcross(Left_, 1.0 - bottom, 1.0 - top);
+    zoomAcross(Right_, 1.0 - bottom, 1.0 - top);
+    Zoomed_ = true;
+}
+
+void Oscilloscope::Pan(QPointF delta) {
+    if (delta.isNull()) return;
+    const QRectF plot = chart()->plotArea();
+    const auto shift = [](QValueAxis* axis, double fraction) {
+        const double offset = fraction * (axis->max() - axis->min());
+        ShowRange(axis, axis->min() + offset, axis->max() + offset);
+    };
+    // The traces follow the mouse.
+    shift(Bottom_, -delta.x() / plot.width());
+    shift(Left_, delta.y() / plot.height());
+    shift(Right_, delta.y() / plot.height());
+    Zoomed_ = true;
+}
+
+}  // namespace cutsim::desktop

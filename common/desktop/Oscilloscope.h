@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QChartView>
+#include <QList>
+#include <QPointF>
+#include <QRgb>
+#include <QString>
+#include <vector>
+
+#include "desktop/Colors.h"
+
+class QLineSeries;
+class QRubberBand;
+class QValueAxis;
+
+namespace cutsim::desktop {
+
+// The two vertical axes of the oscilloscope.
+enum class AxisSide { Left, Right };
+
+// An oscilloscope-style line chart on Qt Charts: a title, a panel shaded from white at the top
+// to light yellow at the bottom, a black plotting area, a bottom value axis with an automatic
+// range, left and right value axes with fixed ranges, no legend, and line series without point
+// marks. Sized and lettered to stay legible at 369 × 137 pixels.
+//
+// Set-up (once, by the window): SetTitle, SetBottomAxis, SetVerticalAxis for both sides, then
+// AddSeries per trace. Refresh (per tick): ReplacePoints once per series.
+//
+// Mouse, in the plotting area:
+// - Left drag to the right and downward, by more than MinimumDragPx pixels both ways, zooms:
+//   all three axes take the ranges of the marked rectangle. Repeatable.
+// - Left drag to the left or upward, by more than MinimumDragPx pixels both ways, undoes the
+//   zoom: the left and right axes return to their fixed ranges and the bottom axis to its
+//   automatic range, as before the first zoom.
+// - A drag of MinimumDragPx pixels or less horizontally or vertically does neither.
+// - Right drag pans all three axes, both ways; panning counts as a zoom (undone the same way).
+// - While zoomed or panned the bottom axis keeps its range, so moving traces slide through it.
+class Oscilloscope : public QChartView {
+    Q_OBJECT
+
+  public:
+    explicit Oscilloscope(QWidget* parent = nullptr);
+
+    // The chart's title, in bold, in the colour given.
+    void SetTitle(const QString& text, QRgb color);
+    // The bottom (time) axis: its title and the title's colour. Its range is automatic: the
+    // extent of the x values of all series, unless zoomed.
+    void SetBottomAxis(const QString& title, QRgb titleColor);
+    // A vertical axis: title, the title's colour and the fixed range. The right axis's title
+    // reads from bottom to top like the left one. Throws PlatformError as SetMaximum does.
+    void SetVerticalAxis(AxisSide side, const QString& title, QRgb titleColor, double minimum,
+                         double maximum);
+
+    // Sets the maximum of the fixed range of a vertical axis, taking effect at once (while
+    // zoomed it becomes the maximum that undoing the zoom restores). A maximum below the
+    // minimum is refused with PlatformError "Axis Maximum Value must be >= Minimum", and the
+    // axis keeps its maximum. A maximum equal to the minimum is accepted; the axis then shows
+    // one unit above the minimum so that nothing divides by a zero span.
+    void SetMaximum(AxisSide side, double maximum);
+    void SetLeftMaximum(double maximum) { SetMaximum(AxisSide::Left, maximum); }
+    void SetRightMaximum(double maximum) { SetMaximum(AxisSide::Right, maximum); }
+    // The fixed range of a vertical axis (not the zoomed one).
+    double Minimum(AxisSide side) const;
+    double Maximum(AxisSide side) const;
+
+    // Adds a line series drawn against `side` and the bottom axis, 1 pixel wide in `color`, on
+    // top of those added before; returns its index (0, 1, 2 ... in the order added).
+    int AddSeries(AxisSide side, QRgb color);
+    // Replaces all points of a series in one call (one repaint), then updates the automatic
+    // bottom range. An empty list empties the series.
+    void ReplacePoints(int series, const QList<QPointF>& points);
+    int SeriesCount() const { return static_cast<int>(Series_.size()); }
+    QLineSeries* Series(int index) const;
+
+    QValueAxis* BottomAxis() const { return Bottom_; }
+    QValueAxis* VerticalAxis(AxisSide side) const;
+
+    bool Zoomed() const { return Zoomed_; }
+    // Leaves the zoom: fixed vertical ranges, automatic bottom range.
+    void UndoZoom();
+
+    static constexpr int MinimumDragPx = 16;
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    struct FixedRange {
+        double Minimum = 0.0;
+        double Maximum = 1.0;
+    };
+    struct Extent {
+        bool Empty = true;
+        double Minimum = 0.0;
+        double Maximum = 0.0;
+    };
+
+    void ApplyBottomRange();
+    void ZoomToRectangle(QPointF from, QPointF to);
+    void Pan(QPointF delta);
+    QPointF ScenePos(QMouseEvent* event) const;
+
+    QValueAxis* Bottom_;
+    QValueAxis* Left_;
+    QValueAxis* Right_;
+    FixedRange LeftRange_;
+    FixedRange RightRange_;
+    std::vector<QLineSeries*> Series_;
+    std::vector<Extent> Extents_;
+    bool Zoomed_ = false;
+
+    enum class Drag { None, Zoom, Pan };
+    Drag Drag_ = Drag::None;
+    QPointF DragStart_;
+    QPointF DragLast_;
+    QRubberBand* Band_;
+};
+
+}  // namespace cutsim::desktop

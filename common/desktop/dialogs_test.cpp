@@ -1,0 +1,157 @@
+// Alerts and the default error report: a recorder in place of the boxes, and once the real box.
+#include "desktop/Dialogs.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+
+#include "desktop/PlatformError.h"
+
+using namespace cutsim::desktop;
+
+namespace {
+
+struct Shown {
+    QString Text;
+    MessageKind Kind;
+    bool operator==(const Shown&) const = default;
+};
+
+// Dialogs whose boxes are recorded instead of shown.
+struct Recorded {
+    Recorded() {
+        Messages.SetPresenter([this](const QString& text, MessageKind kind) {
+            Log.push_back({text, kind});
+            if (WhileOpen) WhileOpen();
+        });
+    }
+    Dialogs Messages{nullptr};
+    QList<Shown> Log;
+    std::function<void()> WhileOpen;
+};
+
+void FrameFileMissing() {
+    throw PlatformError("Cannot open file 20_5.BMP");
+}
+
+}  // namespace
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void AlertShowsTextAndKind();
+    void GuardReportsEscapingErrorsAndGoesOn();
+    void RepeatingFailureIsReportedOncePerStreak();
+    void NoReportFromATickWhileOneIsOpen();
+    void RealBoxIsModalCentredWithOneOk();
+};
+
+void DialogsTest::AlertShowsTextAndKind() {
+    Recorded r;
+    r.Messages.Alert("Izaberite materijal alata i obratka!", cutsim::AlertKind::Warning);
+    r.Messages.Alert("Nastaje lom burgije!", cutsim::AlertKind::Error);
+    QCOMPARE(r.Log, (QList<Shown>{{"Izaberite materijal alata i obratka!", MessageKind::Warning},
+                                  {"Nastaje lom burgije!", MessageKind::Error}}));
+    QCOMPARE(MessageCaption(MessageKind::Warning), "Warning");
+    QCOMPARE(MessageCaption(MessageKind::Error), "Error");
+}
+
+void DialogsTest::GuardReportsEscapingErrorsAndGoesOn() {
+    Recorded r;
+    int after = 0;
+    r.Messages.Guard([] { throw PlatformError("'' is not a valid integer value"); });
+    r.Messages.Guard([] { throw 42; });
+    r.Messages.Guard([&after] { ++after; });
+    // A handler's error is reported every time it happens, not once per streak.
+    r.Messages.Guard([] { throw std::runtime_error("Axis Maximum Value must be >= Minimum"); });
+    r.Messages.Guard([] { throw std::runtime_error("Axis Maximum Value must be >= Minimum"); });
+    QCOMPARE(after, 1);
+    QCOMPARE(r.Log,
+             (QList<Shown>{{"'' is not a valid integer value", MessageKind::ErrorReport},
+                           {Dialogs::UnknownErrorText(), MessageKind::ErrorReport},
+                           {"Axis Maximum Value must be >= Minimum", MessageKind::ErrorReport},
+                           {"Axis Maximum Value must be >= Minimum", MessageKind::ErrorReport}}));
+}
+
+void DialogsTest::RepeatingFailureIsReportedOncePerStreak() {
+    Recorded r;
+    for (int tick = 0; tick < 20; ++tick) {
+        // One frame of six missing: five good ticks between failures do not end the streak.
+        r.Messages.GuardRepeating([tick] {
+            if (tick % 6 == 1) FrameFileMissing();
+        });
+    }
+    QCOMPARE(r.Log.size(), 1);
+    r.Messages.GuardRepeating([] { throw PlatformError("Bitmap image is not valid"); });
+    QCOMPARE(r.Log.size(), 2);  // another failure is news
+    r.Messages.EndStreak();     // the run was paused and started again
+    r.Messages.GuardRepeating(FrameFileMissing);
+    QCOMPARE(r.Log, (QList<Shown>{{"Cannot open file 20_5.BMP", MessageKind::ErrorReport},
+                                  {"Bitmap image is not valid", MessageKind::ErrorReport},
+                                  {"Cannot open file 20_5.BMP", MessageKind::ErrorReport}}));
+}
+
+void DialogsTest::NoReportFromATickWhileOneIsOpen() {
+    Recorded r;
+    int ticksWhileOpen = 0;
+    r.WhileOpen = [&] {
+        // The timer keeps firing inside the box's own event loop, failing each time.
+        for (int tick = 0; tick < 3; ++tick) {
+            r.Messages.GuardRepeating([&] {
+                ++ticksWhileOpen;
+                throw PlatformError("Bitmap image is not valid");
+            });
+        }
+        QVERIFY(r.Messages.ReportOpen());
+    };
+    r.Messages.GuardRepeating(FrameFileMissing);
+    QCOMPARE(ticksWhileOpen, 3);
+    QCOMPARE(r.Log.size(), 1);
+    QVERIFY(!r.Messages.ReportOpen());
+}
+
+void DialogsTest::RealBoxIsModalCentredWithOneOk() {
+    QWidget window;
+    window.setGeometry(10, 10, 200, 100);
+    window.show();
+    Dialogs messages(&window);
+    int ticks = 0;
+    QTimer run;
+    run.setInterval(5);
+    connect(&run, &QTimer::timeout, [&ticks] { ++ticks; });
+    run.start();
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    QPoint centre;
+    // Looks for the box until it is up, reads it and presses its button.
+    QTimer closer;
+    closer.setInterval(50);
+    connect(&closer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        closer.stop();
+        caption = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        for (QAbstractButton* button : box->buttons()) buttons << button->text();
+        centre = box->frameGeometry().center();
+        box->buttons().front()->click();
+    });
+    closer.start();
+    messages.Alert("Otvor obraditi prosirivacem!", cutsim::AlertKind::Warning);
+    QCOMPARE(caption, "Warning");
+    QCOMPARE(text, "Otvor obraditi prosirivacem!");
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(buttons, QStringList{"OK"});
+    const QPoint screenCentre = window.screen()->availableGeometry().center();
+    QVERIFY2((centre - screenCentre).manhattanLength() <= 2, "the box is centred on the screen");
+    QVERIFY2(ticks > 0, "the run's timer keeps ticking while the box is open");
+}
+
+QTEST_MAIN(DialogsTest)
+#include "dialogs_test.moc"
