@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <array>
+#include <span>
 
 #include "desktop/Colors.h"
 

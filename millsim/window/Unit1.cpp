@@ -64,8 +64,8 @@ constexpr double DepthAxisMaximum = 20.0;    // mm
 QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& caption) {
     auto* label = new QLabel(caption, parent);
     label->setTextFormat(Qt::PlainText);
-    // Room above the text for the caron of a capital (Š) and the baseline where the 8-point
-    // captions of the original layout had it.
+    // Room above the text for the caron of a capital (Š) and the baseline where an 11 px font
+    // would have it.
     label->setContentsMargins(0, LabelTopRoomPx, 0, 0);
     label->move(left, top);
     label->adjustSize();

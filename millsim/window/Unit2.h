@@ -11,8 +11,8 @@ namespace millsim {
 // The full path of a file that lies beside the program (its pictures and icons).
 QString ProgramFile(const QString& name);
 
-// The font of both windows: DejaVu Sans stands in for the 8-point Tahoma of the original
-// layout, one pixel smaller because it runs wider, so that every caption fits its place.
+// The font of both windows: DejaVu Sans at 10 px. The layout was drawn for an 8-point (11 px)
+// font; DejaVu Sans runs wider, so it is set one pixel smaller and every caption fits its place.
 QFont FormFont();
 
 // The instructions window: the page of instructions and a picture of a face mill, both shown
