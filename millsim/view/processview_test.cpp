@@ -131,22 +131,23 @@ class ProcessViewTest : public QObject {
         QCOMPARE(At(367, 219), Colors::White);
     }
 
+    // After a reset the entry profile keeps the values of the last run (top to x 90, ramp down
+    // to (99, 221)); it shows only once the workpiece reaches past the cutter's left edge.
     void ProfileOnlyPastTheCutterEdge_data() {
         QTest::addColumn<int>("travel");
-        QTest::addColumn<QRgb>("edgePixel");
-        QTest::newRow("travel 10: frame untouched") << 10 << FrameColour(8, 1);
-        QTest::newRow("travel 11: profile down the edge") << 11 << Colors::Black;
+        QTest::addColumn<QRgb>("underRamp");
+        QTest::newRow("travel 10: no profile") << 10 << FrameColour(8, 1);
+        QTest::newRow("travel 11: profile") << 11 << Colors::Silver;
     }
     void ProfileOnlyPastTheCutterEdge() {
         QFETCH(int, travel);
-        QFETCH(QRgb, edgePixel);
-        // The tick's profile for e = travel − 10 with RampStartX 0 and DepthPx 16.
+        QFETCH(QRgb, underRamp);
         Model_->TravelPx = travel;
-        Model_->ProfileTopEndX = 0;
-        Model_->ProfileRampEndX = travel - 10;
-        Model_->ProfileRampEndDepthPx = travel == 11 ? 14 : 16;
+        Model_->ProfileTopEndX = 1;
+        Model_->ProfileRampEndX = 10;
+        Model_->ProfileRampEndDepthPx = 0;
         Paint();
-        QCOMPARE(At(90, 212), edgePixel);
+        QCOMPARE(At(92, 215), underRamp);
     }
 
     void ProfileUnderTheCutter() {
