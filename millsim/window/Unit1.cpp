@@ -1,0 +1,412 @@
+#include "window/Unit1.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QLocale>
+#include <QPointF>
+#include <QPushButton>
+#include <QTimer>
+#include <array>
+
+#include "desktop/Colors.h"
+#include "desktop/Image.h"
+#include "desktop/Oscilloscope.h"
+#include "desktop/SpinEdit.h"
+#include "model/MillingTables.h"
+#include "view/ProcessView.h"
+#include "window/Unit2.h"
+
+namespace millsim {
+
+namespace {
+
+using cutsim::desktop::AxisSide;
+using cutsim::desktop::SpinEdit;
+using cutsim::desktop::StrToInt;
+namespace Colors = cutsim::desktop::Colors;
+
+// Outer size 599 × 475 less a 4 px border on each side and a 19 px title bar.
+constexpr int ClientWidthPx = 591;
+constexpr int ClientHeightPx = 448;
+constexpr int ScreenLeftPx = 199;
+constexpr int ScreenTopPx = 147;
+constexpr int TimerIntervalMs = 50;
+constexpr int LongCaptionSpacingPercent = 96;
+constexpr int LabelTopRoomPx = 2;
+
+// Place, range, step and start value of a spin box.
+struct SpinSettings {
+    QRect Place;
+    int MinValue;
+    int MaxValue;
+    int Start;
+    int Increment;
+};
+
+constexpr SpinSettings CutterDiameterBox{{128, 16, 49, 22}, 50, 240, 100, 10};  // mm
+constexpr SpinSettings CutterSizeBox{{160, 40, 17, 22}, 1, 4, 1, 1};
+constexpr SpinSettings CuttingSpeedBox{{128, 16, 49, 22}, 60, 250, 100, 10};    // m/min
+constexpr SpinSettings FeedRateBox{{128, 40, 49, 22}, 50, 600, 400, 10};        // mm/min
+constexpr SpinSettings AllowanceBox{{160, 64, 17, 22}, 5, 80, 59, 1};           // 0.1 mm
+constexpr SpinSettings WorkpieceWidthBox{{136, 216, 49, 22}, 10, 250, 50, 1};   // mm
+constexpr SpinSettings ForceMaximumBox{{8, 24, 49, 22}, 100, 9000, 4000, 100};  // N
+constexpr SpinSettings DepthMaximumBox{{8, 72, 49, 22}, 1, 100, 20, 1};         // mm
+
+// The chart's fixed vertical ranges at start; the axis boxes start at the same maxima.
+constexpr double ForceAxisMaximum = 4000.0;  // N
+constexpr double DepthAxisMaximum = 20.0;    // mm
+
+QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& caption) {
+    auto* label = new QLabel(caption, parent);
+    label->setTextFormat(Qt::PlainText);
+    // Room above the text for the caron of a capital (Š) and the baseline where an 11 px font
+    // would have it.
+    label->setContentsMargins(0, LabelTopRoomPx, 0, 0);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+SpinEdit* MakeSpinEdit(QWidget* parent, const SpinSettings& settings) {
+    auto* box = new SpinEdit(parent);
+    box->setGeometry(settings.Place);
+    box->SetMinValue(settings.MinValue);
+    box->SetMaxValue(settings.MaxValue);
+    box->SetIncrement(settings.Increment);
+    box->SetValue(settings.Start);
+    return box;
+}
+
+QFrame* MakePanel(QWidget* parent, QRect place) {
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    panel->setLineWidth(1);
+    panel->setGeometry(place);
+    return panel;
+}
+
+QGroupBox* MakeGroupBox(QWidget* parent, QRect place, const QString& caption) {
+    auto* group = new QGroupBox(caption, parent);
+    group->setGeometry(place);
+    return group;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, QRect place, const QString& text) {
+    auto* edit = new QLineEdit(text, parent);
+    edit->setGeometry(place);
+    return edit;
+}
+
+QPushButton* MakeButton(QWidget* parent, QRect place, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// An editable drop-down list that shows its prompt until an item is chosen.
+QComboBox* MakeComboBox(QWidget* parent, QRect place, const QString& prompt,
+                        const QStringList& items) {
+    auto* combo = new QComboBox(parent);
+    combo->setGeometry(place);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(prompt);
+    return combo;
+}
+
+// The decimal separator of the user's locale, for the texts the model hands over.
+char LocaleDecimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    return point.size() == 1 && point.at(0).unicode() < 0x80 ? point.at(0).toLatin1() : ',';
+}
+
+QStringList ToolMaterialItems() {
+    QStringList items;
+    for (std::string_view name : kToolMaterialNames) {
+        items << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    return items;
+}
+
+QStringList WorkMaterialItems() {
+    QStringList items;
+    for (const WorkpieceMaterial& material : kWorkMaterials) {
+        items << QString::fromUtf8(material.Name.data(),
+                                   static_cast<qsizetype>(material.Name.size()));
+    }
+    return items;
+}
+
+}  // namespace
+
+TForm1::TForm1(cutsim::desktop::MessagePresenter presenter)
+    : Simulation(LocaleDecimalSeparator()), Messages(this) {
+    if (presenter) Messages.SetPresenter(std::move(presenter));
+    CreateControls();
+    ConnectEvents();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateControls() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Odredjivanje otpora rezanja pri ceonom glodanju"));
+    setWindowIcon(QIcon(ProgramFile(QStringLiteral("millsim.png"))));
+    setFont(FormFont());
+    resize(ClientWidthPx, ClientHeightPx);
+    move(ScreenLeftPx, ScreenTopPx);
+
+    Image1 = new cutsim::desktop::Image(ViewWidthPx, ViewHeightPx, this);
+    Image1->move(216, 8);
+
+    Panel1 = MakePanel(this, {8, 8, 201, 249});
+    Label1 = MakeLabel(Panel1, 48, 8, QStringLiteral("POLAZNI PODACI"));
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+    Label1->adjustSize();
+
+    GroupBox2 = MakeGroupBox(Panel1, {8, 32, 185, 73}, QStringLiteral("Karakteristike alata"));
+    Label2 = MakeLabel(GroupBox2, 8, 24, QStringLiteral("Prečnik glodana, mm"));
+    SpinEdit1 = MakeSpinEdit(GroupBox2, CutterDiameterBox);
+    Label3 = MakeLabel(GroupBox2, 8, 48, QStringLiteral("Broj  zuba"));
+    Edit1 = MakeEdit(GroupBox2, {128, 40, 33, 21}, QStringLiteral("8"));
+    SpinEdit2 = MakeSpinEdit(GroupBox2, CutterSizeBox);
+
+    GroupBox1 = MakeGroupBox(Panel1, {8, 112, 185, 97}, QStringLiteral("Režim rezanja"));
+    Label4 = MakeLabel(GroupBox1, 8, 24, QStringLiteral("Brzina, m/min"));
+    SpinEdit3 = MakeSpinEdit(GroupBox1, CuttingSpeedBox);
+    Label5 = MakeLabel(GroupBox1, 8, 39, QStringLiteral("Brizina pomoćnog"));
+    Label8 = MakeLabel(GroupBox1, 8, 52, QStringLiteral("kretanja, mm/min"));
+    SpinEdit4 = MakeSpinEdit(GroupBox1, FeedRateBox);
+    Label6 = MakeLabel(GroupBox1, 8, 72, QStringLiteral("Dodatak za obradu, mm"));
+    // The longest caption runs into Edit2 in the wider stand-in font unless set a little
+    // tighter.
+    QFont tighter = Label6->font();
+    tighter.setLetterSpacing(QFont::PercentageSpacing, LongCaptionSpacingPercent);
+    Label6->setFont(tighter);
+    Label6->adjustSize();
+    Edit2 = MakeEdit(GroupBox1, {128, 64, 33, 21}, QStringLiteral("5,9"));
+    SpinEdit5 = MakeSpinEdit(GroupBox1, AllowanceBox);
+
+    Label7 = MakeLabel(Panel1, 8, 224, QStringLiteral("Širina obratka, mm"));
+    SpinEdit6 = MakeSpinEdit(Panel1, WorkpieceWidthBox);
+
+    ComboBox1 = MakeComboBox(this, {8, 272, 201, 21}, QStringLiteral("Materijal alata"),
+                             ToolMaterialItems());
+    ComboBox2 = MakeComboBox(this, {8, 304, 201, 21}, QStringLiteral("Materijal obratka"),
+                             WorkMaterialItems());
+
+    Button3 = MakeButton(this, {8, 344, 57, 25}, QStringLiteral("Proces"));
+    Button4 = MakeButton(this, {72, 344, 57, 25}, QStringLiteral("Pauza"));
+    Button5 = MakeButton(this, {8, 376, 121, 25}, QStringLiteral("Polazno stanje"));
+    Button1 = MakeButton(this, {8, 416, 57, 25}, QStringLiteral("Exit"));
+    Button2 = MakeButton(this, {72, 416, 57, 25}, QStringLiteral("Help"));
+
+    Panel2 = MakePanel(this, {136, 336, 73, 105});
+    Label9 = MakeLabel(Panel2, 8, 8, QStringLiteral("F max, N"));
+    SpinEdit7 = MakeSpinEdit(Panel2, ForceMaximumBox);
+    Label10 = MakeLabel(Panel2, 4, 56, QStringLiteral("Dubina, mm"));
+    SpinEdit8 = MakeSpinEdit(Panel2, DepthMaximumBox);
+
+    Chart1 = new cutsim::desktop::Oscilloscope(this);
+    Chart1->setGeometry(216, 296, 369, 145);
+    Chart1->setFocusPolicy(Qt::NoFocus);
+    Chart1->SetTitle(QStringLiteral("Oscilograf"), Colors::Blue);
+    Chart1->SetBottomAxis(QStringLiteral("Vreme, s"), Colors::Black);
+    Chart1->SetVerticalAxis(AxisSide::Left, QStringLiteral("Sila F1, N"), Colors::Red, 0.0,
+                            ForceAxisMaximum);
+    Chart1->SetVerticalAxis(AxisSide::Right, QStringLiteral("Dubina rezanja, mm"), Colors::Blue,
+                            0.0, DepthAxisMaximum);
+    // Each line takes the colour of its points: light red, light cyan and light yellow on the
+    // black plotting area, the mean force drawn last, on top.
+    Series1 = Chart1->AddSeries(AxisSide::Left, Colors::FromColorValue(0x8080FF));
+    Series2 = Chart1->AddSeries(AxisSide::Right, Colors::FromColorValue(0xFFFF80));
+    Series3 = Chart1->AddSeries(AxisSide::Left, Colors::FromColorValue(0x80FFFF));
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(TimerIntervalMs);
+
+    // Tab order among each parent's children, in one chain: Exit, Help, the inputs of Panel1
+    // (regime, then tool, then width), Chart1, Proces, Pauza, Polazno stanje, the two
+    // materials, and the two axis boxes.
+    const std::array<QWidget*, 18> tabOrder{
+        Button1,   Button2,   SpinEdit3, SpinEdit4, SpinEdit5, Edit2,
+        SpinEdit1, SpinEdit2, Edit1,     SpinEdit6, Chart1,    Button3,
+        Button4,   Button5,   ComboBox1, ComboBox2, SpinEdit7, SpinEdit8,
+    };
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) {
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    }
+    Button1->setFocus();
+}
+
+void TForm1::ConnectEvents() {
+    connect(SpinEdit1, &SpinEdit::Changed, this, &TForm1::SpinEdit1Change);
+    connect(SpinEdit2, &SpinEdit::Changed, this, &TForm1::SpinEdit2Change);
+    connect(SpinEdit3, &SpinEdit::Changed, this, &TForm1::SpinEdit3Change);
+    connect(SpinEdit4, &SpinEdit::Changed, this, &TForm1::SpinEdit4Change);
+    connect(SpinEdit5, &SpinEdit::Changed, this, &TForm1::SpinEdit5Change);
+    connect(SpinEdit6, &SpinEdit::Changed, this, &TForm1::SpinEdit6Change);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Change);
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox2Change);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(SpinEdit7, &SpinEdit::Changed, this, &TForm1::SpinEdit7Change);
+    connect(SpinEdit8, &SpinEdit::Changed, this, &TForm1::SpinEdit8Change);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+}
+
+void TForm1::SetHelpWindow(TForm2& helpWindow) {
+    HelpWindow_ = &helpWindow;
+}
+
+// MillingDisplay.
+
+void TForm1::ShowToothCount(const std::string& text) {
+    Edit1->setText(QString::fromStdString(text));
+}
+
+void TForm1::ShowAllowance(const std::string& text) {
+    Edit2->setText(QString::fromStdString(text));
+}
+
+void TForm1::SetAllowanceLimit(std::int32_t tenths) {
+    SpinEdit5->SetMaxValue(tenths);
+}
+
+void TForm1::RedrawView() {
+    DrawProcessView(Image1->Canvas(), Simulation, FrameBitmap);
+}
+
+void TForm1::RefreshOscilloscope() {
+    QList<QPointF> force;
+    QList<QPointF> depth;
+    QList<QPointF> meanForce;
+    force.reserve(MillingSimulation::TraceLength);
+    depth.reserve(MillingSimulation::TraceLength);
+    meanForce.reserve(MillingSimulation::TraceLength);
+    for (std::size_t i = 0; i < MillingSimulation::TraceLength; ++i) {
+        force.append({Simulation.TimeAxis[i], Simulation.ForceTrace[i]});
+        depth.append({Simulation.TimeAxis[i], Simulation.DepthTrace[i]});
+        meanForce.append({Simulation.TimeAxis[i], Simulation.MeanForceTrace[i]});
+    }
+    Chart1->ReplacePoints(Series1, force);
+    Chart1->ReplacePoints(Series2, depth);
+    Chart1->ReplacePoints(Series3, meanForce);
+}
+
+void TForm1::Alert(const std::string& text, cutsim::AlertKind kind) {
+    Messages.Alert(QString::fromStdString(text), kind);
+}
+
+void TForm1::SetRunning(bool running) {
+    if (running == Timer1->isActive()) return;
+    Messages.EndStreak();
+    TickFailureReported_ = false;
+    if (running) {
+        Timer1->start();
+    } else {
+        Timer1->stop();
+    }
+}
+
+// Handlers: each converts its control's value and calls one operation, inside the guard that
+// reports whatever escapes it.
+
+void TForm1::FormCreate() {
+    // FrameBitmap was created, empty, with the window; the model draws the view once.
+    Messages.Guard([this] { Simulation.Initialize(*this); });
+}
+
+void TForm1::SpinEdit1Change(const QString& text) {
+    Messages.Guard([&] { Simulation.SetCutterDiameter(StrToInt(text)); });
+}
+
+void TForm1::SpinEdit2Change(const QString& text) {
+    Messages.Guard([&] { Simulation.SetCutterSize(StrToInt(text)); });
+}
+
+void TForm1::SpinEdit3Change(const QString& text) {
+    Messages.Guard([&] { Simulation.SetCuttingSpeed(StrToInt(text)); });
+}
+
+void TForm1::SpinEdit4Change(const QString& text) {
+    Messages.Guard([&] { Simulation.SetFeedRate(StrToInt(text)); });
+}
+
+void TForm1::SpinEdit5Change(const QString& text) {
+    Messages.Guard([&] { Simulation.SetAllowance(StrToInt(text)); });
+}
+
+void TForm1::SpinEdit6Change(const QString& text) {
+    Messages.Guard([&] { Simulation.SetWorkpieceWidth(StrToInt(text)); });
+}
+
+void TForm1::ComboBox1Change() {
+    Messages.Guard([this] { Simulation.SelectToolMaterial(ComboBox1->currentIndex()); });
+}
+
+void TForm1::ComboBox2Change() {
+    Messages.Guard([this] { Simulation.SelectWorkMaterial(ComboBox2->currentIndex()); });
+}
+
+void TForm1::Button3Click() {
+    Messages.Guard([this] { Simulation.Start(); });
+}
+
+void TForm1::Button4Click() {
+    Messages.Guard([this] { Simulation.Pause(); });
+}
+
+void TForm1::Button5Click() {
+    Messages.Guard([this] { Simulation.Reset(); });
+}
+
+void TForm1::Timer1Timer() {
+    // A frame family that cannot be read fails on every tick, each time with the name of
+    // another of its six files: the first failure of a run is reported, the rest of the run
+    // goes on without piling up reports.
+    Messages.GuardRepeating([this] {
+        try {
+            Simulation.Tick();
+        } catch (...) {
+            if (TickFailureReported_) return;
+            TickFailureReported_ = true;
+            throw;
+        }
+    });
+}
+
+void TForm1::SpinEdit7Change(const QString& text) {
+    Messages.Guard([&] { Chart1->SetLeftMaximum(StrToInt(text)); });
+}
+
+void TForm1::SpinEdit8Change(const QString& text) {
+    Messages.Guard([&] { Chart1->SetRightMaximum(StrToInt(text)); });
+}
+
+void TForm1::Button1Click() {
+    close();
+}
+
+void TForm1::Button2Click() {
+    if (HelpWindow_ == nullptr) return;
+    HelpWindow_->show();
+    HelpWindow_->raise();
+    HelpWindow_->activateWindow();
+}
+
+}  // namespace millsim
