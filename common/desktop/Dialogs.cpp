@@ -67,8 +67,8 @@ QString Dialogs::UnknownErrorText() {
 
 void Dialogs::Report(const QString& text, bool repeating) noexcept {
     if (repeating) {
-        if (ReportOpen_ || Streak_.contains(text)) return;
-        Streak_.insert(text);
+        if (ReportOpen_ || StreakReported_) return;
+        StreakReported_ = true;
     }
     const bool outer = !ReportOpen_;
     ReportOpen_ = true;

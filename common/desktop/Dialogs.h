@@ -3,7 +3,6 @@
 #include <QString>
 #include <exception>
 #include <functional>
-#include <set>
 
 #include "core/Alert.h"
 
@@ -59,10 +58,11 @@ class Dialogs {
     }
 
     // Runs a handler of a repeating event, the run's timer. A failure that repeats tick after
-    // tick is reported once per streak: an error whose text has already been reported in the
-    // current streak is not shown again, and while an error box is open no further box is
-    // opened from a repeating event (so boxes never pile up and Pause and Exit stay at hand).
-    // A different text is reported once as well. The streak lasts until EndStreak().
+    // tick is reported once per streak: after the first report no failure of a repeating event
+    // is shown again until EndStreak() (a missing frame family fails with another file name on
+    // each tick, and good ticks in between do not end the streak), and while an error box is
+    // open no box is opened from a repeating event. So boxes never pile up, and Pause and Exit
+    // stay at hand.
     template <class Handler>
     void GuardRepeating(Handler&& handler) noexcept {
         try {
@@ -76,7 +76,7 @@ class Dialogs {
 
     // Ends the streak of repeating failures; the window calls it whenever the run is switched
     // on or off, so that the next run reports its failures again.
-    void EndStreak() { Streak_.clear(); }
+    void EndStreak() { StreakReported_ = false; }
 
     // True while an error report box is open.
     bool ReportOpen() const { return ReportOpen_; }
@@ -88,7 +88,7 @@ class Dialogs {
 
     QWidget* Owner_;
     MessagePresenter Presenter_;
-    std::set<QString> Streak_;
+    bool StreakReported_ = false;
     bool ReportOpen_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "desktop/Oscilloscope.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QLineSeries>
@@ -7,7 +8,6 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QRubberBand>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
@@ -27,6 +27,8 @@ constexpr int TopMarginPx = 0;
 constexpr int BottomMarginPx = -6;  // into the padding below the time axis title
 // About this many tick intervals along an axis.
 constexpr double TargetTickCount = 4.0;
+// Never more labelled ticks than this along an axis.
+constexpr double MaxTickCount = 20.0;
 
 // A round tick interval (1, 2 or 5 times a power of ten) giving about TargetTickCount steps.
 double NiceInterval(double span) {
@@ -38,11 +40,28 @@ double NiceInterval(double span) {
 }
 
 // Shows the range on the axis with round ticks; a range without span shows one unit.
-void ShowRange(QValueAxis* axis, double minimum, double maximum) {
+// The tick labels are made here, each from an exact multiple of the interval, so that the
+// tick at zero reads "0" and not the rounding residue that adding up the interval leaves
+// (-5.55e-17 after seven steps of 0.1 from -0.7).
+void ShowRange(QCategoryAxis* axis, double minimum, double maximum) {
+    if (!std::isfinite(minimum) || !std::isfinite(maximum)) return;
     if (!(maximum > minimum)) maximum = minimum + 1.0;
     axis->setRange(minimum, maximum);
-    axis->setTickAnchor(0.0);
-    axis->setTickInterval(NiceInterval(maximum - minimum));
+    for (const QString& label : axis->categoriesLabels()) axis->remove(label);
+
+    const double interval = NiceInterval(maximum - minimum);
+    if (!(interval > 0.0) || !std::isfinite(interval)) return;
+    const double first = std::ceil(minimum / interval);
+    const double last = std::floor(maximum / interval);
+    if (!(last - first < MaxTickCount)) return;
+    QLocale numbers;
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    axis->setStartValue((first - 1.0) * interval);
+    for (double step = first; step <= last; step += 1.0) {
+        const double value = step == 0.0 ? 0.0 : step * interval;
+        // 15 significant digits drop the last-bit noise of the product (3 · 0.2).
+        axis->append(numbers.toString(value, 'g', 15), value);
+    }
 }
 
 QFont PixelFont(int pixels, bool bold) {
@@ -52,15 +71,14 @@ QFont PixelFont(int pixels, bool bold) {
     return font;
 }
 
-QValueAxis* MakeAxis(QChart* chart, Qt::Alignment alignment) {
-    auto* axis = new QValueAxis(chart);
-    axis->setTickType(QValueAxis::TicksDynamic);
+QCategoryAxis* MakeAxis(QChart* chart, Qt::Alignment alignment) {
+    auto* axis = new QCategoryAxis(chart);
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axis->setLabelsFont(PixelFont(LabelFontPx, false));
     axis->setTitleFont(PixelFont(AxisTitleFontPx, false));
     axis->setLabelsColor(Colors::Black);
     axis->setGridLineColor(QColor(Colors::Gray));
     axis->setMinorGridLineVisible(false);
-    axis->setLabelFormat(QStringLiteral("%.6g"));
     chart->addAxis(axis, alignment);
     ShowRange(axis, 0.0, 1.0);
     return axis;
@@ -115,7 +133,7 @@ void Oscilloscope::SetBottomAxis(const QString& title, QRgb titleColor) {
 void Oscilloscope::SetVerticalAxis(AxisSide side, const QString& title, QRgb titleColor,
                                    double minimum, double maximum) {
     if (maximum < minimum) throw PlatformError("Axis Maximum Value must be >= Minimum");
-    QValueAxis* axis = VerticalAxis(side);
+    QCategoryAxis* axis = VerticalAxis(side);
     axis->setTitleText(title);
     axis->setTitleBrush(QColor(titleColor));
     FixedRange& range = side == AxisSide::Left ? LeftRange_ : RightRange_;
@@ -138,7 +156,7 @@ double Oscilloscope::Maximum(AxisSide side) const {
     return side == AxisSide::Left ? LeftRange_.Maximum : RightRange_.Maximum;
 }
 
-QValueAxis* Oscilloscope::VerticalAxis(AxisSide side) const {
+QCategoryAxis* Oscilloscope::VerticalAxis(AxisSide side) const {
     return side == AxisSide::Left ? Left_ : Right_;
 }
 
@@ -260,7 +278,7 @@ void Oscilloscope::ZoomToRectangle(QPointF from, QPointF to) {
         (std::clamp(from.y(), plot.top(), plot.bottom()) - plot.top()) / plot.height();
     const double bottom =
         (std::clamp(to.y(), plot.top(), plot.bottom()) - plot.top()) / plot.height();
-    const auto zoomAcross = [&](QValueAxis* axis, double first, double second) {
+    const auto zoomAcross = [&](QCategoryAxis* axis, double first, double second) {
         const double span = axis->max() - axis->min();
         ShowRange(axis, axis->min() + first * span, axis->min() + second * span);
     };
@@ -274,7 +292,7 @@ void Oscilloscope::ZoomToRectangle(QPointF from, QPointF to) {
 void Oscilloscope::Pan(QPointF delta) {
     if (delta.isNull()) return;
     const QRectF plot = chart()->plotArea();
-    const auto shift = [](QValueAxis* axis, double fraction) {
+    const auto shift = [](QCategoryAxis* axis, double fraction) {
         const double offset = fraction * (axis->max() - axis->min());
         ShowRange(axis, axis->min() + offset, axis->max() + offset);
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QList>
 #include <QPointF>
@@ -11,7 +12,7 @@
 
 class QLineSeries;
 class QRubberBand;
-class QValueAxis;
+
 
 namespace cutsim::desktop {
 
@@ -72,8 +73,8 @@ class Oscilloscope : public QChartView {
     int SeriesCount() const { return static_cast<int>(Series_.size()); }
     QLineSeries* Series(int index) const;
 
-    QValueAxis* BottomAxis() const { return Bottom_; }
-    QValueAxis* VerticalAxis(AxisSide side) const;
+    QCategoryAxis* BottomAxis() const { return Bottom_; }
+    QCategoryAxis* VerticalAxis(AxisSide side) const;
 
     bool Zoomed() const { return Zoomed_; }
     // Leaves the zoom: fixed vertical ranges, automatic bottom range.
@@ -102,9 +103,9 @@ class Oscilloscope : public QChartView {
     void Pan(QPointF delta);
     QPointF ScenePos(QMouseEvent* event) const;
 
-    QValueAxis* Bottom_;
-    QValueAxis* Left_;
-    QValueAxis* Right_;
+    QCategoryAxis* Bottom_;
+    QCategoryAxis* Left_;
+    QCategoryAxis* Right_;
     FixedRange LeftRange_;
     FixedRange RightRange_;
     std::vector<QLineSeries*> Series_;

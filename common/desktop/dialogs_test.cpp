@@ -86,13 +86,14 @@ void DialogsTest::RepeatingFailureIsReportedOncePerStreak() {
         });
     }
     QCOMPARE(r.Log.size(), 1);
+    // A whole frame family missing fails with another file name on every tick: still the
+    // same streak.
+    r.Messages.GuardRepeating([] { throw PlatformError("Cannot open file 20_4.BMP"); });
+    QCOMPARE(r.Log.size(), 1);
+    r.Messages.EndStreak();  // the run was paused and started again
     r.Messages.GuardRepeating([] { throw PlatformError("Bitmap image is not valid"); });
-    QCOMPARE(r.Log.size(), 2);  // another failure is news
-    r.Messages.EndStreak();     // the run was paused and started again
-    r.Messages.GuardRepeating(FrameFileMissing);
     QCOMPARE(r.Log, (QList<Shown>{{"Cannot open file 20_5.BMP", MessageKind::ErrorReport},
-                                  {"Bitmap image is not valid", MessageKind::ErrorReport},
-                                  {"Cannot open file 20_5.BMP", MessageKind::ErrorReport}}));
+                                  {"Bitmap image is not valid", MessageKind::ErrorReport}}));
 }
 
 void DialogsTest::NoReportFromATickWhileOneIsOpen() {

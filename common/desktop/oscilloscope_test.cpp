@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
-#include <QValueAxis>
 #include <cmath>
 
 #include "desktop/PlatformError.h"
@@ -54,7 +53,7 @@ struct Scope {
                             Qt::NoButton, {});
         QApplication::sendEvent(surface, &release);
     }
-    QPointF Range(QValueAxis* axis) const { return {axis->min(), axis->max()}; }
+    QPointF Range(QCategoryAxis* axis) const { return {axis->min(), axis->max()}; }
     QPointF Bottom() const { return Range(Chart.BottomAxis()); }
     QPointF Left() const { return Range(Chart.VerticalAxis(AxisSide::Left)); }
     QPointF Right() const { return Range(Chart.VerticalAxis(AxisSide::Right)); }
@@ -86,6 +85,8 @@ class OscilloscopeTest : public QObject {
     void MaximumBelowMinimumIsRefused_data();
     void MaximumBelowMinimumIsRefused();
     void RefreshReplacesPointsInOneCall();
+    void TickLabelsAreRoundMultiplesOfTheInterval_data();
+    void TickLabelsAreRoundMultiplesOfTheInterval();
     void DragZoomsUndoesOrDoesNothing_data();
     void DragZoomsUndoesOrDoesNothing();
     void ZoomRepeatsAndKeepsTimeRangeUntilUndone();
@@ -142,6 +143,29 @@ void OscilloscopeTest::RefreshReplacesPointsInOneCall() {
     QCOMPARE(added.size(), 0);
     QCOMPARE(s.Chart.Series(0)->count(), TraceLength);
     QCOMPARE(s.Bottom(), QPointF(-55.2, 0));
+}
+
+void OscilloscopeTest::TickLabelsAreRoundMultiplesOfTheInterval_data() {
+    QTest::addColumn<double>("step");
+    QTest::addColumn<QStringList>("labels");
+    // 280 samples 0.0026 s apart after a reset: the last tick lies three steps of 0.2 above
+    // the first and must read 0, not the residue of adding the steps up.
+    QTest::newRow("short time axis") << 0.0026 << QStringList{"-0.6", "-0.4", "-0.2", "0"};
+    QTest::newRow("drilling time axis")
+        << 0.1 << QStringList{"-25", "-20", "-15", "-10", "-5", "0"};
+}
+
+void OscilloscopeTest::TickLabelsAreRoundMultiplesOfTheInterval() {
+    QFETCH(double, step);
+    QFETCH(QStringList, labels);
+    Scope s;
+    s.Chart.ReplacePoints(0, Trace(step, 0.0));
+    s.Chart.ReplacePoints(1, Trace(step, 0.0));
+    QStringList shown = s.Chart.BottomAxis()->categoriesLabels();
+    for (QString& label : shown) label.replace(QLocale().decimalPoint(), ".");
+    QCOMPARE(shown, labels);
+    QCOMPARE(s.Chart.VerticalAxis(AxisSide::Left)->categoriesLabels(),
+             (QStringList{"0", "2000", "4000", "6000"}));
 }
 
 void OscilloscopeTest::DragZoomsUndoesOrDoesNothing_data() {

@@ -315,7 +315,6 @@ void TForm1::Alert(const std::string& text, cutsim::AlertKind kind) {
 void TForm1::SetRunning(bool running) {
     if (running == Timer1->isActive()) return;
     Messages.EndStreak();
-    TickFailureReported_ = false;
     if (running) {
         Timer1->start();
     } else {
@@ -376,18 +375,7 @@ void TForm1::Button5Click() {
 }
 
 void TForm1::Timer1Timer() {
-    // A frame family that cannot be read fails on every tick, each time with the name of
-    // another of its six files: the first failure of a run is reported, the rest of the run
-    // goes on without piling up reports.
-    Messages.GuardRepeating([this] {
-        try {
-            Simulation.Tick();
-        } catch (...) {
-            if (TickFailureReported_) return;
-            TickFailureReported_ = true;
-            throw;
-        }
-    });
+    Messages.GuardRepeating([this] { Simulation.Tick(); });
 }
 
 void TForm1::SpinEdit7Change(const QString& text) {

@@ -121,8 +121,6 @@ class TForm1 : public QWidget, public MillingDisplay {
     void ConnectEvents();
 
     TForm2* HelpWindow_ = nullptr;
-    // Whether a tick of the current run has failed and been reported already.
-    bool TickFailureReported_ = false;
 };
 
 }  // namespace millsim
