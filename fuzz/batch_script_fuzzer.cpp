@@ -1,5 +1,5 @@
 // Feeds arbitrary scripts to the batch runners of both simulators. Valid scripts are run on
-// the model (runs capped at a few hundred ticks so that one input stays quick); any crash,
+// the model (at most a few hundred ticks per input, so that one input stays quick); any crash,
 // sanitizer report, or NaN or infinity in the CSV output is a finding.
 #include <algorithm>
 #include <cstdint>
@@ -13,15 +13,19 @@
 
 namespace {
 
-constexpr std::int32_t kMaxTicksPerRun = 300;
+constexpr std::int32_t kMaxTicksPerInput = 300;
 
 void RunScript(const cutsim::batch::BatchProgram& program, std::string_view text) {
     cutsim::batch::ParsedScript script = cutsim::batch::ParseScript(text, program.actions);
     if (!script.ok()) return;
+    std::int32_t ticksLeft = kMaxTicksPerInput;
     for (cutsim::batch::Action& action : script.actions) {
         if (action.name == cutsim::batch::kRunSignature.name) {
-            action.args = {action.args.empty() ? kMaxTicksPerRun
-                                               : std::min(action.args.front(), kMaxTicksPerRun)};
+            const std::int32_t wanted =
+                action.args.empty() ? cutsim::batch::kRunForever : action.args.front();
+            const std::int32_t granted = std::clamp(wanted, 0, ticksLeft);
+            ticksLeft -= granted;
+            action.args = {granted};
         }
     }
     std::ostringstream out, err;
