@@ -6,30 +6,16 @@
 #include <QIcon>
 #include <cstdio>
 
+#include "desktop/Display.h"
 #include "window/Unit1.h"
 #include "window/Unit2.h"
 
-namespace {
-
-// True when Qt can reach a display: an X or Wayland display is named, or a platform is chosen
-// explicitly (QT_QPA_PLATFORM or -platform).
-bool DisplayAvailable(int argc, char** argv) {
-    if (!qEnvironmentVariableIsEmpty("DISPLAY") ||
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-        !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        return true;
-    }
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    if (!DisplayAvailable(argc, argv)) {
-        std::fputs("drillsim: no graphical display available (DISPLAY is not set)\n", stderr);
+    if (!cutsim::desktop::DisplayAvailable(argc, argv)) {
+        std::fputs(
+            "drillsim: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not "
+            "set); start it from a desktop session\n",
+            stderr);
         return 1;
     }
     QApplication application(argc, argv);
