@@ -360,7 +360,19 @@ TEST(TypedValues, OutOfRangeValuesNeverDivideByZeroOrLeaveAFiniteState) {
         {"negative cutting speed", kC1540, [](DrillingSimulation& m) { m.SetCuttingSpeed(-10); }},
         {"negative cutting speed, no speed exponent", kSL300,
          [](DrillingSimulation& m) { m.SetCuttingSpeed(-10); }},
+        {"largest cutting speed", kC1540,
+         [](DrillingSimulation& m) { m.SetCuttingSpeed(kIntMax); }},
+        {"most negative cutting speed", kC1540,
+         [](DrillingSimulation& m) { m.SetCuttingSpeed(kIntMin); }},
         {"feed 0", kC1540, [](DrillingSimulation& m) { m.SetFeed(0); }},
+        {"most negative feed", kC1540, [](DrillingSimulation& m) { m.SetFeed(kIntMin); }},
+        {"drill sizes and materials off the lists", kC1540,
+         [](DrillingSimulation& m) {
+             m.SetDrillSize(kIntMin, 20);
+             m.SetDrillSize(kIntMax, 20);
+             m.SelectToolMaterial(kIntMax);
+             m.SelectWorkMaterial(kIntMin);
+         }},
         {"negative feed", kC1540, [](DrillingSimulation& m) { m.SetFeed(-25); }},
         {"huge feed", kAlMg8, [](DrillingSimulation& m) { m.SetFeed(kIntMax); }},
         {"huge hole depth", kC1540, [](DrillingSimulation& m) { m.SetHoleDepth(kIntMax); }},
