@@ -12,3 +12,9 @@ if(CUTSIM_SANITIZE)
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+# The fuzzing build instruments every library for coverage, so that the fuzzers are guided
+# by the code they reach, not only by their own entry functions.
+if(CUTSIM_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
