@@ -91,6 +91,7 @@ class OscilloscopeTest : public QObject {
     void DragZoomsUndoesOrDoesNothing();
     void ZoomRepeatsAndKeepsTimeRangeUntilUndone();
     void RightDragPans();
+    void TimeAxisTitleIsNotCutOff();
 };
 
 void OscilloscopeTest::SetUpAsAnOscilloscope() {
@@ -244,6 +245,18 @@ void OscilloscopeTest::RightDragPans() {
     QCOMPARE(s.Bottom(), panned);
     s.Chart.UndoZoom();
     QCOMPARE(s.Left(), QPointF(0, 6000));
+}
+
+void OscilloscopeTest::TimeAxisTitleIsNotCutOff() {
+    // The title under the time axis ("Vreme, s") must show whole, its comma included: the
+    // lowest row of the chart, below the title, holds nothing but the light panel.
+    Scope s;
+    const QImage picture = s.Chart.grab().toImage();
+    const int lastRow = picture.height() - 1;
+    for (int x = picture.width() / 4; x < picture.width() * 3 / 4; ++x) {
+        QVERIFY2(qGray(picture.pixel(x, lastRow)) > 160,
+                 qPrintable(QString("lettering cut off at x = %1").arg(x)));
+    }
 }
 
 QTEST_MAIN(OscilloscopeTest)
