@@ -2,6 +2,8 @@
 #include "desktop/Oscilloscope.h"
 
 #include <QChart>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLegend>
 #include <QLineSeries>
 #include <QMouseEvent>
@@ -91,6 +93,7 @@ class OscilloscopeTest : public QObject {
     void DragZoomsUndoesOrDoesNothing();
     void ZoomRepeatsAndKeepsTimeRangeUntilUndone();
     void RightDragPans();
+    void TitlesLieWithinTheChart();
 };
 
 void OscilloscopeTest::SetUpAsAnOscilloscope() {
@@ -248,3 +251,18 @@ void OscilloscopeTest::RightDragPans() {
 
 QTEST_MAIN(OscilloscopeTest)
 #include "oscilloscope_test.moc"
+
+void OscilloscopeTest::TitlesLieWithinTheChart() {
+    // No title is cut off at the chart's edges, the time axis title at the bottom included.
+    Scope s;
+    const QRectF chart(QPointF(0, 0), QSizeF(s.Chart.size()));
+    const QStringList titles{"Oscilograf", "Vreme, s", "Aksijalni otpor, N", "Moment, Nm"};
+    int found = 0;
+    for (QGraphicsItem* item : s.Chart.scene()->items()) {
+        const auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (text == nullptr || !titles.contains(text->toPlainText())) continue;
+        ++found;
+        QVERIFY2(chart.contains(text->sceneBoundingRect()), qPrintable(text->toPlainText()));
+    }
+    QCOMPARE(found, titles.size());
+}
