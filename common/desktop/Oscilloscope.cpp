@@ -24,7 +24,7 @@ constexpr int AxisTitleFontPx = 8;
 constexpr int LabelFontPx = 9;
 constexpr int SideMarginPx = 7;  // 2 % of the chart's width on each side
 constexpr int TopMarginPx = 0;
-constexpr int BottomMarginPx = -3;  // into the padding under the time axis title, clear of it
+constexpr int BottomMarginPx = -2;  // into the padding under the time axis title, clear of it
 // About this many tick intervals along an axis.
 constexpr double TargetTickCount = 4.0;
 // Never more labelled ticks than this along an axis.

@@ -2,6 +2,8 @@
 #include "desktop/Oscilloscope.h"
 
 #include <QChart>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLegend>
 #include <QLineSeries>
 #include <QMouseEvent>
@@ -91,7 +93,7 @@ class OscilloscopeTest : public QObject {
     void DragZoomsUndoesOrDoesNothing();
     void ZoomRepeatsAndKeepsTimeRangeUntilUndone();
     void RightDragPans();
-    void TimeAxisTitleIsNotCutOff();
+    void TitlesLieWithinTheChart();
 };
 
 void OscilloscopeTest::SetUpAsAnOscilloscope() {
@@ -247,16 +249,19 @@ void OscilloscopeTest::RightDragPans() {
     QCOMPARE(s.Left(), QPointF(0, 6000));
 }
 
-void OscilloscopeTest::TimeAxisTitleIsNotCutOff() {
-    // The title under the time axis ("Vreme, s") must show whole, its comma included: the
-    // lowest row of the chart, below the title, holds nothing but the light panel.
+void OscilloscopeTest::TitlesLieWithinTheChart() {
+    // No title is cut off at the chart's edges, the time axis title at the bottom included.
     Scope s;
-    const QImage picture = s.Chart.grab().toImage();
-    const int lastRow = picture.height() - 1;
-    for (int x = picture.width() / 4; x < picture.width() * 3 / 4; ++x) {
-        QVERIFY2(qGray(picture.pixel(x, lastRow)) > 160,
-                 qPrintable(QString("lettering cut off at x = %1").arg(x)));
+    const QRectF chart(QPointF(0, 0), QSizeF(s.Chart.size()));
+    const QStringList titles{"Oscilograf", "Vreme, s", "Aksijalni otpor, N", "Moment, Nm"};
+    int found = 0;
+    for (QGraphicsItem* item : s.Chart.scene()->items()) {
+        const auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (text == nullptr || !titles.contains(text->toPlainText())) continue;
+        ++found;
+        QVERIFY2(chart.contains(text->sceneBoundingRect()), qPrintable(text->toPlainText()));
     }
+    QCOMPARE(found, titles.size());
 }
 
 QTEST_MAIN(OscilloscopeTest)
