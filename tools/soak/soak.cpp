@@ -67,15 +67,15 @@ struct MessageRecorder {
     cutsim::desktop::MessagePresenter Presenter() {
         return [this](const QString& text, MessageKind kind) {
             switch (kind) {
-            case MessageKind::Warning:
-                ++Warnings;
-                break;
-            case MessageKind::Error:
-                ++Errors;
-                break;
-            case MessageKind::ErrorReport:
-                if (ErrorReports++ == 0) FirstErrorReport = text;
-                break;
+                case MessageKind::Warning:
+                    ++Warnings;
+                    break;
+                case MessageKind::Error:
+                    ++Errors;
+                    break;
+                case MessageKind::ErrorReport:
+                    if (ErrorReports++ == 0) FirstErrorReport = text;
+                    break;
             }
         };
     }
@@ -106,6 +106,11 @@ struct DrillingWindow {
     static std::vector<QAbstractButton*> RadioButtons(Form& form) {
         return {form.RadioButton1, form.RadioButton2};
     }
+    // After the drill has broken, the feed is taken down to its least, as a student would do,
+    // so that not every later run ends in breakage after a few ticks.
+    static void AfterModelError(Form& form) {
+        form.SpinEdit3->SetText(QString::number(form.SpinEdit3->MinValue()));
+    }
     static bool Finite(const Form& form) {
         const auto& simulation = form.Simulation();
         return AllFinite(simulation.TimeAxis) && AllFinite(simulation.ForceTrace) &&
@@ -124,6 +129,7 @@ struct MillingWindow {
                 form.SpinEdit5, form.SpinEdit6, form.SpinEdit7, form.SpinEdit8};
     }
     static std::vector<QAbstractButton*> RadioButtons(Form&) { return {}; }
+    static void AfterModelError(Form&) {}
     static bool Finite(const Form& form) {
         const auto& simulation = form.Simulation;
         return AllFinite(simulation.TimeAxis) && AllFinite(simulation.ForceTrace) &&
@@ -170,9 +176,14 @@ bool Soak(long ticks, unsigned seed) {
     long runs = 1;
     long changes = 0;
     long notFiniteAtTick = -1;
+    long errorsSeen = 0;
     for (long tick = 1; tick <= ticks; ++tick) {
         if (!form.Timer1->isActive()) {
             // The run has ended (or was never started): "Polazno stanje", then "Proces".
+            if (recorder.Errors > errorsSeen) {
+                errorsSeen = recorder.Errors;
+                Window::AfterModelError(form);
+            }
             form.Button5Click();
             if (whatChange(random) < 3) PickItem(form.ComboBox1, random);
             if (whatChange(random) < 3) PickItem(form.ComboBox2, random);
