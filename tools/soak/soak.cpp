@@ -106,11 +106,13 @@ struct DrillingWindow {
     static std::vector<QAbstractButton*> RadioButtons(Form& form) {
         return {form.RadioButton1, form.RadioButton2};
     }
-    // After the drill has broken, the feed is taken down to its least, as a student would do,
-    // so that not every later run ends in breakage after a few ticks.
+    // After the drill has broken, a student takes the feed down to its least and picks the
+    // hard metal K40 for the drill, so that not every later run ends in breakage.
     static void AfterModelError(Form& form) {
         form.SpinEdit3->SetText(QString::number(form.SpinEdit3->MinValue()));
+        form.ComboBox1->setCurrentIndex(HardMetalTool);
     }
+    static constexpr int HardMetalTool = 2;  // "K40"
     static bool Finite(const Form& form) {
         const auto& simulation = form.Simulation();
         return AllFinite(simulation.TimeAxis) && AllFinite(simulation.ForceTrace) &&
@@ -199,6 +201,11 @@ bool Soak(long ticks, unsigned seed) {
                 PickItem(form.ComboBox2, random);
             } else if (change == 2 && !radioButtons.empty()) {
                 radioButtons[static_cast<std::size_t>(tick) % radioButtons.size()]->click();
+            } else if (change == 4) {
+                // "Polazno stanje" in the middle of a run, then "Proces" again.
+                form.Button5Click();
+                form.Button3Click();
+                ++runs;
             } else if (change == 3) {
                 // "Pauza" and, a moment later, "Proces" again.
                 form.Button4Click();
