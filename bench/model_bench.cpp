@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "IdleDisplays.h"
 #include "MillingBatch.h"
 #include "batch/BatchMain.h"
 #include "model/DrillingSimulation.h"
@@ -11,28 +12,8 @@
 
 namespace {
 
-class IdleDrillingDisplay : public drillsim::DrillingDisplay {
-public:
-    void ShowDrillDiameter(const std::string&) override {}
-    void ShowFeed(const std::string&) override {}
-    void RedrawView() override {}
-    void RefreshOscilloscope() override {}
-    void Alert(const std::string&, cutsim::AlertKind) override {}
-    void SetRunning(bool running) override { Running = running; }
-    bool Running = false;
-};
-
-class IdleMillingDisplay : public millsim::MillingDisplay {
-public:
-    void ShowToothCount(const std::string&) override {}
-    void ShowAllowance(const std::string&) override {}
-    void SetAllowanceLimit(std::int32_t) override {}
-    void RedrawView() override {}
-    void RefreshOscilloscope() override {}
-    void Alert(const std::string&, cutsim::AlertKind) override {}
-    void SetRunning(bool running) override { Running = running; }
-    bool Running = false;
-};
+using cutsim::bench::IdleDrillingDisplay;
+using cutsim::bench::IdleMillingDisplay;
 
 // A drilling of a 20 mm hole into C4730 with a K40 drill, restarted whenever it ends, so
 // that the ticks measured are a mix of approach, entry and full-diameter cutting.

@@ -39,29 +39,63 @@ double NiceInterval(double span) {
     return nice * magnitude;
 }
 
-// Shows the range on the axis with round ticks; a range without span shows one unit.
-// The tick labels are made here, each from an exact multiple of the interval, so that the
-// tick at zero reads "0" and not the rounding residue that adding up the interval leaves
-// (-5.55e-17 after seven steps of 0.1 from -0.7).
-void ShowRange(QCategoryAxis* axis, double minimum, double maximum) {
-    if (!std::isfinite(minimum) || !std::isfinite(maximum)) return;
-    if (!(maximum > minimum)) maximum = minimum + 1.0;
-    axis->setRange(minimum, maximum);
-    for (const QString& label : axis->categoriesLabels()) axis->remove(label);
+// The labelled ticks of a range: the start value below the first tick and each tick's label
+// and value. Empty when the range gets no ticks.
+struct Ticks {
+    double StartValue = 0.0;
+    QStringList Labels;
+    QList<double> Values;
+};
 
+// Round ticks for the range. Each label is made from an exact multiple of the interval, so that
+// the tick at zero reads "0" and not the rounding residue that adding up the interval leaves
+// (-5.55e-17 after seven steps of 0.1 from -0.7).
+Ticks RoundTicks(double minimum, double maximum) {
+    Ticks ticks;
     const double interval = NiceInterval(maximum - minimum);
-    if (!(interval > 0.0) || !std::isfinite(interval)) return;
+    if (!(interval > 0.0) || !std::isfinite(interval)) return ticks;
     const double first = std::ceil(minimum / interval);
     const double last = std::floor(maximum / interval);
-    if (!(last - first < MaxTickCount)) return;
+    if (!(last - first < MaxTickCount)) return ticks;
     QLocale numbers;
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);
-    axis->setStartValue((first - 1.0) * interval);
+    ticks.StartValue = (first - 1.0) * interval;
     for (double step = first; step <= last; step += 1.0) {
         const double value = step == 0.0 ? 0.0 : step * interval;
         // 15 significant digits drop the last-bit noise of the product (3 · 0.2).
-        axis->append(numbers.toString(value, 'g', 15), value);
+        ticks.Labels.append(numbers.toString(value, 'g', 15));
+        ticks.Values.append(value);
     }
+    return ticks;
+}
+
+// True when the axis shows exactly this range and these ticks already.
+bool Shows(QCategoryAxis* axis, double minimum, double maximum, const Ticks& ticks) {
+    if (axis->min() != minimum || axis->max() != maximum) return false;
+    if (axis->categoriesLabels() != ticks.Labels) return false;
+    if (ticks.Labels.isEmpty()) return true;
+    if (axis->startValue() != ticks.StartValue) return false;
+    for (qsizetype i = 0; i < ticks.Labels.size(); ++i) {
+        if (axis->endValue(ticks.Labels[i]) != ticks.Values[i]) return false;
+    }
+    return true;
+}
+
+// Shows the range on the axis with round ticks; a range without span shows one unit. An axis
+// that shows the range and its ticks already is left alone: every change of a range makes the
+// chart lay out the axis and recompute the geometry of every series on it, which is most of
+// the work of a chart refresh, and the series sharing one time axis ask for the same range.
+void ShowRange(QCategoryAxis* axis, double minimum, double maximum) {
+    if (!std::isfinite(minimum) || !std::isfinite(maximum)) return;
+    if (!(maximum > minimum)) maximum = minimum + 1.0;
+    const Ticks ticks = RoundTicks(minimum, maximum);
+    if (Shows(axis, minimum, maximum, ticks)) return;
+    axis->setRange(minimum, maximum);
+    for (const QString& label : axis->categoriesLabels()) axis->remove(label);
+    if (ticks.Labels.isEmpty()) return;
+    axis->setStartValue(ticks.StartValue);
+    for (qsizetype i = 0; i < ticks.Labels.size(); ++i)
+        axis->append(ticks.Labels[i], ticks.Values[i]);
 }
 
 QFont PixelFont(int pixels, bool bold) {
@@ -178,18 +212,24 @@ QLineSeries* Oscilloscope::Series(int index) const {
 }
 
 void Oscilloscope::ReplacePoints(int series, const QList<QPointF>& points) {
-    const auto index = static_cast<size_t>(series);
-    Extent extent;
-    for (const QPointF& point : points) {
-        if (extent.Empty) {
-            extent = {false, point.x(), point.x()};
-        } else {
-            extent.Minimum = std::min(extent.Minimum, point.x());
-            extent.Maximum = std::max(extent.Maximum, point.x());
+    ReplacePoints({{series, points}});
+}
+
+void Oscilloscope::ReplacePoints(std::initializer_list<SeriesPoints> refill) {
+    for (const SeriesPoints& replacement : refill) {
+        const auto index = static_cast<size_t>(replacement.Series);
+        Extent extent;
+        for (const QPointF& point : replacement.Points) {
+            if (extent.Empty) {
+                extent = {false, point.x(), point.x()};
+            } else {
+                extent.Minimum = std::min(extent.Minimum, point.x());
+                extent.Maximum = std::max(extent.Maximum, point.x());
+            }
         }
+        Series_.at(index)->replace(replacement.Points);
+        Extents_.at(index) = extent;
     }
-    Series_.at(index)->replace(points);
-    Extents_.at(index) = extent;
     if (!Zoomed_) ApplyBottomRange();
 }
 

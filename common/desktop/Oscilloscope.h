@@ -6,13 +6,13 @@
 #include <QPointF>
 #include <QRgb>
 #include <QString>
+#include <initializer_list>
 #include <vector>
 
 #include "desktop/Colors.h"
 
 class QLineSeries;
 class QRubberBand;
-
 
 namespace cutsim::desktop {
 
@@ -25,7 +25,7 @@ enum class AxisSide { Left, Right };
 // marks. Sized and lettered to stay legible at 369 × 137 pixels.
 //
 // Set-up (once, by the window): SetTitle, SetBottomAxis, SetVerticalAxis for both sides, then
-// AddSeries per trace. Refresh (per tick): ReplacePoints once per series.
+// AddSeries per trace. Refresh (per tick): one ReplacePoints with the points of every series.
 //
 // Mouse, in the plotting area:
 // - Left drag to the right and downward, by more than MinimumDragPx pixels both ways, zooms:
@@ -70,6 +70,16 @@ class Oscilloscope : public QChartView {
     // Replaces all points of a series in one call (one repaint), then updates the automatic
     // bottom range. An empty list empties the series.
     void ReplacePoints(int series, const QList<QPointF>& points);
+
+    // The new points of one series.
+    struct SeriesPoints {
+        int Series;
+        const QList<QPointF>& Points;
+    };
+    // Replaces the points of several series, each in one call, then updates the automatic
+    // bottom range once. Refilling every series this way spares the chart the passing range of
+    // new and old points together, whose every change makes it recompute all its series.
+    void ReplacePoints(std::initializer_list<SeriesPoints> refill);
     int SeriesCount() const { return static_cast<int>(Series_.size()); }
     QLineSeries* Series(int index) const;
 

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QValueAxis>
 #include <cmath>
 
 #include "desktop/PlatformError.h"
@@ -87,6 +88,7 @@ class OscilloscopeTest : public QObject {
     void MaximumBelowMinimumIsRefused_data();
     void MaximumBelowMinimumIsRefused();
     void RefreshReplacesPointsInOneCall();
+    void RefillOfAllSeriesChangesTheTimeRangeOnce();
     void TickLabelsAreRoundMultiplesOfTheInterval_data();
     void TickLabelsAreRoundMultiplesOfTheInterval();
     void DragZoomsUndoesOrDoesNothing_data();
@@ -146,6 +148,28 @@ void OscilloscopeTest::RefreshReplacesPointsInOneCall() {
     QCOMPARE(added.size(), 0);
     QCOMPARE(s.Chart.Series(0)->count(), TraceLength);
     QCOMPARE(s.Bottom(), QPointF(-55.2, 0));
+}
+
+// Refilled together, the traces move the time axis once, straight to its new range, and never
+// through the passing range of new and old traces together, nor relabel an unchanged axis.
+void OscilloscopeTest::RefillOfAllSeriesChangesTheTimeRangeOnce() {
+    Scope s;
+    QSignalSpy moved(s.Chart.BottomAxis(), &QValueAxis::rangeChanged);
+    QSignalSpy relabelled(s.Chart.BottomAxis(), &QCategoryAxis::categoriesChanged);
+    const QList<QPointF> force = Trace(0.2, 3000);
+    const QList<QPointF> torque = Trace(0.2, 30);
+    s.Chart.ReplacePoints({{0, force}, {1, torque}});
+    QCOMPARE(moved.size(), 1);
+    QCOMPARE(s.Bottom(), QPointF(-55.2, 0));
+    QCOMPARE(s.Chart.Series(0)->points(), force);
+    QCOMPARE(s.Chart.Series(1)->points(), torque);
+
+    moved.clear();
+    relabelled.clear();
+    s.Chart.ReplacePoints({{0, Trace(0.2, 2000)}, {1, Trace(0.2, 20)}});
+    QCOMPARE(moved.size(), 0);
+    QCOMPARE(relabelled.size(), 0);
+    QCOMPARE(s.Chart.Series(0)->at(0).y(), 2000.0);
 }
 
 void OscilloscopeTest::TickLabelsAreRoundMultiplesOfTheInterval_data() {

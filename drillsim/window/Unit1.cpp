@@ -296,8 +296,7 @@ void TForm1::RefreshOscilloscope() {
         force.append({Simulation_.TimeAxis[sample], Simulation_.ForceTrace[sample]});
         torque.append({Simulation_.TimeAxis[sample], Simulation_.TorqueTrace[sample]});
     }
-    Chart1->ReplacePoints(Series1, force);
-    Chart1->ReplacePoints(Series2, torque);
+    Chart1->ReplacePoints({{Series1, force}, {Series2, torque}});
 }
 
 void TForm1::Alert(const std::string& text, cutsim::AlertKind kind) {

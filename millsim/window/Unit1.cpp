@@ -292,6 +292,14 @@ void TForm1::RedrawView() {
 }
 
 void TForm1::RefreshOscilloscope() {
+    if (ChartRefillHeld_) {
+        ChartRefillPending_ = true;
+        return;
+    }
+    RefillChart();
+}
+
+void TForm1::RefillChart() {
     QList<QPointF> force;
     QList<QPointF> depth;
     QList<QPointF> meanForce;
@@ -303,12 +311,11 @@ void TForm1::RefreshOscilloscope() {
         depth.append({Simulation.TimeAxis[i], Simulation.DepthTrace[i]});
         meanForce.append({Simulation.TimeAxis[i], Simulation.MeanForceTrace[i]});
     }
-    Chart1->ReplacePoints(Series1, force);
-    Chart1->ReplacePoints(Series2, depth);
-    Chart1->ReplacePoints(Series3, meanForce);
+    Chart1->ReplacePoints({{Series1, force}, {Series2, depth}, {Series3, meanForce}});
 }
 
 void TForm1::Alert(const std::string& text, cutsim::AlertKind kind) {
+    ReleaseChartRefill();  // the box's event loop repaints the window with the chart up to date
     Messages.Alert(QString::fromStdString(text), kind);
 }
 
@@ -375,7 +382,25 @@ void TForm1::Button5Click() {
 }
 
 void TForm1::Timer1Timer() {
-    Messages.GuardRepeating([this] { Simulation.Tick(); });
+    // The model refills the chart after each of its two sub-steps, but only the refill of the
+    // second can ever be seen: the chart is refilled once, when the tick is over.
+    Messages.GuardRepeating([this] {
+        ChartRefillHeld_ = true;
+        try {
+            Simulation.Tick();
+        } catch (...) {
+            ReleaseChartRefill();
+            throw;
+        }
+        ReleaseChartRefill();
+    });
+}
+
+void TForm1::ReleaseChartRefill() {
+    ChartRefillHeld_ = false;
+    if (!ChartRefillPending_) return;
+    ChartRefillPending_ = false;
+    RefillChart();
 }
 
 void TForm1::SpinEdit7Change(const QString& text) {

@@ -119,8 +119,15 @@ class TForm1 : public QWidget, public MillingDisplay {
   private:
     void CreateControls();
     void ConnectEvents();
+    // Puts the traces into the chart's series.
+    void RefillChart();
+    // Ends holding back the chart refills and makes the one still owed.
+    void ReleaseChartRefill();
 
     TForm2* HelpWindow_ = nullptr;
+    // While a timer tick runs, RefreshOscilloscope only notes that the chart is owed a refill.
+    bool ChartRefillHeld_ = false;
+    bool ChartRefillPending_ = false;
 };
 
 }  // namespace millsim
