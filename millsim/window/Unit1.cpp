@@ -292,6 +292,17 @@ void TForm1::RedrawView() {
 }
 
 void TForm1::RefreshOscilloscope() {
+    // The points are taken now, as the traces stand at this call (the model shifts them right
+    // after); only handing them to the chart may wait for the end of the tick.
+    ForcePoints_.resize(MillingSimulation::TraceLength);
+    DepthPoints_.resize(MillingSimulation::TraceLength);
+    MeanForcePoints_.resize(MillingSimulation::TraceLength);
+    for (std::size_t i = 0; i < MillingSimulation::TraceLength; ++i) {
+        const auto at = static_cast<qsizetype>(i);
+        ForcePoints_[at] = {Simulation.TimeAxis[i], Simulation.ForceTrace[i]};
+        DepthPoints_[at] = {Simulation.TimeAxis[i], Simulation.DepthTrace[i]};
+        MeanForcePoints_[at] = {Simulation.TimeAxis[i], Simulation.MeanForceTrace[i]};
+    }
     if (ChartRefillHeld_) {
         ChartRefillPending_ = true;
         return;
@@ -300,18 +311,8 @@ void TForm1::RefreshOscilloscope() {
 }
 
 void TForm1::RefillChart() {
-    QList<QPointF> force;
-    QList<QPointF> depth;
-    QList<QPointF> meanForce;
-    force.reserve(MillingSimulation::TraceLength);
-    depth.reserve(MillingSimulation::TraceLength);
-    meanForce.reserve(MillingSimulation::TraceLength);
-    for (std::size_t i = 0; i < MillingSimulation::TraceLength; ++i) {
-        force.append({Simulation.TimeAxis[i], Simulation.ForceTrace[i]});
-        depth.append({Simulation.TimeAxis[i], Simulation.DepthTrace[i]});
-        meanForce.append({Simulation.TimeAxis[i], Simulation.MeanForceTrace[i]});
-    }
-    Chart1->ReplacePoints({{Series1, force}, {Series2, depth}, {Series3, meanForce}});
+    Chart1->ReplacePoints(
+        {{Series1, ForcePoints_}, {Series2, DepthPoints_}, {Series3, MeanForcePoints_}});
 }
 
 void TForm1::Alert(const std::string& text, cutsim::AlertKind kind) {
@@ -382,8 +383,9 @@ void TForm1::Button5Click() {
 }
 
 void TForm1::Timer1Timer() {
-    // The model refills the chart after each of its two sub-steps, but only the refill of the
-    // second can ever be seen: the chart is refilled once, when the tick is over.
+    // The model refreshes the chart after each of its two sub-steps, but only the second
+    // refresh can ever be seen: the chart's series are refilled once, when the tick is over,
+    // with the points taken at that second refresh.
     Messages.GuardRepeating([this] {
         ChartRefillHeld_ = true;
         try {

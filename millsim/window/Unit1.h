@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QList>
+#include <QPointF>
 #include <QWidget>
 
 #include "desktop/Bitmap.h"
@@ -119,13 +121,18 @@ class TForm1 : public QWidget, public MillingDisplay {
   private:
     void CreateControls();
     void ConnectEvents();
-    // Puts the traces into the chart's series.
+    // Hands the points taken at the last refresh to the chart's series.
     void RefillChart();
     // Ends holding back the chart refills and makes the one still owed.
     void ReleaseChartRefill();
 
     TForm2* HelpWindow_ = nullptr;
-    // While a timer tick runs, RefreshOscilloscope only notes that the chart is owed a refill.
+    // The traces as they stood at the last RefreshOscilloscope: force, depth sum, mean force.
+    QList<QPointF> ForcePoints_;
+    QList<QPointF> DepthPoints_;
+    QList<QPointF> MeanForcePoints_;
+    // While a timer tick runs, RefreshOscilloscope takes the points but leaves the chart's
+    // costly refill to the end of the tick.
     bool ChartRefillHeld_ = false;
     bool ChartRefillPending_ = false;
 };

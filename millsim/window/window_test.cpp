@@ -325,6 +325,26 @@ class WindowTest : public QObject {
         QCOMPARE(Form().Image1->Picture().pixel(368, 250), Colors::Silver);
     }
 
+    void ChartShowsTheTracesAsTheyStoodAtTheLastRefresh() {
+        ChooseMaterials(0, 8);
+        Form().Button3->click();
+        for (int tick = 0; tick < 150; ++tick) Form().Timer1Timer();  // well into the cut
+        // After its last refresh the model shifted the traces one place towards their start
+        // but not the time axis: point i shows the sample that now stands at i - 1.
+        const millsim::MillingSimulation& model = Form().Simulation;
+        const QList<QPointF> force = Points(Form().Series1);
+        const QList<QPointF> depth = Points(Form().Series2);
+        bool varies = false;
+        for (qsizetype i = 1; i < force.size(); ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            QCOMPARE(force[i].x(), model.TimeAxis[at]);
+            QCOMPARE(force[i].y(), model.ForceTrace[at - 1]);
+            QCOMPARE(depth[i].y(), model.DepthTrace[at - 1]);
+            varies = varies || force[i].y() != force[i - 1].y();
+        }
+        QVERIFY(varies);
+    }
+
     void PauseContinueAndReset() {
         ChooseMaterials(0, 8);
         Form().Button3->click();
