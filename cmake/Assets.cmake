@@ -14,16 +14,25 @@ function(cutsim_add_assets target assets_dir)
     if(NOT asset_files)
         message(FATAL_ERROR "cutsim_add_assets: no files in ${assets_dir}")
     endif()
-    # The copy runs whenever an asset changes, even when the program itself is up to date.
-    set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${target}_assets.stamp")
-    add_custom_command(OUTPUT "${stamp}"
-        COMMAND ${CMAKE_COMMAND} -E make_directory "$<TARGET_FILE_DIR:${target}>"
-        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${asset_files} "$<TARGET_FILE_DIR:${target}>"
-        COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
+    # The copies are the outputs themselves, so an asset that changed or a copy that went missing
+    # is copied again, even when the program itself is up to date. The program is built into
+    # this folder (no output directory of its own is set).
+    get_target_property(output_dir ${target} RUNTIME_OUTPUT_DIRECTORY)
+    if(NOT output_dir)
+        set(output_dir "${CMAKE_CURRENT_BINARY_DIR}")
+    endif()
+    set(copies "")
+    foreach(asset IN LISTS asset_files)
+        get_filename_component(name "${asset}" NAME)
+        list(APPEND copies "${output_dir}/${name}")
+    endforeach()
+    add_custom_command(OUTPUT ${copies}
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${output_dir}"
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${asset_files} "${output_dir}"
         DEPENDS ${asset_files}
         COMMENT "Copying the assets of ${target}"
         VERBATIM)
-    add_custom_target(${target}_assets DEPENDS "${stamp}")
+    add_custom_target(${target}_assets DEPENDS ${copies})
     add_dependencies(${target} ${target}_assets)
     if(ARG_DESTINATION)
         install(FILES ${asset_files} DESTINATION ${ARG_DESTINATION})
