@@ -217,7 +217,6 @@ void Oscilloscope::ReplacePoints(int series, const QList<QPointF>& points) {
 
 void Oscilloscope::ReplacePoints(std::initializer_list<SeriesPoints> refill) {
     for (const SeriesPoints& replacement : refill) {
-        const auto index = static_cast<size_t>(replacement.Series);
         Extent extent;
         for (const QPointF& point : replacement.Points) {
             if (extent.Empty) {
@@ -227,10 +226,19 @@ void Oscilloscope::ReplacePoints(std::initializer_list<SeriesPoints> refill) {
                 extent.Maximum = std::max(extent.Maximum, point.x());
             }
         }
-        Series_.at(index)->replace(replacement.Points);
-        Extents_.at(index) = extent;
+        Extents_.at(static_cast<size_t>(replacement.Series)) = extent;
     }
-    if (!Zoomed_) ApplyBottomRange();
+    if (!Zoomed_) {
+        // Every change of the time range makes the chart lay out each series anew: emptied
+        // first, the refilled series are laid out once, with their new points only.
+        for (const SeriesPoints& replacement : refill) {
+            Series_.at(static_cast<size_t>(replacement.Series))->clear();
+        }
+        ApplyBottomRange();
+    }
+    for (const SeriesPoints& replacement : refill) {
+        Series_.at(static_cast<size_t>(replacement.Series))->replace(replacement.Points);
+    }
 }
 
 void Oscilloscope::ApplyBottomRange() {
