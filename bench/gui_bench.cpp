@@ -27,8 +27,6 @@
 
 namespace {
 
-using cutsim::bench::IdleDrillingDisplay;
-using cutsim::bench::IdleMillingDisplay;
 using cutsim::desktop::MessageKind;
 
 // Ticks run before timing, so that the traces are full and the tool is in the cut.
@@ -51,19 +49,40 @@ struct MessageRecorder {
     }
 };
 
+// Each simulator's window side: its build folder (frames beside the program), main window,
+// process view and picture size.
+struct DrillingWindow : cutsim::bench::Drilling {
+    using Form = drillsim::TForm1;
+    static constexpr const char* Folder = DRILLSIM_DIR;
+    static constexpr int ViewWidthPx = drillsim::ProcessViewWidthPx;
+    static constexpr int ViewHeightPx = drillsim::ProcessViewHeightPx;
+    static void Draw(cutsim::desktop::Canvas& canvas, const Simulation& simulation,
+                     cutsim::desktop::Bitmap& frame) {
+        drillsim::DrawProcessView(canvas, simulation, frame);
+    }
+};
+
+struct MillingWindow : cutsim::bench::Milling {
+    using Form = millsim::TForm1;
+    static constexpr const char* Folder = MILLSIM_DIR;
+    static constexpr int ViewWidthPx = millsim::ViewWidthPx;
+    static constexpr int ViewHeightPx = millsim::ViewHeightPx;
+    static void Draw(cutsim::desktop::Canvas& canvas, const Simulation& simulation,
+                     cutsim::desktop::Bitmap& frame) {
+        millsim::DrawProcessView(canvas, simulation, frame);
+    }
+};
+
 // --- Process views, frame load included ---
 
-void DrillingProcessView(benchmark::State& state) {
-    std::filesystem::current_path(DRILLSIM_DIR);
-    IdleDrillingDisplay display;
-    drillsim::DrillingSimulation simulation;
-    simulation.Initialize(display);
-    simulation.SelectToolMaterial(2);
-    simulation.SelectWorkMaterial(4);
-    simulation.Start();
+template <class Program>
+void ProcessView(benchmark::State& state) {
+    std::filesystem::current_path(Program::Folder);
+    typename Program::Display display;
+    typename Program::Simulation simulation;
+    cutsim::bench::StartModelRun<Program>(simulation, display);
     for (int i = 0; i < WarmUpTicks; ++i) simulation.Tick();
-    QImage picture(drillsim::ProcessViewWidthPx, drillsim::ProcessViewHeightPx,
-                   QImage::Format_RGB32);
+    QImage picture(Program::ViewWidthPx, Program::ViewHeightPx, QImage::Format_RGB32);
     cutsim::desktop::Canvas canvas(picture);
     cutsim::desktop::Bitmap frame;
     for (auto _ : state) {
@@ -71,44 +90,27 @@ void DrillingProcessView(benchmark::State& state) {
         state.PauseTiming();
         simulation.FrameIndex = (simulation.FrameIndex + 1) % 6;
         state.ResumeTiming();
-        drillsim::DrawProcessView(canvas, simulation, frame);
+        Program::Draw(canvas, simulation, frame);
         benchmark::DoNotOptimize(picture.constBits());
     }
 }
-BENCHMARK(DrillingProcessView)->Unit(benchmark::kMicrosecond);
-
-void MillingProcessView(benchmark::State& state) {
-    std::filesystem::current_path(MILLSIM_DIR);
-    IdleMillingDisplay display;
-    millsim::MillingSimulation simulation;
-    simulation.Initialize(display);
-    simulation.SelectToolMaterial(1);
-    simulation.SelectWorkMaterial(0);
-    simulation.Start();
-    for (int i = 0; i < WarmUpTicks; ++i) simulation.Tick();
-    QImage picture(millsim::ViewWidthPx, millsim::ViewHeightPx, QImage::Format_RGB32);
-    cutsim::desktop::Canvas canvas(picture);
-    cutsim::desktop::Bitmap frame;
-    for (auto _ : state) {
-        state.PauseTiming();
-        simulation.FrameIndex = (simulation.FrameIndex + 1) % 6;
-        state.ResumeTiming();
-        millsim::DrawProcessView(canvas, simulation, frame);
-        benchmark::DoNotOptimize(picture.constBits());
-    }
-}
-BENCHMARK(MillingProcessView)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(ProcessView, DrillingWindow)
+    ->Name("DrillingProcessView")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(ProcessView, MillingWindow)
+    ->Name("MillingProcessView")
+    ->Unit(benchmark::kMicrosecond);
 
 // --- The main windows, shown, materials chosen and a run going ---
 
 // Puts a window mid-run: shown, materials chosen, the run started and warmed up.
-template <class Form>
-void StartRun(Form& form, int toolMaterial, int workMaterial) {
+template <class Program>
+void StartRun(typename Program::Form& form) {
     form.Timer1->setInterval(IdleTimerIntervalMs);
     form.show();
     QApplication::processEvents();
-    form.ComboBox1->setCurrentIndex(toolMaterial);
-    form.ComboBox2->setCurrentIndex(workMaterial);
+    form.ComboBox1->setCurrentIndex(Program::ToolMaterial);
+    form.ComboBox2->setCurrentIndex(Program::WorkMaterial);
     form.Button3Click();
     for (int i = 0; i < WarmUpTicks; ++i) {
         form.Timer1Timer();
@@ -136,51 +138,40 @@ void ReportErrors(benchmark::State& state, const MessageRecorder& recorder) {
     if (recorder.ErrorReported()) state.SkipWithError("the window reported an error");
 }
 
-void DrillingChartRefresh(benchmark::State& state) {
-    std::filesystem::current_path(DRILLSIM_DIR);
+template <class Program>
+void ChartRefresh(benchmark::State& state) {
+    std::filesystem::current_path(Program::Folder);
     MessageRecorder recorder;
-    drillsim::TForm1 form(recorder.Presenter());
-    StartRun(form, 2, 4);
+    typename Program::Form form(recorder.Presenter());
+    StartRun<Program>(form);
     for (auto _ : state) {
         form.RefreshOscilloscope();
         form.Chart1->repaint();
     }
     ReportErrors(state, recorder);
 }
-BENCHMARK(DrillingChartRefresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(ChartRefresh, DrillingWindow)
+    ->Name("DrillingChartRefresh")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(ChartRefresh, MillingWindow)
+    ->Name("MillingChartRefresh")
+    ->Unit(benchmark::kMicrosecond);
 
-void MillingChartRefresh(benchmark::State& state) {
-    std::filesystem::current_path(MILLSIM_DIR);
+template <class Program>
+void WindowTick(benchmark::State& state) {
+    std::filesystem::current_path(Program::Folder);
     MessageRecorder recorder;
-    millsim::TForm1 form(recorder.Presenter());
-    StartRun(form, 1, 0);
-    for (auto _ : state) {
-        form.RefreshOscilloscope();
-        form.Chart1->repaint();
-    }
-    ReportErrors(state, recorder);
-}
-BENCHMARK(MillingChartRefresh)->Unit(benchmark::kMicrosecond);
-
-void DrillingWindowTick(benchmark::State& state) {
-    std::filesystem::current_path(DRILLSIM_DIR);
-    MessageRecorder recorder;
-    drillsim::TForm1 form(recorder.Presenter());
-    StartRun(form, 2, 4);
+    typename Program::Form form(recorder.Presenter());
+    StartRun<Program>(form);
     for (auto _ : state) WholeTick(form);
     ReportErrors(state, recorder);
 }
-BENCHMARK(DrillingWindowTick)->Unit(benchmark::kMicrosecond);
-
-void MillingWindowTick(benchmark::State& state) {
-    std::filesystem::current_path(MILLSIM_DIR);
-    MessageRecorder recorder;
-    millsim::TForm1 form(recorder.Presenter());
-    StartRun(form, 1, 0);
-    for (auto _ : state) WholeTick(form);
-    ReportErrors(state, recorder);
-}
-BENCHMARK(MillingWindowTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(WindowTick, DrillingWindow)
+    ->Name("DrillingWindowTick")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(WindowTick, MillingWindow)
+    ->Name("MillingWindowTick")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

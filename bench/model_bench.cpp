@@ -12,18 +12,14 @@
 
 namespace {
 
-using cutsim::bench::IdleDrillingDisplay;
-using cutsim::bench::IdleMillingDisplay;
-
-// A drilling of a 20 mm hole into C4730 with a K40 drill, restarted whenever it ends, so
-// that the ticks measured are a mix of approach, entry and full-diameter cutting.
-void DrillingTick(benchmark::State& state) {
-    IdleDrillingDisplay display;
-    drillsim::DrillingSimulation simulation;
-    simulation.Initialize(display);
-    simulation.SelectToolMaterial(2);
-    simulation.SelectWorkMaterial(4);
-    simulation.Start();
+// A run with the program's materials, restarted whenever it ends, so that the ticks measured
+// are a mix of approach, entry and full cutting: for drillsim a 20 mm hole into C4730 with a
+// K40 drill, for millsim the start values with K40 on SL 200.
+template <class Program>
+void ModelTick(benchmark::State& state) {
+    typename Program::Display display;
+    typename Program::Simulation simulation;
+    cutsim::bench::StartModelRun<Program>(simulation, display);
     for (auto _ : state) {
         if (!display.Running) {
             simulation.Reset();
@@ -33,26 +29,8 @@ void DrillingTick(benchmark::State& state) {
         benchmark::DoNotOptimize(simulation.ForceTrace.back());
     }
 }
-BENCHMARK(DrillingTick);
-
-// A face milling with the start values and K40 on SL 200, restarted whenever it ends.
-void MillingTick(benchmark::State& state) {
-    IdleMillingDisplay display;
-    millsim::MillingSimulation simulation;
-    simulation.Initialize(display);
-    simulation.SelectToolMaterial(1);
-    simulation.SelectWorkMaterial(0);
-    simulation.Start();
-    for (auto _ : state) {
-        if (!display.Running) {
-            simulation.Reset();
-            simulation.Start();
-        }
-        simulation.Tick();
-        benchmark::DoNotOptimize(simulation.ForceTrace.back());
-    }
-}
-BENCHMARK(MillingTick);
+BENCHMARK_TEMPLATE(ModelTick, cutsim::bench::Drilling)->Name("DrillingTick");
+BENCHMARK_TEMPLATE(ModelTick, cutsim::bench::Milling)->Name("MillingTick");
 
 // millsim-batch from the start values to the end of travel, CSV text included.
 void MillingBatchWholeRun(benchmark::State& state) {
