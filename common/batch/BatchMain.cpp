@@ -3,8 +3,11 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
+
+#include "core/ProgramInfo.h"
 
 namespace cutsim::batch {
 
@@ -24,9 +27,9 @@ void RunActions(std::span<const Action> actions, BatchModel& model) {
 int BatchMain(int argc, const char* const* argv, const BatchProgram& program, std::istream& in,
               std::ostream& out, std::ostream& err) {
     const std::string name(program.name);
-    if (argc == 2 && std::string_view(argv[1]) == "--help") {
-        out << program.help;
-        return 0;
+    if (const std::optional<int> status =
+            AnswerInfoOption(argc, argv, program.name, program.help, out)) {
+        return *status;
     }
     if (argc != 2) {
         err << "usage: " << name << " SCRIPT   (or - for standard input; --help for more)\n";

@@ -32,7 +32,8 @@ struct BatchProgram {
 // were delivered by this Run; the flag is checked before every tick, as the timer would.
 void RunActions(std::span<const Action> actions, BatchModel& model);
 
-// The whole command: `NAME SCRIPT`, `NAME -` for standard input, `NAME --help`.
+// The whole command: `NAME SCRIPT`, `NAME -` for standard input, `NAME --help`,
+// `NAME --version`.
 // Exit status 0 after a complete run, 2 for a usage or script error (nothing runs then).
 int BatchMain(int argc, const char* const* argv, const BatchProgram& program, std::istream& in,
               std::ostream& out, std::ostream& err);

@@ -5,6 +5,7 @@
 
 #include "batch/BatchMain.h"
 #include "batch/CsvText.h"
+#include "core/ProgramInfo.h"
 
 namespace cutsim::batch {
 namespace {
@@ -157,6 +158,14 @@ TEST(BatchMain, RunsAScriptFromStandardInputAndRefusesBadOnesBeforeRunning) {
         std::ostringstream out, err;
         EXPECT_EQ(BatchMain(2, help, program, in, out, err), 0);
         EXPECT_EQ(out.str(), "help text\n");
+    }
+    {
+        const char* const version[] = {"test-batch", "--version"};
+        std::istringstream in;
+        std::ostringstream out, err;
+        EXPECT_EQ(BatchMain(2, version, program, in, out, err), 0);
+        EXPECT_EQ(out.str(), VersionText("test-batch"));
+        EXPECT_EQ(err.str(), "");
     }
     {
         const char* const missing[] = {"test-batch", "/nonexistent/script.txt"};

@@ -5,12 +5,30 @@
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
+#include <iostream>
+#include <optional>
 
+#include "core/ProgramInfo.h"
 #include "desktop/Display.h"
 #include "window/Unit1.h"
 #include "window/Unit2.h"
 
+namespace {
+
+constexpr const char* kHelp =
+    "usage: drillsim [--version] [--help] [Qt options such as -platform NAME]\n"
+    "Teaching simulator of drilling and enlarging (core drilling) of a hole: the drill\n"
+    "goes down into the workpiece while an oscilloscope traces the axial force and the torque.\n"
+    "Start it from the desktop menu or from a terminal in a desktop session; the launcher\n"
+    "runs the program in its own folder, where it reads its frame pictures.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (const std::optional<int> status =
+            cutsim::AnswerInfoOption(argc, argv, "drillsim", kHelp, std::cout)) {
+        return *status;
+    }
     if (!cutsim::desktop::DisplayAvailable(argc, argv)) {
         std::fputs(
             "drillsim: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not "
