@@ -117,8 +117,21 @@ void SpinEdit::keyPressEvent(QKeyEvent* event) {
     QAbstractSpinBox::keyPressEvent(event);
 }
 
+bool SpinEdit::FocusLeftForThisWindow(const QFocusEvent& event) const {
+    // A message box or another window that takes the focus for a while (the window is no longer
+    // the active one, or a popup opened) is no leaving of the box: it gets the focus back when
+    // that window closes. When the focus moves within the window, the focus widget is already
+    // the new control while this event is delivered.
+    if (event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason) {
+        return false;
+    }
+    const QWidget* next = QApplication::focusWidget();
+    return next == nullptr || next->window() == window();
+}
+
 void SpinEdit::focusOutEvent(QFocusEvent* event) {
     QAbstractSpinBox::focusOutEvent(event);
+    if (!FocusLeftForThisWindow(*event)) return;
     try {
         const int value = StrToInt(Text());
         if (Clamp(value) != value) SetValue(value);

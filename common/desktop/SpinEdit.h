@@ -17,9 +17,12 @@ int StrToInt(const QString& text);
 //   loss and SetValue/SetText alike (not when a step or clamp leaves the text as it was).
 //   Connect it after setting the start value if that first text should raise nothing.
 // - Typing is not checked against the range: a typed 300 in a box of 60 .. 250 stays 300 and is
-//   passed on until the box loses the focus; then the box writes the value clamped into the
-//   range, which raises Changed again. A text that is no integer (empty, a lone sign, a decimal
-//   separator) stays as it is on focus loss.
+//   passed on until the box loses the focus to another control of its window (Tab, a click
+//   elsewhere in the window); then the box writes the value clamped into the range, which
+//   raises Changed again. A message box or another window that takes the focus for a while
+//   clamps nothing: the box gets the focus back when it closes, with the typed text as it was.
+//   A text that is no integer (empty, a lone sign, a decimal separator) stays as it is on focus
+//   loss.
 // - Keys: the digits, '+', '-' and the locale's decimal separator are let through; any other
 //   character key (Enter included) is refused with a beep. Editing and moving keys (Backspace,
 //   Delete, arrows left and right, Home, End, clipboard shortcuts) work as in any edit.
@@ -75,6 +78,9 @@ class SpinEdit : public QAbstractSpinBox {
 
   private:
     int Clamp(long long value) const;
+    // True when the focus went to another control of the same window (Tab, a click elsewhere in
+    // it), the only focus loss that clamps the text.
+    bool FocusLeftForThisWindow(const QFocusEvent& event) const;
 
     int MinValue_ = 0;
     int MaxValue_ = 100;
