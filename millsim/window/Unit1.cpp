@@ -96,9 +96,11 @@ QGroupBox* MakeGroupBox(QWidget* parent, QRect place, const QString& caption) {
     return group;
 }
 
+// A box that only shows what the model writes into it; typing into it changes nothing.
 QLineEdit* MakeEdit(QWidget* parent, QRect place, const QString& text) {
     auto* edit = new QLineEdit(text, parent);
     edit->setGeometry(place);
+    edit->setReadOnly(true);
     return edit;
 }
 

@@ -411,6 +411,22 @@ class WindowTest : public QObject {
         QVERIFY(Messages_.empty());
     }
 
+    void DisplayBoxesRefuseTyping() {
+        // Edit1 and Edit2 show what the model wrote; typed keys change nothing.
+        for (QLineEdit* edit : {Form().Edit1, Form().Edit2}) {
+            const QString before = edit->text();
+            edit->setCursorPosition(static_cast<int>(before.size()));
+            QTest::keyClicks(edit, QStringLiteral("99"));
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QCOMPARE(edit->text(), before);
+        }
+        QCOMPARE(Form().Edit1->text(), QStringLiteral("8"));
+        QCOMPARE(Form().Edit2->text(), QStringLiteral("5,9"));
+        // The model still writes them.
+        Form().SpinEdit2->SetValue(4);
+        QCOMPARE(Form().Edit1->text(), QStringLiteral("24"));
+    }
+
     void AxisBoxesSetTheScales() {
         Form().SpinEdit7->SetValue(9000);
         QCOMPARE(Form().Chart1->Maximum(AxisSide::Left), 9000.0);
