@@ -76,6 +76,7 @@ class DrillWindowTest : public QObject {
     void TextThatIsNoIntegerChangesNothing();
     void DrillSizeWithTheDepthBoxEmptiedTakesTheRowButNotTheTravel();
     void MissingFrameDuringARunIsReportedOncePerStreak();
+    void TicksGoOnWhileATickReportIsOpen();
 
   private:
     const DrillingSimulation& Model() const { return Form->Simulation(); }
@@ -546,6 +547,7 @@ void DrillWindowTest::MissingFrameDuringARunIsReportedOncePerStreak() {
     ChooseMaterials(3, 4);
     Form->Button3->click();
     for (int tick = 0; tick < 20; ++tick) Form->Timer1Timer();
+    QCoreApplication::sendPostedEvents();  // a tick's report opens once the tick is over
     // Frame index 3 failed on ticks 3, 9 and 15: one report, and the run goes on.
     QCOMPARE(Messages.size(), 1u);
     QCOMPARE(Messages[0].Kind, MessageKind::ErrorReport);
@@ -558,7 +560,41 @@ void DrillWindowTest::MissingFrameDuringARunIsReportedOncePerStreak() {
     QVERIFY(!Form->Timer1->isActive());
     Form->Button3->click();
     for (int tick = 0; tick < 6; ++tick) Form->Timer1Timer();
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(Messages.size(), 2u);
+}
+
+void DrillWindowTest::TicksGoOnWhileATickReportIsOpen() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (const QString& name : QDir(ProgramFolder).entryList({"*.BMP"}, QDir::Files)) {
+        if (name != "20_3.BMP") QVERIFY(QFile::copy(name, folder.filePath(name)));
+    }
+    QVERIFY(QDir::setCurrent(folder.path()));
+
+    // The report stays open for half a second, its event loop running as the real box's does.
+    double topWhenShown = 0.0;
+    double topWhenClosed = 0.0;
+    QList<QPointF> chartWhenShown;
+    QList<QPointF> chartWhenClosed;
+    Form->Messages.SetPresenter([&](const QString& text, MessageKind kind) {
+        Messages.push_back({text, kind, Form->Timer1->isActive()});
+        topWhenShown = Model().DrillTopY;
+        chartWhenShown = Form->Chart1->Series(Form->Series1)->points();
+        QTest::qWait(500);
+        topWhenClosed = Model().DrillTopY;
+        chartWhenClosed = Form->Chart1->Series(Form->Series1)->points();
+    });
+    ChooseMaterials(3, 4);
+    Form->Button3->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Messages.size(), 1u, 3000);
+    Form->Button4->click();
+    QVERIFY2(Messages[0].Text.contains("20_3.BMP"), qPrintable(Messages[0].Text));
+    QVERIFY(Messages[0].TimerRunning);
+    // About ten ticks of 0.2 px each while the box was open.
+    QVERIFY2(topWhenClosed > topWhenShown + 1.0,
+             qPrintable(QString("drill top %1 -> %2").arg(topWhenShown).arg(topWhenClosed)));
+    QVERIFY(chartWhenClosed != chartWhenShown);
 }
 
 QTEST_MAIN(DrillWindowTest)
