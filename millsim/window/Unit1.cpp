@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <array>
 
+#include "desktop/ChoiceText.h"
 #include "desktop/Colors.h"
 #include "desktop/Image.h"
 #include "desktop/Oscilloscope.h"
@@ -121,6 +122,7 @@ QComboBox* MakeComboBox(QWidget* parent, QRect place, const QString& prompt,
     combo->addItems(items);
     combo->setCurrentIndex(-1);
     combo->setEditText(prompt);
+    cutsim::desktop::KeepChoiceShown(combo, prompt);
     return combo;
 }
 

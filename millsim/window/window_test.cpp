@@ -470,6 +470,19 @@ class WindowTest : public QObject {
         QCOMPARE(Form().Simulation.CuttingSpeed, 70);
     }
 
+    void MaterialTextThatIsNoItemGivesWayToTheChoice() {
+        QCOMPARE(Form().ComboBox2->currentText(), QStringLiteral("Materijal obratka"));
+        Form().ComboBox2->setEditText(QStringLiteral("xyz"));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(Form().ComboBox2, &out);
+        QCOMPARE(Form().ComboBox2->currentText(), QStringLiteral("Materijal obratka"));
+        ChooseMaterials(1, 8);
+        Form().ComboBox1->setEditText(QStringLiteral("xyz"));
+        QApplication::sendEvent(Form().ComboBox1, &out);
+        QCOMPARE(Form().ComboBox1->currentText(), QStringLiteral("K40"));
+        QCOMPARE(Form().ComboBox1->currentIndex(), 1);
+    }
+
     void MissingFramesDuringARunAreReportedOnce() {
         ChooseMaterials(0, 8);
         Form().Button3->click();

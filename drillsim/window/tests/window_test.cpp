@@ -71,6 +71,7 @@ class DrillWindowTest : public QObject {
     void AxisBoxes_data();
     void AxisBoxes();
     void HelpWindowIsOneInstance();
+    void MaterialTextThatIsNoItemGivesWayToTheChoice();
     void TypedValueOutOfRangeReachesTheModelUntilFocusLeaves();
     void TextThatIsNoIntegerChangesNothing_data();
     void TextThatIsNoIntegerChangesNothing();
@@ -471,6 +472,21 @@ void DrillWindowTest::HelpWindowIsOneInstance() {
     QCOMPARE(Help->Image1->geometry(), QRect(8, 8, 401, 393));
     QCOMPARE(Help->Image1->pixmap().size(), QSize(404, 391));
     QVERIFY(!Help->testAttribute(Qt::WA_QuitOnClose));
+}
+
+void DrillWindowTest::MaterialTextThatIsNoItemGivesWayToTheChoice() {
+    // Typed "xyz": no item, so the model keeps K40; leaving the box shows K40 again.
+    ChooseMaterials(2, 4);
+    Form->ComboBox1->setEditText("xyz");
+    FocusOut(Form->ComboBox1);
+    QCOMPARE(Form->ComboBox1->currentText(), "K40");
+    QCOMPARE(Model().ToolMaterial, 3);
+    // Nothing chosen yet: the prompt comes back.
+    TForm1 fresh([](const QString&, MessageKind) {});
+    fresh.ComboBox2->setEditText("xyz");
+    FocusOut(fresh.ComboBox2);
+    QCOMPARE(fresh.ComboBox2->currentText(), "Materijal obratka");
+    QVERIFY(Messages.empty());
 }
 
 void DrillWindowTest::TypedValueOutOfRangeReachesTheModelUntilFocusLeaves() {
