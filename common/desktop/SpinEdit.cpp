@@ -43,6 +43,8 @@ SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     lineEdit()->setText(QStringLiteral("0"));
     connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::Changed);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { FocusChanged(now); });
 }
 
 int SpinEdit::Clamp(long long value) const {
@@ -129,9 +131,32 @@ bool SpinEdit::FocusLeftForThisWindow(const QFocusEvent& event) const {
     return next == nullptr || next->window() == window();
 }
 
+void SpinEdit::focusInEvent(QFocusEvent* event) {
+    QAbstractSpinBox::focusInEvent(event);
+    ClampPending_ = false;
+}
+
 void SpinEdit::focusOutEvent(QFocusEvent* event) {
     QAbstractSpinBox::focusOutEvent(event);
-    if (!FocusLeftForThisWindow(*event)) return;
+    if (FocusLeftForThisWindow(*event)) {
+        ClampText();
+    } else {
+        // Clamped once the window's focus is found on another of its controls, in case it never
+        // comes back to this box (a click elsewhere in the window while it was not active).
+        ClampPending_ = true;
+    }
+}
+
+void SpinEdit::FocusChanged(QWidget* now) {
+    if (!ClampPending_ || now == nullptr || now == this || isAncestorOf(now) ||
+        now->window() != window()) {
+        return;
+    }
+    ClampPending_ = false;
+    ClampText();
+}
+
+void SpinEdit::ClampText() {
     try {
         const int value = StrToInt(Text());
         if (Clamp(value) != value) SetValue(value);

@@ -195,6 +195,21 @@ void SpinEditTest::MessageBoxTakingTheFocusClampsNothing() {
     QCOMPARE(edit->Text(), "80");
     QCOMPARE(changes, (QStringList{"", "9", "90", "80"}));
     QCOMPARE(warnings, 1);
+
+    // Again, and this time the window's focus moves to the neighbour while the window is not
+    // the active one (a click into it after the box closed): the clamp comes with the focus.
+    edit->setFocus(Qt::TabFocusReason);
+    edit->SetText("95");
+    QCOMPARE(warnings, 2);
+    QCOMPARE(edit->Text(), "95");
+    neighbour->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(edit->Text(), "95");
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(neighbour->hasFocus());
+    QCOMPARE(edit->Text(), "80");
+    QCOMPARE(changes.last(), "80");
+    QCOMPARE(warnings, 2);
 }
 
 void SpinEditTest::StepsFromCurrentValueAndStayInRange_data() {
