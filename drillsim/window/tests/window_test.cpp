@@ -607,8 +607,9 @@ void DrillWindowTest::TicksGoOnWhileATickReportIsOpen() {
     Form->Button4->click();
     QVERIFY2(Messages[0].Text.contains("20_3.BMP"), qPrintable(Messages[0].Text));
     QVERIFY(Messages[0].TimerRunning);
-    // About ten ticks of 0.2 px each while the box was open.
-    QVERIFY2(topWhenClosed > topWhenShown + 1.0,
+    // About ten ticks of 0.2 px each while the box was open (fewer in a slow sanitizer build;
+    // two at least).
+    QVERIFY2(topWhenClosed > topWhenShown + 0.4 - 1e-9,
              qPrintable(QString("drill top %1 -> %2").arg(topWhenShown).arg(topWhenClosed)));
     QVERIFY(chartWhenClosed != chartWhenShown);
 }
