@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "desktop/ChoiceText.h"
 #include "desktop/Colors.h"
 #include "desktop/Image.h"
 #include "desktop/Oscilloscope.h"
@@ -90,6 +91,7 @@ QComboBox* MakeComboBox(QWidget* parent, QRect geometry, const QString& prompt,
     box->addItems(items);
     box->setCurrentIndex(-1);
     box->setEditText(prompt);
+    cutsim::desktop::KeepChoiceShown(box, prompt);
     return box;
 }
 

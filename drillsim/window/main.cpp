@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <cstdio>
 #include <iostream>
 #include <optional>
 
@@ -29,14 +28,11 @@ int main(int argc, char** argv) {
             cutsim::AnswerInfoOption(argc, argv, "drillsim", kHelp, std::cout)) {
         return *status;
     }
-    if (!cutsim::desktop::DisplayAvailable(argc, argv)) {
-        std::fputs(
-            "drillsim: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not "
-            "set); start it from a desktop session\n",
-            stderr);
-        return 1;
-    }
+    // A display that cannot be reached ends the start with one line and exit code 1.
+    cutsim::desktop::DisplayStart start("drillsim", argc, argv);
+    if (!start.Possible()) return 1;
     QApplication application(argc, argv);
+    start.Opened();
     QApplication::setWindowIcon(QIcon(":/drillsim/drillsim.png"));
 
     drillsim::TForm1 form1;

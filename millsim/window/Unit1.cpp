@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <array>
 
+#include "desktop/ChoiceText.h"
 #include "desktop/Colors.h"
 #include "desktop/Image.h"
 #include "desktop/Oscilloscope.h"
@@ -96,9 +97,11 @@ QGroupBox* MakeGroupBox(QWidget* parent, QRect place, const QString& caption) {
     return group;
 }
 
+// A box that only shows what the model writes into it; typing into it changes nothing.
 QLineEdit* MakeEdit(QWidget* parent, QRect place, const QString& text) {
     auto* edit = new QLineEdit(text, parent);
     edit->setGeometry(place);
+    edit->setReadOnly(true);
     return edit;
 }
 
@@ -119,6 +122,7 @@ QComboBox* MakeComboBox(QWidget* parent, QRect place, const QString& prompt,
     combo->addItems(items);
     combo->setCurrentIndex(-1);
     combo->setEditText(prompt);
+    cutsim::desktop::KeepChoiceShown(combo, prompt);
     return combo;
 }
 

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <cstdio>
 #include <iostream>
 #include <optional>
 
@@ -25,14 +24,11 @@ int main(int argc, char* argv[]) {
             cutsim::AnswerInfoOption(argc, argv, "millsim", kHelp, std::cout)) {
         return *status;
     }
-    if (!cutsim::desktop::DisplayAvailable(argc, argv)) {
-        std::fputs(
-            "millsim: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not "
-            "set); start it from a desktop session\n",
-            stderr);
-        return 1;
-    }
+    // A display that cannot be reached ends the start with one line and exit code 1.
+    cutsim::desktop::DisplayStart start("millsim", argc, argv);
+    if (!start.Possible()) return 1;
     QApplication application(argc, argv);
+    start.Opened();
     QApplication::setFont(millsim::FormFont());
 
     // The main window runs FormCreate, which draws the process view; then the instructions
