@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "model/DrillingSimulation.h"
-#include "model/MillingSimulation.h"
+#include "drillsim/model/DrillingSimulation.h"
+#include "millsim/model/MillingSimulation.h"
 
 namespace cutsim::bench {
 

@@ -14,12 +14,12 @@
 #include <filesystem>
 #include <vector>
 
-#include "IdleDisplays.h"
-#include "desktop/Bitmap.h"
-#include "desktop/Canvas.h"
-#include "desktop/Colors.h"
-#include "desktop/Dialogs.h"
-#include "desktop/Oscilloscope.h"
+#include "bench/IdleDisplays.h"
+#include "common/desktop/Bitmap.h"
+#include "common/desktop/Canvas.h"
+#include "common/desktop/Colors.h"
+#include "common/desktop/Dialogs.h"
+#include "common/desktop/Oscilloscope.h"
 #include "drillsim/view/ProcessView.h"
 #include "drillsim/window/Unit1.h"
 #include "millsim/view/ProcessView.h"

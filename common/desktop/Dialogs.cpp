@@ -1,4 +1,4 @@
-#include "desktop/Dialogs.h"
+#include "common/desktop/Dialogs.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -4,7 +4,7 @@
 #include <exception>
 #include <functional>
 
-#include "core/Alert.h"
+#include "common/core/Alert.h"
 
 class QWidget;
 

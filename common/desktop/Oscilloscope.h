@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "desktop/Colors.h"
+#include "common/desktop/Colors.h"
 
 class QLineSeries;
 class QRubberBand;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Alert.h"
+#include "common/core/Alert.h"
 
 namespace drillsim {
 

@@ -1,12 +1,12 @@
-#include "model/DrillingSimulation.h"
+#include "drillsim/model/DrillingSimulation.h"
 
 #include <cmath>
 #include <limits>
 #include <optional>
 
-#include "core/NumberText.h"
-#include "core/Power.h"
-#include "core/RoundHalfEven.h"
+#include "common/core/NumberText.h"
+#include "common/core/Power.h"
+#include "common/core/RoundHalfEven.h"
 
 namespace drillsim {
 namespace {

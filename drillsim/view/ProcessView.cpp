@@ -1,10 +1,10 @@
-#include "view/ProcessView.h"
+#include "drillsim/view/ProcessView.h"
 
 #include <QPoint>
 #include <array>
 
-#include "core/RoundHalfEven.h"
-#include "desktop/Colors.h"
+#include "common/core/RoundHalfEven.h"
+#include "common/desktop/Colors.h"
 
 namespace drillsim {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "desktop/Bitmap.h"
-#include "desktop/Canvas.h"
-#include "model/DrillingSimulation.h"
+#include "common/desktop/Bitmap.h"
+#include "common/desktop/Canvas.h"
+#include "drillsim/model/DrillingSimulation.h"
 
 namespace drillsim {
 

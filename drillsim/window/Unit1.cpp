@@ -1,4 +1,4 @@
-#include "window/Unit1.h"
+#include "drillsim/window/Unit1.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -15,12 +15,12 @@
 #include <QTimer>
 #include <utility>
 
-#include "desktop/Colors.h"
-#include "desktop/Image.h"
-#include "desktop/Oscilloscope.h"
-#include "desktop/SpinEdit.h"
-#include "view/ProcessView.h"
-#include "window/Unit2.h"
+#include "common/desktop/Colors.h"
+#include "common/desktop/Image.h"
+#include "common/desktop/Oscilloscope.h"
+#include "common/desktop/SpinEdit.h"
+#include "drillsim/view/ProcessView.h"
+#include "drillsim/window/Unit2.h"
 
 namespace drillsim {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "desktop/Bitmap.h"
-#include "desktop/Dialogs.h"
-#include "model/DrillingSimulation.h"
+#include "common/desktop/Bitmap.h"
+#include "common/desktop/Dialogs.h"
+#include "drillsim/model/DrillingSimulation.h"
 
 class QComboBox;
 class QFrame;

@@ -1,4 +1,4 @@
-#include "window/Unit2.h"
+#include "drillsim/window/Unit2.h"
 
 #include <QLabel>
 #include <QPixmap>

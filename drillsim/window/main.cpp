@@ -6,9 +6,9 @@
 #include <QIcon>
 #include <cstdio>
 
-#include "desktop/Display.h"
-#include "window/Unit1.h"
-#include "window/Unit2.h"
+#include "common/desktop/Display.h"
+#include "drillsim/window/Unit1.h"
+#include "drillsim/window/Unit2.h"
 
 int main(int argc, char** argv) {
     if (!cutsim::desktop::DisplayAvailable(argc, argv)) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Alert.h"
+#include "common/core/Alert.h"
 
 namespace millsim {
 

@@ -1,11 +1,11 @@
-#include "model/MillingSimulation.h"
+#include "millsim/model/MillingSimulation.h"
 
 #include <cmath>
 #include <limits>
 
-#include "core/NumberText.h"
-#include "core/Power.h"
-#include "core/RoundHalfEven.h"
+#include "common/core/NumberText.h"
+#include "common/core/Power.h"
+#include "common/core/RoundHalfEven.h"
 
 namespace millsim {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "model/MillingDisplay.h"
-#include "model/MillingTables.h"
+#include "millsim/model/MillingDisplay.h"
+#include "millsim/model/MillingTables.h"
 
 namespace millsim {
 

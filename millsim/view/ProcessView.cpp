@@ -1,10 +1,10 @@
-#include "view/ProcessView.h"
+#include "millsim/view/ProcessView.h"
 
 #include <QPoint>
 #include <array>
 #include <span>
 
-#include "desktop/Colors.h"
+#include "common/desktop/Colors.h"
 
 namespace millsim {
 

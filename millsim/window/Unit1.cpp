@@ -1,4 +1,4 @@
-#include "window/Unit1.h"
+#include "millsim/window/Unit1.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -13,13 +13,13 @@
 #include <QTimer>
 #include <array>
 
-#include "desktop/Colors.h"
-#include "desktop/Image.h"
-#include "desktop/Oscilloscope.h"
-#include "desktop/SpinEdit.h"
-#include "model/MillingTables.h"
-#include "view/ProcessView.h"
-#include "window/Unit2.h"
+#include "common/desktop/Colors.h"
+#include "common/desktop/Image.h"
+#include "common/desktop/Oscilloscope.h"
+#include "common/desktop/SpinEdit.h"
+#include "millsim/model/MillingTables.h"
+#include "millsim/view/ProcessView.h"
+#include "millsim/window/Unit2.h"
 
 namespace millsim {
 

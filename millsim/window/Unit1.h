@@ -5,10 +5,10 @@
 #include <QPointF>
 #include <QWidget>
 
-#include "desktop/Bitmap.h"
-#include "desktop/Dialogs.h"
-#include "model/MillingDisplay.h"
-#include "model/MillingSimulation.h"
+#include "common/desktop/Bitmap.h"
+#include "common/desktop/Dialogs.h"
+#include "millsim/model/MillingDisplay.h"
+#include "millsim/model/MillingSimulation.h"
 
 class QComboBox;
 class QFrame;

@@ -1,4 +1,4 @@
-#include "window/Unit2.h"
+#include "millsim/window/Unit2.h"
 
 #include <QCoreApplication>
 #include <QDir>

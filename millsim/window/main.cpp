@@ -1,9 +1,9 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "desktop/Display.h"
-#include "window/Unit1.h"
-#include "window/Unit2.h"
+#include "common/desktop/Display.h"
+#include "millsim/window/Unit1.h"
+#include "millsim/window/Unit2.h"
 
 int main(int argc, char* argv[]) {
     if (!cutsim::desktop::DisplayAvailable(argc, argv)) {

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "batch/CsvText.h"
-#include "batch/DrillingBatch.h"
-#include "model/DrillingSimulation.h"
+#include "common/batch/CsvText.h"
+#include "common/batch/tests/BatchTestHarness.h"
+#include "drillsim/batch/DrillingBatch.h"
+#include "drillsim/model/DrillingSimulation.h"
 
 namespace drillsim {
 namespace {
@@ -16,22 +17,11 @@ constexpr char kHeader[] =
     "tick,Time,Force,Torque,FrameIndex,DrillTopY,TipY,ShoulderY,CutRadiusPx,PreHoleCutYPx,"
     "EngagedDiameter,TravelDepth,DepthOfCut,DrillStress";
 
-struct Outcome {
-    int status;
-    std::vector<std::string> rows;  // standard output, line by line
-    std::string err;
-};
+using cutsim::batch::testing::Fields;
+using cutsim::batch::testing::Outcome;
 
 Outcome RunScript(const std::string& script) {
-    const char* const argv[] = {"drillsim-batch", "-"};
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    Outcome outcome;
-    outcome.status = cutsim::batch::BatchMain(2, argv, DrillingBatchProgram(), in, out, err);
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) outcome.rows.push_back(line);
-    outcome.err = err.str();
-    return outcome;
+    return cutsim::batch::testing::RunScript(DrillingBatchProgram(), script);
 }
 
 TEST(DrillingBatch, WritesTheHeaderAndNoRowsWithoutTicks) {
@@ -68,14 +58,6 @@ TEST(DrillingBatch, WritesOneRowPerTickCountingAllTicks) {
             ",0,0,5,-299.5,74,74,0,74,0,0.25,0,0",
     };
     EXPECT_EQ(outcome.rows, expected);
-}
-
-// The fields of one row, split at the commas.
-std::vector<std::string> Fields(const std::string& row) {
-    std::vector<std::string> fields;
-    std::istringstream stream(row);
-    for (std::string field; std::getline(stream, field, ',');) fields.push_back(field);
-    return fields;
 }
 
 TEST(DrillingBatch, AWholeDrillingAgreesRowByRowWithTheModel) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "model/DrillingSimulation.h"
+#include "drillsim/model/DrillingSimulation.h"
 
 namespace drillsim::testing {
 

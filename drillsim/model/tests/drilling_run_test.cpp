@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "RecordingDisplay.h"
+#include "drillsim/model/tests/RecordingDisplay.h"
 
 namespace drillsim::testing {
 namespace {

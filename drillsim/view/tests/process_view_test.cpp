@@ -9,12 +9,12 @@
 #include <QtTest>
 #include <string>
 
-#include "desktop/Bitmap.h"
-#include "desktop/Canvas.h"
-#include "desktop/Colors.h"
-#include "desktop/PlatformError.h"
-#include "model/DrillingSimulation.h"
-#include "view/ProcessView.h"
+#include "common/desktop/Bitmap.h"
+#include "common/desktop/Canvas.h"
+#include "common/desktop/Colors.h"
+#include "common/desktop/PlatformError.h"
+#include "drillsim/model/DrillingSimulation.h"
+#include "drillsim/view/ProcessView.h"
 
 using cutsim::desktop::Bitmap;
 using cutsim::desktop::Canvas;

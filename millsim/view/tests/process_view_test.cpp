@@ -1,13 +1,12 @@
-#include "view/ProcessView.h"
-
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
-#include "desktop/Colors.h"
-#include "desktop/PlatformError.h"
+#include "common/desktop/Colors.h"
+#include "common/desktop/PlatformError.h"
+#include "millsim/view/ProcessView.h"
 
 using cutsim::desktop::Bitmap;
 using cutsim::desktop::Canvas;
@@ -236,4 +235,4 @@ class ProcessViewTest : public QObject {
 };
 
 QTEST_MAIN(ProcessViewTest)
-#include "processview_test.moc"
+#include "process_view_test.moc"

@@ -1,12 +1,11 @@
 // The spin box and the integer conversion of a text.
-#include "desktop/SpinEdit.h"
-
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
-#include "desktop/PlatformError.h"
+#include "common/desktop/PlatformError.h"
+#include "common/desktop/SpinEdit.h"
 
 using namespace cutsim::desktop;
 
@@ -213,4 +212,4 @@ void SpinEditTest::UpperLimitChangesWithoutTouchingText() {
 }
 
 QTEST_MAIN(SpinEditTest)
-#include "spinedit_test.moc"
+#include "spin_edit_test.moc"

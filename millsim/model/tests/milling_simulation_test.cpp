@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/MillingSimulation.h"
+#include "millsim/model/MillingSimulation.h"
 
 namespace millsim {
 namespace {

@@ -14,12 +14,12 @@
 #include <memory>
 #include <vector>
 
-#include "desktop/Colors.h"
-#include "desktop/Image.h"
-#include "desktop/Oscilloscope.h"
-#include "desktop/SpinEdit.h"
-#include "window/Unit1.h"
-#include "window/Unit2.h"
+#include "common/desktop/Colors.h"
+#include "common/desktop/Image.h"
+#include "common/desktop/Oscilloscope.h"
+#include "common/desktop/SpinEdit.h"
+#include "millsim/window/Unit1.h"
+#include "millsim/window/Unit2.h"
 
 using cutsim::desktop::AxisSide;
 using cutsim::desktop::MessageKind;

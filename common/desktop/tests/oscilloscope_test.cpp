@@ -1,5 +1,5 @@
 // The oscilloscope chart: ranges, the refused maximum, one-call refresh, zoom and pan by mouse.
-#include "desktop/Oscilloscope.h"
+#include "common/desktop/Oscilloscope.h"
 
 #include <QChart>
 #include <QGraphicsScene>
@@ -12,7 +12,7 @@
 #include <QValueAxis>
 #include <cmath>
 
-#include "desktop/PlatformError.h"
+#include "common/desktop/PlatformError.h"
 
 using namespace cutsim::desktop;
 

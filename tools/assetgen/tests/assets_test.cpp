@@ -9,10 +9,10 @@
 #include <QString>
 #include <cmath>
 
-#include "AssetTables.h"
-#include "DrillFrames.h"
-#include "MillFrames.h"
-#include "Pages.h"
+#include "tools/assetgen/AssetTables.h"
+#include "tools/assetgen/DrillFrames.h"
+#include "tools/assetgen/MillFrames.h"
+#include "tools/assetgen/Pages.h"
 
 namespace {
 

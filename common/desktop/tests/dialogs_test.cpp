@@ -1,5 +1,5 @@
 // Alerts and the default error report: a recorder in place of the boxes, and once the real box.
-#include "desktop/Dialogs.h"
+#include "common/desktop/Dialogs.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "desktop/PlatformError.h"
+#include "common/desktop/PlatformError.h"
 
 using namespace cutsim::desktop;
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "core/NumberText.h"
-#include "core/Power.h"
-#include "core/RoundHalfEven.h"
+#include "common/core/NumberText.h"
+#include "common/core/Power.h"
+#include "common/core/RoundHalfEven.h"
 
 namespace cutsim {
 namespace {
@@ -16,9 +16,9 @@ TEST(RoundHalfEven, RoundsToNearestWithHalvesToEven) {
         std::int32_t expected;
     };
     const Row rows[] = {
-        {2.5L, 2},   {3.5L, 4},   {0.5L, 0},    {1.5L, 2},   {-0.5L, 0},  {-1.5L, -2},
-        {-2.5L, -2}, {-3.5L, -4}, {2.4999L, 2}, {2.5001L, 3}, {-2.5001L, -3}, {0.0L, 0},
-        {-299.5L, -300}, {-298.5L, -298}, {74.0L, 74}, {1e-12L, 0},
+        {2.5L, 2},       {3.5L, 4},       {0.5L, 0},    {1.5L, 2},    {-0.5L, 0},     {-1.5L, -2},
+        {-2.5L, -2},     {-3.5L, -4},     {2.4999L, 2}, {2.5001L, 3}, {-2.5001L, -3}, {0.0L, 0},
+        {-299.5L, -300}, {-298.5L, -298}, {74.0L, 74},  {1e-12L, 0},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(RoundHalfEven(row.x), row.expected) << "x = " << static_cast<double>(row.x);
@@ -91,7 +91,7 @@ TEST(GeneralNumberText, ShortestFormWithTheGivenSeparator) {
         {-12.5, ',', "-12,5"},
         {0.0, ',', "0"},
         {-0.0, ',', "0"},
-        {0.1 + 0.2, ',', "0,3"},                  // the 17-digit tail is cut at 15 digits
+        {0.1 + 0.2, ',', "0,3"},                      // the 17-digit tail is cut at 15 digits
         {123456789.012345, ',', "123456789,012345"},  // needs all 15 significant digits
         {1.0 / 3.0, ',', "0,333333333333333"},
         {1e-5, ',', "1e-05"},
