@@ -8,6 +8,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "common/batch/BatchActions.h"
 #include "common/batch/BatchMain.h"
@@ -37,7 +38,7 @@ class BatchAdapter : public BatchModel, public Display {
         inTick_ = false;
     }
 
-    void Alert(const std::string& text, AlertKind kind) override {
+    void Alert(std::string_view text, AlertKind kind) override {
         err_ << AlertLine(kind, text) << '\n';
     }
 

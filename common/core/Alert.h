@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace cutsim {
 
@@ -10,8 +11,8 @@ enum class AlertKind { Warning, Error };
 
 // An alert as one line of text, "Warning: TEXT" or "Error: TEXT", as the batch runners write
 // it on standard error and the model tests record it.
-inline std::string AlertLine(AlertKind kind, const std::string& text) {
-    return (kind == AlertKind::Warning ? "Warning: " : "Error: ") + text;
+inline std::string AlertLine(AlertKind kind, std::string_view text) {
+    return (kind == AlertKind::Warning ? "Warning: " : "Error: ") + std::string(text);
 }
 
 }  // namespace cutsim

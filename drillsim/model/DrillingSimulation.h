@@ -32,7 +32,7 @@ class DrillingSimulation {
     explicit DrillingSimulation(char decimalSeparator = ',');
 
     // Regime and tool.
-    std::int32_t DrillSizeIndex = 0;    // 1..7, row of DrillSizes
+    std::int32_t DrillSizeIndex = 0;    // 1..7, row of kDrillSizes
     double DrillDiameter = 0.0;         // mm
     std::int32_t DrillHalfWidthPx = 0;  // px
     std::int32_t TipHalfWidthPx = 0;    // px

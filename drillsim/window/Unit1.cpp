@@ -299,8 +299,8 @@ void TForm1::RefreshOscilloscope() {
     Chart1->ReplacePoints({{Series1, force}, {Series2, torque}});
 }
 
-void TForm1::Alert(const std::string& text, cutsim::AlertKind kind) {
-    Messages.Alert(QString::fromStdString(text), kind);
+void TForm1::Alert(std::string_view text, cutsim::AlertKind kind) {
+    Messages.Alert(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), kind);
 }
 
 void TForm1::SetRunning(bool running) {

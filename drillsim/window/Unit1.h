@@ -54,7 +54,7 @@ class TForm1 : public QWidget, public DrillingDisplay {
     void ShowFeed(const std::string& text) override;
     void RedrawView() override;
     void RefreshOscilloscope() override;
-    void Alert(const std::string& text, cutsim::AlertKind kind) override;
+    void Alert(std::string_view text, cutsim::AlertKind kind) override;
     void SetRunning(bool running) override;
 
     // Handlers, named after control and event.

@@ -20,25 +20,21 @@ constexpr int FrameLeftPx = 90;           // px, top-left corner of the cutter f
 constexpr int FrameTopPx = 1;             // px
 constexpr int ProfileLeftX = 89;          // px, where relative profile x are counted from
 constexpr int WorkpieceEndOffsetPx = 80;  // px, right bound (exclusive) of the band past TravelPx
-constexpr int CuttingStartTravelPx = 10;  // px, travel at which the workpiece reaches the cutter
 constexpr int CutterAxisX = 225;          // px
 constexpr int CutterAxisBottomY = 240;    // px, the axis reaches 19 px into the workpiece
 constexpr int StripLeftX = 360;           // px, white strip right of the cutter
 constexpr int StripRightX = 368;          // px, exclusive
-constexpr int FramesPerFamily = 6;
-
-// Teeth of the frame family of each cutter size 1..4.
-constexpr std::array<int, 4> FamilyTeeth{8, 12, 16, 24};
 
 }  // namespace
 
 std::string FrameFileName(int cutterSizeIndex, int frameIndex) {
-    if (cutterSizeIndex < 1 || cutterSizeIndex > static_cast<int>(FamilyTeeth.size()) ||
-        frameIndex < 0 || frameIndex >= FramesPerFamily) {
+    // The frame files of a cutter size are named by its tooth count.
+    if (cutterSizeIndex < 1 || cutterSizeIndex > static_cast<int>(kCutterSizes.size()) ||
+        frameIndex < 0 || frameIndex >= kFrameCount) {
         return {};
     }
-    return std::to_string(FamilyTeeth[static_cast<std::size_t>(cutterSizeIndex - 1)]) + "_" +
-           std::to_string(frameIndex + 1) + ".BMP";
+    return std::to_string(kCutterSizes[static_cast<std::size_t>(cutterSizeIndex - 1)].ToothCount) +
+           "_" + std::to_string(frameIndex + 1) + ".BMP";
 }
 
 void DrawProcessView(cutsim::desktop::Canvas& canvas, const MillingSimulation& simulation,
@@ -62,7 +58,7 @@ void DrawProcessView(cutsim::desktop::Canvas& canvas, const MillingSimulation& s
     canvas.Draw(FrameLeftPx, FrameTopPx, frameBitmap);
 
     // The allowance still standing under the cutter, and the cut profile over it.
-    if (simulation.TravelPx > CuttingStartTravelPx) {
+    if (simulation.TravelPx > kCuttingStartPx) {
         const std::array<QPoint, 5> profile{
             QPoint(ProfileLeftX, layerTopY),
             QPoint(ProfileLeftX + simulation.ProfileTopEndX, layerTopY),

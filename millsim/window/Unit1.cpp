@@ -315,9 +315,9 @@ void TForm1::RefillChart() {
         {{Series1, ForcePoints_}, {Series2, DepthPoints_}, {Series3, MeanForcePoints_}});
 }
 
-void TForm1::Alert(const std::string& text, cutsim::AlertKind kind) {
+void TForm1::Alert(std::string_view text, cutsim::AlertKind kind) {
     ReleaseChartRefill();  // the box's event loop repaints the window with the chart up to date
-    Messages.Alert(QString::fromStdString(text), kind);
+    Messages.Alert(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), kind);
 }
 
 void TForm1::SetRunning(bool running) {

@@ -50,7 +50,7 @@ class TForm1 : public QWidget, public MillingDisplay {
     void SetAllowanceLimit(std::int32_t tenths) override;
     void RedrawView() override;
     void RefreshOscilloscope() override;
-    void Alert(const std::string& text, cutsim::AlertKind kind) override;
+    void Alert(std::string_view text, cutsim::AlertKind kind) override;
     void SetRunning(bool running) override;
 
     // The handlers, named after control and event.

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+
+#include "drillsim/model/DrillingTables.h"
+#include "millsim/model/MillingTables.h"
 
 namespace assetgen {
 
@@ -10,22 +14,34 @@ struct DrillFamily {
     int HalfWidthPx;
 };
 
-// Drill sizes 1..7 of the drilling view, in order. The 35 mm drill is labelled 50.
-constexpr std::array<DrillFamily, 7> DrillFamilies{
-    {{5, 6}, {10, 12}, {15, 16}, {20, 22}, {25, 26}, {30, 30}, {50, 36}}};
+// Drill sizes 1..7 of the drilling view, in order, as the drilling model's table has them
+// (the 35 mm drill is labelled 50).
+constexpr std::array<DrillFamily, drillsim::kDrillSizes.size()> DrillFamilies = [] {
+    std::array<DrillFamily, drillsim::kDrillSizes.size()> families{};
+    for (std::size_t i = 0; i < families.size(); ++i) {
+        families[i] = {drillsim::kDrillSizes[i].FrameLabel, drillsim::kDrillSizes[i].HalfWidthPx};
+    }
+    return families;
+}();
 
 constexpr int DrillFrameHeightPx = 370;
 constexpr int DrillPointRowPx = DrillFrameHeightPx - 1;
 // Radius gained by the point cone per px of height, px.
 constexpr double DrillConeSlope = 1.75;
 
-// Face mills of the milling view by tooth count.
-constexpr std::array<int, 4> MillTeeth{8, 12, 16, 24};
+// Face mills of the milling view by tooth count, as the milling model's table has them.
+constexpr std::array<int, millsim::kCutterSizes.size()> MillTeeth = [] {
+    std::array<int, millsim::kCutterSizes.size()> teeth{};
+    for (std::size_t i = 0; i < teeth.size(); ++i) teeth[i] = millsim::kCutterSizes[i].ToothCount;
+    return teeth;
+}();
 constexpr int MillFrameWidthPx = 270;
 constexpr int MillFrameHeightPx = 220;
 // Column of the cutter axis in the frame.
 constexpr int MillAxisColumnPx = 135;
 
-constexpr int FramesPerFamily = 6;
+// Frames of one family: the animation frames of each program's turning tool.
+constexpr int FramesPerFamily = drillsim::kFrameCount;
+static_assert(millsim::kFrameCount == drillsim::kFrameCount);
 
 }  // namespace assetgen

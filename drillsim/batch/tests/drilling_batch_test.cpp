@@ -9,6 +9,7 @@
 #include "common/batch/tests/BatchTestHarness.h"
 #include "drillsim/batch/DrillingBatch.h"
 #include "drillsim/model/DrillingSimulation.h"
+#include "drillsim/model/IdleDrillingDisplay.h"
 
 namespace drillsim {
 namespace {
@@ -68,14 +69,7 @@ TEST(DrillingBatch, AWholeDrillingAgreesRowByRowWithTheModel) {
     EXPECT_EQ(outcome.err, "");
 
     // The same run driven directly; each row shows the state as it stood at the refresh.
-    struct Quiet : DrillingDisplay {
-        void ShowDrillDiameter(const std::string&) override {}
-        void ShowFeed(const std::string&) override {}
-        void RedrawView() override {}
-        void RefreshOscilloscope() override {}
-        void Alert(const std::string&, cutsim::AlertKind) override {}
-        void SetRunning(bool) override {}
-    } quiet;
+    IdleDrillingDisplay quiet;
     DrillingSimulation model;
     model.Initialize(quiet);
     model.SetDrillSize(4, 20);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "drillsim/model/DrillingSimulation.h"
@@ -24,8 +25,8 @@ class RecordingDisplay : public DrillingDisplay {
         shownForce = model_.ForceTrace;
         shownTorque = model_.TorqueTrace;
     }
-    void Alert(const std::string& text, cutsim::AlertKind kind) override {
-        log.push_back((kind == cutsim::AlertKind::Warning ? "Warning: " : "Error: ") + text);
+    void Alert(std::string_view text, cutsim::AlertKind kind) override {
+        log.push_back(cutsim::AlertLine(kind, text));
     }
     void SetRunning(bool flag) override {
         running = flag;

@@ -6,6 +6,7 @@
 
 #include "common/desktop/Colors.h"
 #include "common/desktop/PlatformError.h"
+#include "millsim/model/IdleMillingDisplay.h"
 #include "millsim/view/ProcessView.h"
 
 using cutsim::desktop::Bitmap;
@@ -16,18 +17,6 @@ using cutsim::desktop::PlatformError;
 namespace Colors = cutsim::desktop::Colors;
 
 namespace {
-
-// A display that shows nothing: the view tests paint by hand.
-class QuietDisplay : public millsim::MillingDisplay {
-  public:
-    void ShowToothCount(const std::string&) override {}
-    void ShowAllowance(const std::string&) override {}
-    void SetAllowanceLimit(std::int32_t) override {}
-    void RedrawView() override {}
-    void RefreshOscilloscope() override {}
-    void Alert(const std::string&, cutsim::AlertKind) override {}
-    void SetRunning(bool) override {}
-};
 
 // The plain colour of the test frame of a tooth count and frame number (1..6), so that every
 // file shows which one was loaded.
@@ -43,7 +32,7 @@ class ProcessViewTest : public QObject {
   private:
     QTemporaryDir Folder_;
     QString PreviousFolder_;
-    QuietDisplay Display_;
+    millsim::IdleMillingDisplay Display_;
     std::unique_ptr<millsim::MillingSimulation> Model_;
     Bitmap FrameBitmap_;
     QImage Surface_;
