@@ -54,8 +54,8 @@ struct MessageRecorder {
 struct DrillingWindow : cutsim::bench::Drilling {
     using Form = drillsim::TForm1;
     static constexpr const char* Folder = DRILLSIM_DIR;
-    static constexpr int ViewWidthPx = drillsim::ProcessViewWidthPx;
-    static constexpr int ViewHeightPx = drillsim::ProcessViewHeightPx;
+    static constexpr int ViewWidthPx = drillsim::ViewWidthPx;
+    static constexpr int ViewHeightPx = drillsim::ViewHeightPx;
     static void Draw(cutsim::desktop::Canvas& canvas, const Simulation& simulation,
                      cutsim::desktop::Bitmap& frame) {
         drillsim::DrawProcessView(canvas, simulation, frame);

@@ -10,10 +10,8 @@ namespace millsim {
 
 namespace {
 
+namespace Colors = cutsim::desktop::Colors;
 using cutsim::desktop::PenStyle;
-using cutsim::desktop::Colors::Black;
-using cutsim::desktop::Colors::Silver;
-using cutsim::desktop::Colors::White;
 
 constexpr int CutSurfaceY = 221;          // px, the machined surface line
 constexpr int FrameLeftPx = 90;           // px, top-left corner of the cutter frame
@@ -42,14 +40,14 @@ void DrawProcessView(cutsim::desktop::Canvas& canvas, const MillingSimulation& s
     const int layerTopY = CutSurfaceY - simulation.DepthPx;
 
     // Background with a thin silver frame.
-    canvas.Brush.Color = White;
+    canvas.Brush.Color = Colors::White;
     canvas.Pen.Style = PenStyle::Solid;
-    canvas.Pen.Color = Silver;
+    canvas.Pen.Color = Colors::Silver;
     canvas.Rectangle(0, 0, ViewWidthPx, ViewHeightPx);
 
     // The workpiece, allowance layer included, from the left edge to its right end.
-    canvas.Brush.Color = Silver;
-    canvas.Pen.Color = Black;
+    canvas.Brush.Color = Colors::Silver;
+    canvas.Pen.Color = Colors::Black;
     canvas.Rectangle(0, layerTopY, simulation.TravelPx + WorkpieceEndOffsetPx, ViewHeightPx);
 
     // The cutter in its rotation phase, over the band beneath it.
@@ -67,10 +65,10 @@ void DrawProcessView(cutsim::desktop::Canvas& canvas, const MillingSimulation& s
             QPoint(simulation.TravelPx + WorkpieceEndOffsetPx - 1, CutSurfaceY),
             QPoint(ProfileLeftX, CutSurfaceY),
         };
-        canvas.Brush.Color = Silver;
-        canvas.Pen.Color = Silver;
+        canvas.Brush.Color = Colors::Silver;
+        canvas.Pen.Color = Colors::Silver;
         canvas.Polygon(profile);
-        canvas.Pen.Color = Black;
+        canvas.Pen.Color = Colors::Black;
         canvas.Polyline(std::span<const QPoint>(profile.data(), 4));
     }
 
@@ -80,8 +78,8 @@ void DrawProcessView(cutsim::desktop::Canvas& canvas, const MillingSimulation& s
     canvas.LineTo(CutterAxisX, CutterAxisBottomY);
 
     // The allowance is gone just right of the cutter.
-    canvas.Brush.Color = White;
-    canvas.Pen.Color = White;
+    canvas.Brush.Color = Colors::White;
+    canvas.Pen.Color = Colors::White;
     canvas.Pen.Style = PenStyle::Solid;
     canvas.Rectangle(StripLeftX, CutSurfaceY - 1 - simulation.DepthPx, StripRightX,
                      CutSurfaceY - 1);

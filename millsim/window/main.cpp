@@ -1,6 +1,11 @@
+// millsim: face milling, animated, with the total and mean force of the teeth and their depth
+// of cut on an oscilloscope. Start it in its own folder: the cutter's frame pictures are read
+// from the current directory.
+
 #include <QApplication>
 #include <cstdio>
 
+#include "common/desktop/Controls.h"
 #include "common/desktop/Display.h"
 #include "millsim/window/Unit1.h"
 #include "millsim/window/Unit2.h"
@@ -14,7 +19,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication application(argc, argv);
-    QApplication::setFont(millsim::FormFont());
+    QApplication::setFont(cutsim::desktop::FormFont(millsim::FontPixelSize));
 
     // The main window runs FormCreate, which draws the process view; then the instructions
     // window is created hidden; the loop runs until the main window closes.

@@ -133,7 +133,7 @@ struct MillingWindow {
     static std::vector<QAbstractButton*> RadioButtons(Form&) { return {}; }
     static void AfterModelError(Form&) {}
     static bool Finite(const Form& form) {
-        const auto& simulation = form.Simulation;
+        const auto& simulation = form.Simulation();
         return AllFinite(simulation.TimeAxis) && AllFinite(simulation.ForceTrace) &&
                AllFinite(simulation.DepthTrace) && AllFinite(simulation.MeanForceTrace) &&
                ShowsNumber(form.Edit1) && ShowsNumber(form.Edit2);

@@ -112,8 +112,7 @@ void ProcessViewTest::init() {
     Simulation = DrillingSimulation(',');
     Simulation.Initialize(Display);
     FrameBitmap = Bitmap();
-    Surface =
-        QImage(drillsim::ProcessViewWidthPx, drillsim::ProcessViewHeightPx, QImage::Format_RGB32);
+    Surface = QImage(drillsim::ViewWidthPx, drillsim::ViewHeightPx, QImage::Format_RGB32);
     Surface.fill(Qt::magenta);
 }
 
