@@ -43,11 +43,6 @@ void ShowMessageBox(QWidget* parent, const QString& text, MessageKind kind) {
     box.exec();
 }
 
-void Alert(QWidget* parent, const QString& text, AlertKind kind) {
-    ShowMessageBox(parent, text,
-                   kind == AlertKind::Warning ? MessageKind::Warning : MessageKind::Error);
-}
-
 Dialogs::Dialogs(QWidget* owner)
     : Owner_(owner), Presenter_([this](const QString& text, MessageKind kind) {
           ShowMessageBox(Owner_, text, kind);

@@ -25,9 +25,6 @@ using MessagePresenter = std::function<void(const QString& text, MessageKind kin
 // box runs its own event loop, in which timers keep firing.
 void ShowMessageBox(QWidget* parent, const QString& text, MessageKind kind);
 
-// An alert of the model with the real presenter: beep, then the modal box of the kind.
-void Alert(QWidget* parent, const QString& text, AlertKind kind);
-
 // The messages of one window: the model's alerts and the default error report of its event
 // handlers. Every handler of the window runs inside Guard (a control event) or GuardRepeating
 // (the run's timer), so that no exception crosses a Qt frame: an error that escapes the handler
