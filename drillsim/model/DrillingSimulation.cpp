@@ -1,9 +1,9 @@
 #include "drillsim/model/DrillingSimulation.h"
 
 #include <cmath>
-#include <limits>
 #include <optional>
 
+#include "common/core/Int32.h"
 #include "common/core/NumberText.h"
 #include "common/core/Power.h"
 #include "common/core/RoundHalfEven.h"
@@ -12,7 +12,9 @@ namespace drillsim {
 namespace {
 
 using cutsim::AlertKind;
+using cutsim::FitsInt32;
 using cutsim::RoundHalfEven;
+using cutsim::Saturated;
 
 // Geometry of the process view, in px.
 constexpr double kSurfaceY = kSurfaceYPx;  // top surface of the workpiece
@@ -47,18 +49,6 @@ constexpr char kNoToolMaterialWarning[] = "Materijal alata nije zadat!";
 constexpr char kNoWorkMaterialWarning[] = "Materijal obratka nije zadat!";
 constexpr char kMaterialsMismatchError[] = "Izabrani materijali ne odgovaraju zadatim varijantama!";
 constexpr char kBreakageError[] = "Nastaje lom burgije!";
-
-// A whole number of pixels that left the 32-bit range stays at its nearer end.
-std::int32_t Saturated(std::int64_t value) {
-    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(value < kMin ? kMin : (value > kMax ? kMax : value));
-}
-
-bool FitsInt32(std::int64_t value) {
-    return value >= std::numeric_limits<std::int32_t>::min() &&
-           value <= std::numeric_limits<std::int32_t>::max();
-}
 
 // base ^ exponent when it is a real number: a negative base has one only for a whole
 // exponent, and a zero base only for an exponent of zero or above.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/core/Int32.h"
 #include "common/core/NumberText.h"
 #include "common/core/Power.h"
 #include "common/core/RoundHalfEven.h"
@@ -54,14 +55,6 @@ void StoreQuotient(double& field, long double numerator, long double denominator
     const long double quotient = numerator / denominator;
     if (!(std::fabs(quotient) <= std::numeric_limits<double>::max())) return;
     field = static_cast<double>(quotient);
-}
-
-// A pixel value worked out in 64 bits, stored in a 32-bit field; a workpiece travelled to the
-// ends of the integer range by a wild feed stays there rather than wrapping round.
-std::int32_t SaturatedPx(std::int64_t value) {
-    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(value < kMin ? kMin : (value > kMax ? kMax : value));
 }
 
 }  // namespace
@@ -216,13 +209,13 @@ void MillingSimulation::Tick() {
     // kRampSlope that the teeth cut into the edge; from e = 11 on it keeps its last values.
     const std::int64_t e = std::int64_t{TravelPx} - kCuttingStartPx;
     if (e <= RampStartX) {
-        ProfileTopEndX = SaturatedPx(e);
-        ProfileRampEndX = SaturatedPx(e);
+        ProfileTopEndX = cutsim::Saturated(e);
+        ProfileRampEndX = cutsim::Saturated(e);
         ProfileRampEndDepthPx = DepthPx;
     }
     if (RampStartX < e && e < kRampEndE) {
-        ProfileRampEndX = SaturatedPx(e);
-        ProfileRampEndDepthPx = SaturatedPx(
+        ProfileRampEndX = cutsim::Saturated(e);
+        ProfileRampEndDepthPx = cutsim::Saturated(
             std::int64_t{DepthPx} -
             cutsim::RoundHalfEven(static_cast<long double>(e - RampStartX) * kRampSlope));
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/core/Int32.h"
 #include "common/core/NumberText.h"
 #include "common/core/Power.h"
 #include "common/core/RoundHalfEven.h"
@@ -104,6 +105,29 @@ TEST(GeneralNumberText, ShortestFormWithTheGivenSeparator) {
 TEST(GeneralNumberText, NonFiniteValuesNeverReachTheScreen) {
     EXPECT_EQ(GeneralNumberText(std::numeric_limits<double>::quiet_NaN(), ','), "0");
     EXPECT_EQ(GeneralNumberText(std::numeric_limits<double>::infinity(), ','), "0");
+}
+
+TEST(Int32, SaturatedKeepsTheNearerEndAndFitsTellsTheRange) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+    struct Row {
+        std::int64_t value;
+        std::int32_t saturated;
+        bool fits;
+    };
+    const Row rows[] = {
+        {0, 0, true},
+        {-74, -74, true},
+        {kMax, std::numeric_limits<std::int32_t>::max(), true},
+        {kMax + 1, std::numeric_limits<std::int32_t>::max(), false},
+        {kMin, std::numeric_limits<std::int32_t>::min(), true},
+        {kMin - 1, std::numeric_limits<std::int32_t>::min(), false},
+        {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int32_t>::min(), false},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(Saturated(row.value), row.saturated) << row.value;
+        EXPECT_EQ(FitsInt32(row.value), row.fits) << row.value;
+    }
 }
 
 }  // namespace
