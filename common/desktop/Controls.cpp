@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -86,6 +87,15 @@ QComboBox* MakeComboBox(QWidget* parent, QRect place, const QString& prompt,
     box->setCurrentIndex(-1);
     box->setEditText(prompt);
     return box;
+}
+
+QLabel* MakePicture(QWidget* parent, QRect place, const QString& resource) {
+    auto* picture = new QLabel(parent);
+    picture->setGeometry(place);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setScaledContents(false);
+    picture->setPixmap(QPixmap(resource));
+    return picture;
 }
 
 QStringList ListItems(std::span<const std::string_view> names) {

@@ -54,6 +54,15 @@ QRadioButton* MakeRadioButton(QWidget* parent, QRect place);
 QComboBox* MakeComboBox(QWidget* parent, QRect place, const QString& prompt,
                         const QStringList& items);
 
+// A picture shown unscaled from its top-left corner, loaded from `resource` (a file path or a
+// compiled-in ":/..." resource).
+QLabel* MakePicture(QWidget* parent, QRect place, const QString& resource);
+
+// The window flags of a help window: a title bar with a close button only.
+inline constexpr Qt::WindowFlags HelpWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
+                                                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                   Qt::WindowCloseButtonHint;
+
 // The items of a list box, in the order of a model's table of names.
 QStringList ListItems(std::span<const std::string_view> names);
 

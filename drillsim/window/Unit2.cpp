@@ -1,7 +1,8 @@
 #include "drillsim/window/Unit2.h"
 
 #include <QLabel>
-#include <QPixmap>
+
+#include "common/desktop/Controls.h"
 
 namespace drillsim {
 
@@ -15,10 +16,7 @@ constexpr int ScreenTopPx = 107;
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      Image1(new QLabel(this)) {
+TForm2::TForm2(QWidget* parent) : QWidget(parent, cutsim::desktop::HelpWindowFlags) {
     setObjectName(QStringLiteral("Form2"));
     // The help window never keeps the program alive: closing the main window ends it.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -26,10 +24,9 @@ TForm2::TForm2(QWidget* parent)
     setFixedSize(ClientWidthPx, ClientHeightPx);
     move(ScreenLeftPx, ScreenTopPx);
 
-    Image1->setGeometry(8, 8, 401, 393);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The picture is compiled in, so the window shows it wherever the program is started from.
-    Image1->setPixmap(QPixmap(QStringLiteral(":/drillsim/instructions.png")));
+    Image1 = cutsim::desktop::MakePicture(this, QRect(8, 8, 401, 393),
+                                          QStringLiteral(":/drillsim/instructions.png"));
     Image1->setObjectName(QStringLiteral("Image1"));
 }
 

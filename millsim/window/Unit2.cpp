@@ -2,7 +2,6 @@
 
 #include <QIcon>
 #include <QLabel>
-#include <QPixmap>
 
 #include "common/desktop/Controls.h"
 
@@ -17,20 +16,9 @@ constexpr int ClientHeightPx = 447;
 constexpr int ScreenLeftPx = 204;
 constexpr int ScreenTopPx = 112;
 
-QLabel* MakePicture(QWidget* parent, const QString& resource, QRect place) {
-    auto* picture = new QLabel(parent);
-    picture->setGeometry(place);
-    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setScaledContents(false);
-    picture->setPixmap(QPixmap(resource));
-    return picture;
-}
-
 }  // namespace
 
-TForm2::TForm2(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+TForm2::TForm2(QWidget* parent) : QWidget(parent, cutsim::desktop::HelpWindowFlags) {
     setObjectName(QStringLiteral("Form2"));
     // The help window never keeps the program alive: closing the main window ends it.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -42,9 +30,11 @@ TForm2::TForm2(QWidget* parent)
 
     // The pictures are compiled in, so the window shows them wherever the program is started
     // from.
-    Image2 = MakePicture(this, QStringLiteral(":/millsim/instructions.png"), QRect(0, 0, 378, 447));
+    Image2 = cutsim::desktop::MakePicture(this, QRect(0, 0, 378, 447),
+                                          QStringLiteral(":/millsim/instructions.png"));
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image1 = MakePicture(this, QStringLiteral(":/millsim/facemill.png"), QRect(384, 32, 273, 377));
+    Image1 = cutsim::desktop::MakePicture(this, QRect(384, 32, 273, 377),
+                                          QStringLiteral(":/millsim/facemill.png"));
     Image1->setObjectName(QStringLiteral("Image1"));
 }
 
