@@ -251,16 +251,9 @@ void TForm1::RedrawView() {
 }
 
 void TForm1::RefreshOscilloscope() {
-    QList<QPointF> force;
-    QList<QPointF> torque;
-    force.reserve(DrillingSimulation::TraceLength);
-    torque.reserve(DrillingSimulation::TraceLength);
-    for (int i = 0; i < DrillingSimulation::TraceLength; ++i) {
-        const auto sample = static_cast<std::size_t>(i);
-        force.append({Simulation_.TimeAxis[sample], Simulation_.ForceTrace[sample]});
-        torque.append({Simulation_.TimeAxis[sample], Simulation_.TorqueTrace[sample]});
-    }
-    Chart1->ReplacePoints({{Series1, force}, {Series2, torque}});
+    cutsim::desktop::TakePoints(ForcePoints_, Simulation_.TimeAxis, Simulation_.ForceTrace);
+    cutsim::desktop::TakePoints(TorquePoints_, Simulation_.TimeAxis, Simulation_.TorqueTrace);
+    Chart1->ReplacePoints({{Series1, ForcePoints_}, {Series2, TorquePoints_}});
 }
 
 void TForm1::Alert(std::string_view text, cutsim::AlertKind kind) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPointF>
 #include <QWidget>
 #include <string>
 
@@ -130,6 +132,9 @@ class TForm1 : public QWidget, public DrillingDisplay {
     DrillingSimulation Simulation_;
     cutsim::desktop::Bitmap FrameBitmap;
     TForm2* HelpWindow_ = nullptr;
+    // The traces as they stood at the last RefreshOscilloscope: axial force and torque.
+    QList<QPointF> ForcePoints_;
+    QList<QPointF> TorquePoints_;
 };
 
 }  // namespace drillsim

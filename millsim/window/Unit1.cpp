@@ -233,15 +233,9 @@ void TForm1::RedrawView() {
 void TForm1::RefreshOscilloscope() {
     // The points are taken now, as the traces stand at this call (the model shifts them right
     // after); only handing them to the chart may wait for the end of the tick.
-    ForcePoints_.resize(MillingSimulation::TraceLength);
-    DepthPoints_.resize(MillingSimulation::TraceLength);
-    MeanForcePoints_.resize(MillingSimulation::TraceLength);
-    for (std::size_t i = 0; i < MillingSimulation::TraceLength; ++i) {
-        const auto at = static_cast<qsizetype>(i);
-        ForcePoints_[at] = {Simulation_.TimeAxis[i], Simulation_.ForceTrace[i]};
-        DepthPoints_[at] = {Simulation_.TimeAxis[i], Simulation_.DepthTrace[i]};
-        MeanForcePoints_[at] = {Simulation_.TimeAxis[i], Simulation_.MeanForceTrace[i]};
-    }
+    cutsim::desktop::TakePoints(ForcePoints_, Simulation_.TimeAxis, Simulation_.ForceTrace);
+    cutsim::desktop::TakePoints(DepthPoints_, Simulation_.TimeAxis, Simulation_.DepthTrace);
+    cutsim::desktop::TakePoints(MeanForcePoints_, Simulation_.TimeAxis, Simulation_.MeanForceTrace);
     if (ChartRefillHeld_) {
         ChartRefillPending_ = true;
         return;
