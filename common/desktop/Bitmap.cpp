@@ -61,23 +61,28 @@ bool PixelRowsComplete(QFile& file) {
 
 Bitmap::Bitmap(const QImage& picture) : Picture_(picture.convertToFormat(QImage::Format_RGB32)) {}
 
-void Bitmap::LoadFromFile(const std::string& name) {
+void Bitmap::LoadFromFile(const std::string& name, InvalidText invalidText) {
     QFile file(QString::fromStdString(name));
     if (!file.open(QIODevice::ReadOnly)) {
         throw PlatformError("Cannot open file " + name);
     }
-    if (!PixelRowsComplete(file)) throw PlatformError("Bitmap image is not valid");
+    const auto invalid = [&name, invalidText] {
+        std::string text = "Bitmap image is not valid";
+        if (invalidText == InvalidText::NamingFile) text += ": " + name;
+        return PlatformError(text);
+    };
+    if (!PixelRowsComplete(file)) throw invalid();
     QImageReader reader(&file, "bmp");
     reader.setAutoDetectImageFormat(false);
     reader.setAllocationLimit(MaxPictureBytes / (1024 * 1024));
     const QSize size = reader.size();
     if (!reader.canRead() || !size.isValid() ||
         static_cast<long long>(size.width()) * size.height() * 4 > MaxPictureBytes) {
-        throw PlatformError("Bitmap image is not valid");
+        throw invalid();
     }
     QImage picture;
     if (!reader.read(&picture) || picture.isNull()) {
-        throw PlatformError("Bitmap image is not valid");
+        throw invalid();
     }
     Picture_ = picture.convertToFormat(QImage::Format_RGB32);
 }

@@ -9,6 +9,12 @@ namespace cutsim::desktop {
 // again from a file on every drawing. It holds an opaque RGB32 picture.
 class Bitmap {
   public:
+    // Whether the error of a file that is no valid picture names the file.
+    enum class InvalidText {
+        Plain,       // "Bitmap image is not valid"
+        NamingFile,  // "Bitmap image is not valid: <name>"
+    };
+
     // An empty bitmap: no picture, 0 × 0 pixels; Canvas::Draw paints nothing for it.
     Bitmap() = default;
     // A bitmap holding a copy of the picture, converted to opaque RGB32 (for tests and
@@ -20,8 +26,9 @@ class Bitmap {
     // name's extension, and a picture declaring more than MaxPictureBytes of pixels is refused.
     // Throws PlatformError "Cannot open file <name>" when the file is missing or cannot be
     // opened for reading, and "Bitmap image is not valid" when its content is no complete,
-    // valid BMP picture. A failed load leaves the previous picture as it was.
-    void LoadFromFile(const std::string& name);
+    // valid BMP picture, followed by ": <name>" with InvalidText::NamingFile. A failed load
+    // leaves the previous picture as it was.
+    void LoadFromFile(const std::string& name, InvalidText invalidText = InvalidText::Plain);
 
     bool Empty() const { return Picture_.isNull(); }
     int Width() const { return Picture_.width(); }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/desktop/ChoiceText.h"
 #include "common/desktop/SpinEdit.h"
 
 namespace cutsim::desktop {
@@ -47,6 +48,7 @@ SpinEdit* MakeSpinEdit(QWidget* parent, const SpinSettings& settings) {
 QLineEdit* MakeEdit(QWidget* parent, QRect place, const QString& text) {
     auto* edit = new QLineEdit(text, parent);
     edit->setGeometry(place);
+    edit->setReadOnly(true);
     return edit;
 }
 
@@ -86,6 +88,7 @@ QComboBox* MakeComboBox(QWidget* parent, QRect place, const QString& prompt,
     box->addItems(items);
     box->setCurrentIndex(-1);
     box->setEditText(prompt);
+    KeepChoiceShown(box, prompt);
     return box;
 }
 

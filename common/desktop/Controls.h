@@ -43,14 +43,15 @@ char DecimalSeparator();
 // above the text, for the caron of a capital where the font is set small.
 QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& caption, int topRoomPx = 0);
 SpinEdit* MakeSpinEdit(QWidget* parent, const SpinSettings& settings);
-// A box that shows a value the window does not let the user type.
+// A box that only shows what the model writes into it; typing into it changes nothing.
 QLineEdit* MakeEdit(QWidget* parent, QRect place, const QString& text);
 // A plain framed panel.
 QFrame* MakePanel(QWidget* parent, QRect place);
 QGroupBox* MakeGroupBox(QWidget* parent, QRect place, const QString& caption);
 QPushButton* MakeButton(QWidget* parent, QRect place, const QString& caption);
 QRadioButton* MakeRadioButton(QWidget* parent, QRect place);
-// An editable drop-down list that shows its prompt until an item is chosen.
+// An editable drop-down list that shows its prompt until an item is chosen; a typed text that
+// is no item gives way to the chosen item (or the prompt) when the focus leaves it.
 QComboBox* MakeComboBox(QWidget* parent, QRect place, const QString& prompt,
                         const QStringList& items);
 

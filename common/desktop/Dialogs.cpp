@@ -61,10 +61,27 @@ QString Dialogs::UnknownErrorText() {
 }
 
 void Dialogs::Report(const QString& text, bool repeating) noexcept {
-    if (repeating) {
-        if (ReportOpen_ || StreakReported_) return;
-        StreakReported_ = true;
+    if (!repeating) {
+        Present(text);
+        return;
     }
+    if (ReportOpen_ || ReportPending_ || StreakReported_) return;
+    StreakReported_ = true;
+    ReportPending_ = true;
+    try {
+        QMetaObject::invokeMethod(
+            &Queue_,
+            [this, text] {
+                ReportPending_ = false;
+                Present(text);
+            },
+            Qt::QueuedConnection);
+    } catch (...) {
+        ReportPending_ = false;
+    }
+}
+
+void Dialogs::Present(const QString& text) noexcept {
     const bool outer = !ReportOpen_;
     ReportOpen_ = true;
     try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <exception>
 #include <functional>
@@ -58,8 +59,13 @@ class Dialogs {
     // tick is reported once per streak: after the first report no failure of a repeating event
     // is shown again until EndStreak() (a missing frame family fails with another file name on
     // each tick, and good ticks in between do not end the streak), and while an error box is
-    // open no box is opened from a repeating event. So boxes never pile up, and Pause and Exit
-    // stay at hand.
+    // open or waiting to open no box is opened from a repeating event. So boxes never pile up,
+    // and Pause and Exit stay at hand.
+    //
+    // The report of a repeating event opens only after the handler has returned, from the
+    // event loop: Qt does not fire a timer again while its own handler is still running, so a
+    // box opened inside the handler would stop the run until it is closed. Opened later, the
+    // box's event loop keeps the ticks coming.
     template <class Handler>
     void GuardRepeating(Handler&& handler) noexcept {
         try {
@@ -77,16 +83,24 @@ class Dialogs {
 
     // True while an error report box is open.
     bool ReportOpen() const { return ReportOpen_; }
+    // True while the report of a repeating event waits for its handler to return.
+    bool ReportPending() const { return ReportPending_; }
 
     static QString UnknownErrorText();
 
   private:
     void Report(const QString& text, bool repeating) noexcept;
 
+    void Present(const QString& text) noexcept;
+
     QWidget* Owner_;
     MessagePresenter Presenter_;
     bool StreakReported_ = false;
     bool ReportOpen_ = false;
+    bool ReportPending_ = false;
+    // Receives the queued report of a repeating event; a report still queued when the window
+    // goes is dropped with it.
+    QObject Queue_;
 };
 
 }  // namespace cutsim::desktop

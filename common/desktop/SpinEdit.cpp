@@ -43,6 +43,8 @@ SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     lineEdit()->setText(QStringLiteral("0"));
     connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::Changed);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { FocusChanged(now); });
 }
 
 int SpinEdit::Clamp(long long value) const {
@@ -117,8 +119,44 @@ void SpinEdit::keyPressEvent(QKeyEvent* event) {
     QAbstractSpinBox::keyPressEvent(event);
 }
 
+bool SpinEdit::FocusLeftForThisWindow(const QFocusEvent& event) const {
+    // A message box or another window that takes the focus for a while (the window is no longer
+    // the active one, or a popup opened) is no leaving of the box: it gets the focus back when
+    // that window closes. When the focus moves within the window, the focus widget is already
+    // the new control while this event is delivered.
+    if (event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason) {
+        return false;
+    }
+    const QWidget* next = QApplication::focusWidget();
+    return next == nullptr || next->window() == window();
+}
+
+void SpinEdit::focusInEvent(QFocusEvent* event) {
+    QAbstractSpinBox::focusInEvent(event);
+    ClampPending_ = false;
+}
+
 void SpinEdit::focusOutEvent(QFocusEvent* event) {
     QAbstractSpinBox::focusOutEvent(event);
+    if (FocusLeftForThisWindow(*event)) {
+        ClampText();
+    } else {
+        // Clamped once the window's focus is found on another of its controls, in case it never
+        // comes back to this box (a click elsewhere in the window while it was not active).
+        ClampPending_ = true;
+    }
+}
+
+void SpinEdit::FocusChanged(QWidget* now) {
+    if (!ClampPending_ || now == nullptr || now == this || isAncestorOf(now) ||
+        now->window() != window()) {
+        return;
+    }
+    ClampPending_ = false;
+    ClampText();
+}
+
+void SpinEdit::ClampText() {
     try {
         const int value = StrToInt(Text());
         if (Clamp(value) != value) SetValue(value);

@@ -17,9 +17,13 @@ int StrToInt(const QString& text);
 //   loss and SetValue/SetText alike (not when a step or clamp leaves the text as it was).
 //   Connect it after setting the start value if that first text should raise nothing.
 // - Typing is not checked against the range: a typed 300 in a box of 60 .. 250 stays 300 and is
-//   passed on until the box loses the focus; then the box writes the value clamped into the
-//   range, which raises Changed again. A text that is no integer (empty, a lone sign, a decimal
-//   separator) stays as it is on focus loss.
+//   passed on until the box loses the focus to another control of its window (Tab, a click
+//   elsewhere in the window); then the box writes the value clamped into the range, which
+//   raises Changed again. A message box or another window that takes the focus for a while
+//   clamps nothing: the box gets the focus back when it closes, with the typed text as it was
+//   (should the window's focus go to another of its controls instead, the clamp is done then).
+//   A text that is no integer (empty, a lone sign, a decimal separator) stays as it is on focus
+//   loss.
 // - Keys: the digits, '+', '-' and the locale's decimal separator are let through; any other
 //   character key (Enter included) is refused with a beep. Editing and moving keys (Backspace,
 //   Delete, arrows left and right, Home, End, clipboard shortcuts) work as in any edit.
@@ -68,6 +72,7 @@ class SpinEdit : public QAbstractSpinBox {
     void fixup(QString& input) const override;
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -75,10 +80,19 @@ class SpinEdit : public QAbstractSpinBox {
 
   private:
     int Clamp(long long value) const;
+    // True when the focus went to another control of the same window (Tab, a click elsewhere in
+    // it), the only focus loss that clamps the text.
+    bool FocusLeftForThisWindow(const QFocusEvent& event) const;
+    // The application's focus moved to `now`: a clamp held back while another window had the
+    // focus is done once the focus is on another control of this box's window.
+    void FocusChanged(QWidget* now);
+    // Writes a readable text that lies outside the range clamped into it.
+    void ClampText();
 
     int MinValue_ = 0;
     int MaxValue_ = 100;
     int Increment_ = 1;
+    bool ClampPending_ = false;
 };
 
 }  // namespace cutsim::desktop

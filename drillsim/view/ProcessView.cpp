@@ -69,7 +69,10 @@ void DrawProcessView(cutsim::desktop::Canvas& canvas, const DrillingSimulation& 
 
     // Drill: a size or frame index out of range loads nothing and draws what the bitmap holds.
     const std::string frameFile = FrameFileName(simulation.DrillSizeIndex, simulation.FrameIndex);
-    if (!frameFile.empty()) frameBitmap.LoadFromFile(frameFile);
+    // A damaged frame is named, so that a teacher knows which of the files to replace.
+    if (!frameFile.empty()) {
+        frameBitmap.LoadFromFile(frameFile, cutsim::desktop::Bitmap::InvalidText::NamingFile);
+    }
     canvas.Draw(AxisX - R, cutsim::RoundHalfEven(simulation.DrillTopY), frameBitmap);
 
     // Material beside the drill point that the point has not yet removed, and the outline of

@@ -98,7 +98,6 @@ void TForm1::CreateControls() {
     Label1->adjustSize();
     Label2 = MakeLabel(Panel1, 16, 40, "Prečnik burgije, mm");
     Edit1 = MakeEdit(Panel1, {128, 32, 33, 21}, "20");
-    Edit1->setReadOnly(true);
     SpinEdit1 = MakeSpinEdit(Panel1, DrillSizeBox);
     RadioButton1 = MakeRadioButton(Panel1, {8, 64, 17, 17});
     RadioButton1->setChecked(true);
@@ -118,7 +117,6 @@ void TForm1::CreateControls() {
     Label4 = MakeLabel(GroupBox2, 8, 56, "Korak, mm/o");
     Edit2 = MakeEdit(GroupBox2, {144, 48, 33, 21},
                      QString("0") + QChar(cutsim::desktop::DecimalSeparator()) + "2");
-    Edit2->setReadOnly(true);
     SpinEdit3 = MakeSpinEdit(GroupBox2, FeedBox);
     Label5 = MakeLabel(GroupBox2, 8, 88, "Dubina otvora, mm");
     SpinEdit4 = MakeSpinEdit(GroupBox2, HoleDepthBox);

@@ -4,21 +4,17 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <cstdio>
 
 #include "common/desktop/Display.h"
 #include "drillsim/window/Unit1.h"
 #include "drillsim/window/Unit2.h"
 
 int main(int argc, char** argv) {
-    if (!cutsim::desktop::DisplayAvailable(argc, argv)) {
-        std::fputs(
-            "drillsim: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not "
-            "set); start it from a desktop session\n",
-            stderr);
-        return 1;
-    }
+    // A display that cannot be reached ends the start with one line and exit code 1.
+    cutsim::desktop::DisplayStart start("drillsim", argc, argv);
+    if (!start.Possible()) return 1;
     QApplication application(argc, argv);
+    start.Opened();
     QApplication::setWindowIcon(QIcon(":/drillsim/drillsim.png"));
 
     drillsim::TForm1 form1;

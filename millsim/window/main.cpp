@@ -3,7 +3,6 @@
 // from the current directory.
 
 #include <QApplication>
-#include <cstdio>
 
 #include "common/desktop/Controls.h"
 #include "common/desktop/Display.h"
@@ -11,14 +10,11 @@
 #include "millsim/window/Unit2.h"
 
 int main(int argc, char* argv[]) {
-    if (!cutsim::desktop::DisplayAvailable(argc, argv)) {
-        std::fputs(
-            "millsim: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not "
-            "set); start it from a desktop session\n",
-            stderr);
-        return 1;
-    }
+    // A display that cannot be reached ends the start with one line and exit code 1.
+    cutsim::desktop::DisplayStart start("millsim", argc, argv);
+    if (!start.Possible()) return 1;
     QApplication application(argc, argv);
+    start.Opened();
     QApplication::setFont(cutsim::desktop::FormFont(millsim::FontPixelSize));
 
     // The main window runs FormCreate, which draws the process view; then the instructions

@@ -1,5 +1,6 @@
 #include "tools/assetgen/DrillFrames.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -26,8 +27,12 @@ constexpr int Samples = 4;
 // in px, heights measured upwards from the bottom edge of the frame.
 class TwistDrill {
   public:
-    TwistDrill(int halfWidthPx, double turn)
-        : BodyRadius(halfWidthPx + 0.5), Turn(turn), Twist(std::tan(HelixAngle) / BodyRadius) {}
+    TwistDrill(const DrillFamily& family, double turn)
+        : BodyRadius(family.HalfWidthPx + 0.5),
+          TipRadius(family.TipHalfWidthPx + 0.5),
+          ConeSlope((BodyRadius - TipRadius) * DrillConeSlope / family.HalfWidthPx),
+          Turn(turn),
+          Twist(std::tan(HelixAngle) / BodyRadius) {}
 
     // Cross-section angle of the body, measured on the drill, for a point at angle `angle`
     // (from the viewer towards the right) and height `height`, folded into one half turn.
@@ -47,8 +52,9 @@ class TwistDrill {
         return BodyRadius - (BodyRadius - web) * std::sqrt(std::sin(Pi * t));
     }
 
-    // Radius of the point cone at `height`: the tip pixel's centre row has radius 0.5.
-    static double ConeRadius(double height) { return DrillConeSlope * height - 0.375; }
+    // Radius of the point cone at `height`: the chisel edge across the bottom, widening to the
+    // full body radius at the height of the hole's cone.
+    double ConeRadius(double height) const { return TipRadius + ConeSlope * height; }
 
     bool Inside(double x, double z, double height) const {
         const double r = std::hypot(x, z);
@@ -122,30 +128,43 @@ class TwistDrill {
         return colour;
     }
 
+    // Colour of a silhouette pixel that no sample ray met: the body turned into the far side of
+    // a flute (dark, as the groove's bottom), or the ground flank of the point.
+    Rgb Backdrop(double x, double height) const {
+        const double radius = std::min(BodyRadius, ConeRadius(height));
+        const double side = std::clamp(x / radius, -1.0, 1.0);
+        const double front = std::sqrt(1.0 - side * side);
+        if (ConeRadius(height) < BodyRadius) {
+            return ShadeMetal({side, -0.6, front}, SteelFinish()) * 1.1;
+        }
+        return ShadeMetal({side, 0.0, front}, SteelFinish()) * 0.55;
+    }
+
     double BodyRadius;
 
   private:
+    double TipRadius;
+    double ConeSlope;
     double Turn;
     double Twist;
 };
 
 }  // namespace
 
-QImage DrawDrillFrame(int halfWidthPx, int frameNumber) {
+QImage DrawDrillFrame(const DrillFamily& family, int frameNumber) {
+    const int halfWidthPx = family.HalfWidthPx;
     const int width = 2 * halfWidthPx + 1;
     QImage image(width, DrillFrameHeightPx, QImage::Format_RGB32);
     image.fill(Qt::white);
     // Frame 6 shows the drill unturned; each following frame (5, 4, ... 1) turns it a twelfth of
     // a revolution clockwise as seen from the spindle, so the flutes climb like a screw
     // conveyor, and frame 6 follows frame 1 after half a revolution, which looks the same.
-    const TwistDrill drill(halfWidthPx, (FramesPerFamily - frameNumber) * Pi / FramesPerFamily);
+    const TwistDrill drill(family, (FramesPerFamily - frameNumber) * Pi / FramesPerFamily);
     for (int row = 0; row < DrillFrameHeightPx; ++row) {
-        const int rowsAbovePoint = DrillPointRowPx - row;
-        for (int column = 0; column < width; ++column) {
-            // The silhouette must not leave the cone that the cut of the hole follows.
-            if (std::abs(column - halfWidthPx) > DrillConeSlope * rowsAbovePoint) {
-                continue;
-            }
+        // The silhouette fills the hole the view draws around it: every column of the body down
+        // to the shoulder, and in the point out to the hole's flank line.
+        const int reach = DrillSilhouetteHalfWidth(family, DrillPointRowPx - row);
+        for (int column = halfWidthPx - reach; column <= halfWidthPx + reach; ++column) {
             Rgb sum;
             int hits = 0;
             for (int sy = 0; sy < Samples; ++sy) {
@@ -158,15 +177,12 @@ QImage DrawDrillFrame(int halfWidthPx, int frameNumber) {
                     }
                 }
             }
-            const bool point = row == DrillPointRowPx && column == halfWidthPx;
-            if (point && hits == 0) {
-                // The very tip is narrower than a sample spacing: shade it as the web's end.
-                sum = ShadeMetal({0.0, -1.0, 1.0}, SteelFinish());
-                hits = 1;
-            } else if (!point && hits * 2 < Samples * Samples) {
-                continue;
-            }
-            image.setPixelColor(column, row, ToColor(sum * (1.0 / hits)));
+            const double centreX = column - halfWidthPx;
+            const double centreHeight = DrillFrameHeightPx - (row + 0.5);
+            // Samples that met no surface see the drill's backdrop, not the paper.
+            const Rgb backdrop = drill.Backdrop(centreX, centreHeight);
+            sum = sum + backdrop * (Samples * Samples - hits);
+            image.setPixelColor(column, row, ToColor(sum * (1.0 / (Samples * Samples))));
         }
     }
     return image;

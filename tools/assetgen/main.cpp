@@ -57,9 +57,9 @@ int main(int argc, char* argv[]) {
     for (const assetgen::DrillFamily& family : assetgen::DrillFamilies) {
         for (int frame = 1; frame <= assetgen::FramesPerFamily; ++frame) {
             const QString name = QString("%1_%2.BMP").arg(family.Label).arg(frame);
-            ok = SaveFrame(assetgen::DrawDrillFrame(family.HalfWidthPx, frame),
-                           QDir(drillDir).filePath(name)) &&
-                 ok;
+            ok =
+                SaveFrame(assetgen::DrawDrillFrame(family, frame), QDir(drillDir).filePath(name)) &&
+                ok;
         }
     }
     for (const int teeth : assetgen::MillTeeth) {

@@ -137,16 +137,23 @@ void BitmapTest::FailedLoadKeepsPreviousPicture_data() {
 void BitmapTest::FailedLoadKeepsPreviousPicture() {
     QFETCH(QString, name);
     QFETCH(QString, message);
-    Bitmap bitmap;
-    bitmap.LoadFromFile("20_6.BMP");
-    const QImage before = bitmap.Picture();
-    try {
-        bitmap.LoadFromFile(name.toStdString());
-        QFAIL("the load should have failed");
-    } catch (const PlatformError& error) {
-        QCOMPARE(QString::fromUtf8(error.what()), message);
+    // The same failure with the file named after an invalid picture's text (a missing file is
+    // named either way).
+    const QString named = message.startsWith("Bitmap image") ? message + ": " + name : message;
+    for (const auto& [invalidText, expected] :
+         {std::pair{Bitmap::InvalidText::Plain, message},
+          std::pair{Bitmap::InvalidText::NamingFile, named}}) {
+        Bitmap bitmap;
+        bitmap.LoadFromFile("20_6.BMP");
+        const QImage before = bitmap.Picture();
+        try {
+            bitmap.LoadFromFile(name.toStdString(), invalidText);
+            QFAIL("the load should have failed");
+        } catch (const PlatformError& error) {
+            QCOMPARE(QString::fromUtf8(error.what()), expected);
+        }
+        QCOMPARE(bitmap.Picture(), before);
     }
-    QCOMPARE(bitmap.Picture(), before);
 }
 
 QTEST_GUILESS_MAIN(BitmapTest)

@@ -50,6 +50,7 @@ class DialogsTest : public QObject {
     void GuardReportsEscapingErrorsAndGoesOn();
     void RepeatingFailureIsReportedOncePerStreak();
     void NoReportFromATickWhileOneIsOpen();
+    void TickReportOpensAfterTheHandlerSoTicksGoOn();
     void RealBoxIsModalCentredWithOneOk();
 };
 
@@ -88,13 +89,19 @@ void DialogsTest::RepeatingFailureIsReportedOncePerStreak() {
             if (tick % 6 == 1) FrameFileMissing();
         });
     }
+    QVERIFY(r.Log.isEmpty());  // the report waits for the event loop
+    QVERIFY(r.Messages.ReportPending());
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(r.Log.size(), 1);
+    QVERIFY(!r.Messages.ReportPending());
     // A whole frame family missing fails with another file name on every tick: still the
     // same streak.
     r.Messages.GuardRepeating([] { throw PlatformError("Cannot open file 20_4.BMP"); });
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(r.Log.size(), 1);
     r.Messages.EndStreak();  // the run was paused and started again
     r.Messages.GuardRepeating([] { throw PlatformError("Bitmap image is not valid"); });
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(r.Log, (QList<Shown>{{"Cannot open file 20_5.BMP", MessageKind::ErrorReport},
                                   {"Bitmap image is not valid", MessageKind::ErrorReport}}));
 }
@@ -113,9 +120,40 @@ void DialogsTest::NoReportFromATickWhileOneIsOpen() {
         QVERIFY(r.Messages.ReportOpen());
     };
     r.Messages.GuardRepeating(FrameFileMissing);
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(ticksWhileOpen, 3);
     QCOMPARE(r.Log.size(), 1);
     QVERIFY(!r.Messages.ReportOpen());
+}
+
+void DialogsTest::TickReportOpensAfterTheHandlerSoTicksGoOn() {
+    // A run's timer whose second tick fails; the report stays open for a while, as a box does
+    // until the user presses OK, running the event loop as the box's own loop would.
+    Recorded r;
+    int ticks = 0;
+    int ticksWhenShown = -1;
+    int ticksWhenClosed = -1;
+    QTimer run;
+    run.setInterval(5);
+    connect(&run, &QTimer::timeout, [&] {
+        r.Messages.GuardRepeating([&] {
+            if (++ticks == 2) FrameFileMissing();
+        });
+    });
+    r.WhileOpen = [&] {
+        ticksWhenShown = ticks;
+        QTest::qWait(200);
+        ticksWhenClosed = ticks;
+    };
+    run.start();
+    QTRY_VERIFY(ticksWhenClosed >= 0);
+    run.stop();
+    QVERIFY(ticksWhenShown >= 2);
+    QVERIFY2(
+        ticksWhenClosed > ticksWhenShown + 5,
+        qPrintable(
+            QString("%1 ticks while the report was open").arg(ticksWhenClosed - ticksWhenShown)));
+    QCOMPARE(r.Log.size(), 1);
 }
 
 void DialogsTest::RealBoxIsModalCentredWithOneOk() {

@@ -1,8 +1,12 @@
 // The spin box and the integer conversion of a text.
+#include <QAbstractButton>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include "common/desktop/PlatformError.h"
 #include "common/desktop/SpinEdit.h"
@@ -48,6 +52,7 @@ class SpinEditTest : public QObject {
     void TypedTextPassesAsTypedUntilFocusLoss();
     void FocusLossClampsReadableTextOnly_data();
     void FocusLossClampsReadableTextOnly();
+    void MessageBoxTakingTheFocusClampsNothing();
     void StepsFromCurrentValueAndStayInRange_data();
     void StepsFromCurrentValueAndStayInRange();
     void ArrowKeysAndButtonsStep();
@@ -141,6 +146,69 @@ void SpinEditTest::FocusLossClampsReadableTextOnly() {
     box.LoseFocus();
     QCOMPARE(box.Edit.Text(), after);
     QCOMPARE(box.Texts(), after == text ? QStringList() : QStringList{after});
+}
+
+void SpinEditTest::MessageBoxTakingTheFocusClampsNothing() {
+    // The cutting speed box of the drilling window, with a neighbour to Tab to; a typed 90
+    // raises a warning in a real modal box, which takes the focus while it is open.
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* edit = new SpinEdit(&window);
+    auto* neighbour = new QLineEdit(&window);
+    layout->addWidget(edit);
+    layout->addWidget(neighbour);
+    edit->SetMinValue(5);
+    edit->SetMaxValue(80);
+    edit->SetText("30");
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus(Qt::TabFocusReason);
+    QVERIFY(edit->hasFocus());
+
+    QStringList changes;
+    int warnings = 0;
+    connect(edit, &SpinEdit::Changed, &window, [&](const QString& text) {
+        changes << text;
+        if (StrToInt(text.isEmpty() ? QStringLiteral("0") : text) <= 80) return;
+        ++warnings;
+        QMessageBox box(QMessageBox::Warning, "Warning", "too fast", QMessageBox::Ok, &window);
+        box.setWindowModality(Qt::ApplicationModal);
+        QTimer::singleShot(100, &box, [&box] { box.buttons().front()->click(); });
+        box.exec();
+    });
+    edit->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, "90");
+    QCOMPARE(warnings, 1);
+    QCOMPARE(edit->Text(), "90");
+    QCOMPARE(changes, (QStringList{"", "9", "90"}));
+
+    // Leaving the box for another control of the window clamps, and the change is raised.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(edit->hasFocus());  // back in the box, the typed text as it was
+    QCOMPARE(edit->Text(), "90");
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QVERIFY(neighbour->hasFocus());
+    QCOMPARE(edit->Text(), "80");
+    QCOMPARE(changes, (QStringList{"", "9", "90", "80"}));
+    QCOMPARE(warnings, 1);
+
+    // Again, and this time the window's focus moves to the neighbour while the window is not
+    // the active one (a click into it after the box closed): the clamp comes with the focus.
+    edit->setFocus(Qt::TabFocusReason);
+    edit->SetText("95");
+    QCOMPARE(warnings, 2);
+    QCOMPARE(edit->Text(), "95");
+    neighbour->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(edit->Text(), "95");
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(neighbour->hasFocus());
+    QCOMPARE(edit->Text(), "80");
+    QCOMPARE(changes.last(), "80");
+    QCOMPARE(warnings, 2);
 }
 
 void SpinEditTest::StepsFromCurrentValueAndStayInRange_data() {

@@ -68,6 +68,8 @@ class ProcessViewTest : public QObject {
     void PreHoleOfZeroWidthIsOneLine();
     void OutOfRangeSizeDrawsThePreviousFrame();
     void MissingFrameStopsAfterThePreHole();
+    void DamagedFrameIsNamed_data();
+    void DamagedFrameIsNamed();
 
   private:
     void Draw();
@@ -344,6 +346,35 @@ void ProcessViewTest::MissingFrameStopsAfterThePreHole() {
     QCOMPARE(At(185, 10), Colors::White);
     QCOMPARE(At(185, 11), Colors::White);
     QCOMPARE(At(185, 12), Colors::White);
+}
+
+void ProcessViewTest::DamagedFrameIsNamed_data() {
+    QTest::addColumn<QByteArray>("content");
+    QFile good("20_4.BMP");
+    QVERIFY(good.open(QIODevice::ReadOnly));
+    const QByteArray whole = good.readAll();
+    QTest::newRow("truncated") << whole.left(whole.size() / 2);
+    QTest::newRow("garbage") << QByteArray(2000, 'x');
+    QTest::newRow("empty") << QByteArray();
+}
+
+void ProcessViewTest::DamagedFrameIsNamed() {
+    QFETCH(QByteArray, content);
+    QVERIFY(QFile::rename("20_4.BMP", "20_4.saved"));
+    QFile damaged("20_4.BMP");
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(content);
+    damaged.close();
+    Simulation.FrameIndex = 2;  // frame number 4
+    QString error;
+    try {
+        Draw();
+    } catch (const cutsim::desktop::PlatformError& failure) {
+        error = QString::fromUtf8(failure.what());
+    }
+    QVERIFY(QFile::remove("20_4.BMP"));
+    QVERIFY(QFile::rename("20_4.saved", "20_4.BMP"));
+    QCOMPARE(error, "Bitmap image is not valid: 20_4.BMP");
 }
 
 QTEST_GUILESS_MAIN(ProcessViewTest)

@@ -71,11 +71,13 @@ class DrillWindowTest : public QObject {
     void AxisBoxes_data();
     void AxisBoxes();
     void HelpWindowIsOneInstance();
+    void MaterialTextThatIsNoItemGivesWayToTheChoice();
     void TypedValueOutOfRangeReachesTheModelUntilFocusLeaves();
     void TextThatIsNoIntegerChangesNothing_data();
     void TextThatIsNoIntegerChangesNothing();
     void DrillSizeWithTheDepthBoxEmptiedTakesTheRowButNotTheTravel();
     void MissingFrameDuringARunIsReportedOncePerStreak();
+    void TicksGoOnWhileATickReportIsOpen();
 
   private:
     const DrillingSimulation& Model() const { return Form->Simulation(); }
@@ -472,6 +474,21 @@ void DrillWindowTest::HelpWindowIsOneInstance() {
     QVERIFY(!Help->testAttribute(Qt::WA_QuitOnClose));
 }
 
+void DrillWindowTest::MaterialTextThatIsNoItemGivesWayToTheChoice() {
+    // Typed "xyz": no item, so the model keeps K40; leaving the box shows K40 again.
+    ChooseMaterials(2, 4);
+    Form->ComboBox1->setEditText("xyz");
+    FocusOut(Form->ComboBox1);
+    QCOMPARE(Form->ComboBox1->currentText(), "K40");
+    QCOMPARE(Model().ToolMaterial, 3);
+    // Nothing chosen yet: the prompt comes back.
+    TForm1 fresh([](const QString&, MessageKind) {});
+    fresh.ComboBox2->setEditText("xyz");
+    FocusOut(fresh.ComboBox2);
+    QCOMPARE(fresh.ComboBox2->currentText(), "Materijal obratka");
+    QVERIFY(Messages.empty());
+}
+
 void DrillWindowTest::TypedValueOutOfRangeReachesTheModelUntilFocusLeaves() {
     Form->SpinEdit2->SetText("90");
     QCOMPARE(Model().CuttingSpeed, 90.0);
@@ -546,6 +563,7 @@ void DrillWindowTest::MissingFrameDuringARunIsReportedOncePerStreak() {
     ChooseMaterials(3, 4);
     Form->Button3->click();
     for (int tick = 0; tick < 20; ++tick) Form->Timer1Timer();
+    QCoreApplication::sendPostedEvents();  // a tick's report opens once the tick is over
     // Frame index 3 failed on ticks 3, 9 and 15: one report, and the run goes on.
     QCOMPARE(Messages.size(), 1u);
     QCOMPARE(Messages[0].Kind, MessageKind::ErrorReport);
@@ -558,7 +576,42 @@ void DrillWindowTest::MissingFrameDuringARunIsReportedOncePerStreak() {
     QVERIFY(!Form->Timer1->isActive());
     Form->Button3->click();
     for (int tick = 0; tick < 6; ++tick) Form->Timer1Timer();
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(Messages.size(), 2u);
+}
+
+void DrillWindowTest::TicksGoOnWhileATickReportIsOpen() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (const QString& name : QDir(ProgramFolder).entryList({"*.BMP"}, QDir::Files)) {
+        if (name != "20_3.BMP") QVERIFY(QFile::copy(name, folder.filePath(name)));
+    }
+    QVERIFY(QDir::setCurrent(folder.path()));
+
+    // The report stays open for half a second, its event loop running as the real box's does.
+    double topWhenShown = 0.0;
+    double topWhenClosed = 0.0;
+    QList<QPointF> chartWhenShown;
+    QList<QPointF> chartWhenClosed;
+    Form->Messages.SetPresenter([&](const QString& text, MessageKind kind) {
+        Messages.push_back({text, kind, Form->Timer1->isActive()});
+        topWhenShown = Model().DrillTopY;
+        chartWhenShown = Form->Chart1->Series(Form->Series1)->points();
+        QTest::qWait(500);
+        topWhenClosed = Model().DrillTopY;
+        chartWhenClosed = Form->Chart1->Series(Form->Series1)->points();
+    });
+    ChooseMaterials(3, 4);
+    Form->Button3->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Messages.size(), 1u, 3000);
+    Form->Button4->click();
+    QVERIFY2(Messages[0].Text.contains("20_3.BMP"), qPrintable(Messages[0].Text));
+    QVERIFY(Messages[0].TimerRunning);
+    // About ten ticks of 0.2 px each while the box was open (fewer in a slow sanitizer build;
+    // two at least).
+    QVERIFY2(topWhenClosed > topWhenShown + 0.4 - 1e-9,
+             qPrintable(QString("drill top %1 -> %2").arg(topWhenShown).arg(topWhenClosed)));
+    QVERIFY(chartWhenClosed != chartWhenShown);
 }
 
 QTEST_MAIN(DrillWindowTest)

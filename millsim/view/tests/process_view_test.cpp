@@ -221,6 +221,23 @@ class ProcessViewTest : public QObject {
         QCOMPARE(At(225, 0), Colors::Silver);
         QCOMPARE(At(225, 100), Colors::White);
     }
+
+    void DamagedFrameKeepsThePlainText() {
+        QVERIFY(QFile::rename("8_1.BMP", "8_1.hidden"));
+        QFile damaged("8_1.BMP");
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(2000, 'x'));
+        damaged.close();
+        QString error;
+        try {
+            Paint();
+        } catch (const PlatformError& failure) {
+            error = QString::fromUtf8(failure.what());
+        }
+        QVERIFY(QFile::remove("8_1.BMP"));
+        QVERIFY(QFile::rename("8_1.hidden", "8_1.BMP"));
+        QCOMPARE(error, QStringLiteral("Bitmap image is not valid"));
+    }
 };
 
 QTEST_MAIN(ProcessViewTest)

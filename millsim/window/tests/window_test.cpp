@@ -398,6 +398,22 @@ class WindowTest : public QObject {
         QVERIFY(Messages_.empty());
     }
 
+    void DisplayBoxesRefuseTyping() {
+        // Edit1 and Edit2 show what the model wrote; typed keys change nothing.
+        for (QLineEdit* edit : {Form().Edit1, Form().Edit2}) {
+            const QString before = edit->text();
+            edit->setCursorPosition(static_cast<int>(before.size()));
+            QTest::keyClicks(edit, QStringLiteral("99"));
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QCOMPARE(edit->text(), before);
+        }
+        QCOMPARE(Form().Edit1->text(), QStringLiteral("8"));
+        QCOMPARE(Form().Edit2->text(), QStringLiteral("5,9"));
+        // The model still writes them.
+        Form().SpinEdit2->SetValue(4);
+        QCOMPARE(Form().Edit1->text(), QStringLiteral("24"));
+    }
+
     void AxisBoxesSetTheScales() {
         Form().SpinEdit7->SetValue(9000);
         QCOMPARE(Form().Chart1->Maximum(AxisSide::Left), 9000.0);
@@ -441,6 +457,19 @@ class WindowTest : public QObject {
         QCOMPARE(Form().Simulation().CuttingSpeed, 70);
     }
 
+    void MaterialTextThatIsNoItemGivesWayToTheChoice() {
+        QCOMPARE(Form().ComboBox2->currentText(), QStringLiteral("Materijal obratka"));
+        Form().ComboBox2->setEditText(QStringLiteral("xyz"));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(Form().ComboBox2, &out);
+        QCOMPARE(Form().ComboBox2->currentText(), QStringLiteral("Materijal obratka"));
+        ChooseMaterials(1, 8);
+        Form().ComboBox1->setEditText(QStringLiteral("xyz"));
+        QApplication::sendEvent(Form().ComboBox1, &out);
+        QCOMPARE(Form().ComboBox1->currentText(), QStringLiteral("K40"));
+        QCOMPARE(Form().ComboBox1->currentIndex(), 1);
+    }
+
     void MissingFramesDuringARunAreReportedOnce() {
         ChooseMaterials(0, 8);
         Form().Button3->click();
@@ -450,6 +479,7 @@ class WindowTest : public QObject {
         QVERIFY(QDir::setCurrent(empty.path()));
         for (int tick = 0; tick < 20; ++tick) Form().Timer1Timer();
         QVERIFY(QDir::setCurrent(folder));
+        QCoreApplication::sendPostedEvents();  // a tick's report opens once the tick is over
         QCOMPARE(Messages_.size(), 1u);
         QCOMPARE(Messages_[0].Kind, MessageKind::ErrorReport);
         QVERIFY(Messages_[0].Text.startsWith(QStringLiteral("Cannot open file ")));
@@ -460,7 +490,46 @@ class WindowTest : public QObject {
         QVERIFY(!Form().Timer1->isActive());
         Form().Button3->click();
         Form().Timer1Timer();
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(Messages_.size(), 1u);
+    }
+
+    void TicksGoOnWhileATickReportIsOpen() {
+        // A copy of the program folder without one frame of the 12-tooth cutter.
+        QTemporaryDir copy;
+        QVERIFY(copy.isValid());
+        const QString folder = QDir::currentPath();
+        for (const QString& name : QDir(folder).entryList({QStringLiteral("*.BMP")})) {
+            if (name != QStringLiteral("12_3.BMP")) QVERIFY(QFile::copy(name, copy.filePath(name)));
+        }
+        QVERIFY(QDir::setCurrent(copy.path()));
+        Form().SpinEdit2->SetValue(2);
+        QCOMPARE(Form().Edit1->text(), QStringLiteral("12"));
+
+        // The report stays open for half a second, its event loop running as the real box's.
+        double travelWhenShown = 0.0;
+        double travelWhenClosed = 0.0;
+        QList<QPointF> chartWhenShown;
+        QList<QPointF> chartWhenClosed;
+        Form().Messages.SetPresenter([&](const QString& text, MessageKind kind) {
+            Messages_.push_back({text, kind, Form().Timer1->isActive()});
+            travelWhenShown = Form().Simulation().TravelPxExact;
+            chartWhenShown = Points(Form().Series1);
+            QTest::qWait(500);
+            travelWhenClosed = Form().Simulation().TravelPxExact;
+            chartWhenClosed = Points(Form().Series1);
+        });
+        ChooseMaterials(0, 8);
+        Form().Button3->click();
+        QTRY_COMPARE_WITH_TIMEOUT(Messages_.size(), 1u, 3000);
+        Form().Button4->click();
+        QVERIFY(QDir::setCurrent(folder));
+        QVERIFY2(Messages_[0].Text.contains(QStringLiteral("12_3.BMP")),
+                 qPrintable(Messages_[0].Text));
+        QVERIFY(Messages_[0].TimerRunning);
+        QVERIFY2(travelWhenClosed > travelWhenShown,
+                 qPrintable(QString("travel %1 -> %2").arg(travelWhenShown).arg(travelWhenClosed)));
+        QVERIFY(chartWhenClosed != chartWhenShown);
     }
 
     void HelpWindowIsOne() {

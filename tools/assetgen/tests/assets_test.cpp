@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "tools/assetgen/AssetTables.h"
 #include "tools/assetgen/DrillFrames.h"
@@ -69,23 +70,25 @@ TEST(DrillFrames, FitTheHoleTheViewDraws) {
             ASSERT_EQ(image.height(), 370);
             const int last = image.height() - 1;
 
-            // The point alone on the last row, on the axis.
-            EXPECT_FALSE(IsWhite(image, r, last));
-            for (int x = 0; x < image.width(); ++x) {
-                if (x != r) {
-                    EXPECT_TRUE(IsWhite(image, x, last)) << "last row, column " << x;
-                }
-            }
-            // Nothing outside the point cone that the cut follows, 1.75 px of radius per px.
-            int outsideCone = 0;
+            // The silhouette, row by row: the whole width down to the shoulder, then out to the
+            // flank line of the hole the view draws; white around it.
+            int wrong = 0;
+            std::string first;
             for (int y = 0; y < image.height(); ++y) {
+                const int reach = assetgen::DrillSilhouetteHalfWidth(family, last - y);
                 for (int x = 0; x < image.width(); ++x) {
-                    if (std::abs(x - r) > 1.75 * (last - y) && !IsWhite(image, x, y)) {
-                        ++outsideCone;
+                    if (IsWhite(image, x, y) != (std::abs(x - r) > reach) && wrong++ == 0) {
+                        first = "row " + std::to_string(y) + ", column " + std::to_string(x);
                     }
                 }
             }
-            EXPECT_EQ(outsideCone, 0);
+            EXPECT_EQ(wrong, 0) << "first at " << first;
+            // The point's flat is narrower than the body and every row above it no narrower.
+            EXPECT_LT(assetgen::DrillSilhouetteHalfWidth(family, 0), r);
+            for (int k = 1; k < image.height(); ++k) {
+                EXPECT_GE(assetgen::DrillSilhouetteHalfWidth(family, k),
+                          assetgen::DrillSilhouetteHalfWidth(family, k - 1));
+            }
             // The web keeps the drill in one piece down the axis.
             for (int y = 0; y < image.height(); ++y) {
                 EXPECT_FALSE(IsWhite(image, r, y)) << "axis, row " << y;
@@ -222,7 +225,7 @@ TEST(Generator, ReproducesTheCommittedArtwork) {
         return drawn.convertToFormat(QImage::Format_RGB32) ==
                committed.convertToFormat(QImage::Format_RGB32);
     };
-    EXPECT_TRUE(same(assetgen::DrawDrillFrame(22, 6), DrillAsset("20_6.BMP")));
+    EXPECT_TRUE(same(assetgen::DrawDrillFrame(DrillFamilies[3], 6), DrillAsset("20_6.BMP")));
     EXPECT_TRUE(same(assetgen::DrawMillFrame(8, 1), MillAsset("8_1.BMP")));
     EXPECT_TRUE(
         LooksAlike(assetgen::DrawDrillInstructions(), QImage(DrillAsset("instructions.png"))));

@@ -1,0 +1,71 @@
+// A program started where it cannot reach a display says so in one line and exits with code 1;
+// it never aborts. The program under test is named by PROGRAM_PATH and PROGRAM_NAME.
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+class ProgramStartTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void UnreachableDisplayEndsWithOneLine_data();
+    void UnreachableDisplayEndsWithOneLine();
+};
+
+void ProgramStartTest::UnreachableDisplayEndsWithOneLine_data() {
+    QTest::addColumn<QStringList>("settings");  // NAME=value, on an environment without any
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named");  // what the line must name
+    QTest::newRow("no display at all") << QStringList{} << QStringList{} << "DISPLAY";
+    QTest::newRow("display without a server")
+        << QStringList{"DISPLAY=:999"} << QStringList{} << "':999' (DISPLAY)";
+    QTest::newRow("display that is no display name")
+        << QStringList{"DISPLAY=not a display"} << QStringList{} << "'not a display' (DISPLAY)";
+    QTest::newRow("only a Wayland display") << QStringList{"WAYLAND_DISPLAY=wayland-99"}
+                                            << QStringList{} << "'wayland-99' (WAYLAND_DISPLAY)";
+    QTest::newRow("unknown platform") << QStringList{"QT_QPA_PLATFORM=bogus", "DISPLAY=:999"}
+                                      << QStringList{} << "'bogus' (QT_QPA_PLATFORM)";
+    QTest::newRow("unknown platform on the command line")
+        << QStringList{} << QStringList{"-platform", "bogus"} << "'bogus' (-platform)";
+    QTest::newRow("display on the command line")
+        << QStringList{"DISPLAY=:0"} << QStringList{"-display", ":998"} << "':998' (-display)";
+}
+
+void ProgramStartTest::UnreachableDisplayEndsWithOneLine() {
+    QFETCH(QStringList, settings);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+                             "QT_QPA_PLATFORM_PLUGIN_PATH"}) {
+        environment.remove(name);
+    }
+    for (const QString& setting : settings) {
+        const qsizetype equals = setting.indexOf('=');
+        environment.insert(setting.left(equals), setting.mid(equals + 1));
+    }
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(QFileInfo(PROGRAM_PATH).absolutePath());
+    program.start(PROGRAM_PATH, arguments);
+    QVERIFY(program.waitForStarted());
+    if (!program.waitForFinished(30000)) {
+        program.kill();
+        program.waitForFinished();
+        QFAIL("the program did not end");
+    }
+    const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);  // no abort, no core
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY2(output.isEmpty(), qPrintable(output));
+    const QStringList lines = errors.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() == 1, qPrintable(errors));
+    QVERIFY2(lines[0].startsWith(QStringLiteral(PROGRAM_NAME ": ")), qPrintable(errors));
+    QVERIFY2(lines[0].contains(named), qPrintable(errors));
+    QVERIFY2(lines[0].endsWith("start it from a desktop session"), qPrintable(errors));
+}
+
+QTEST_GUILESS_MAIN(ProgramStartTest)
+#include "program_start_test.moc"
