@@ -9,7 +9,7 @@
 #include "millsim/window/Unit1.h"
 #include "millsim/window/Unit2.h"
 
-int main(int argc, char* argv[]) {
+int main(int argc, char** argv) {
     // A display that cannot be reached ends the start with one line and exit code 1.
     cutsim::desktop::DisplayStart start("millsim", argc, argv);
     if (!start.Possible()) return 1;

@@ -1,3 +1,7 @@
+// The face-milling main window on the offscreen platform, with every message recorded instead of
+// shown. The tests run in the program's own folder, where the frame pictures lie, and drive the
+// run by calling the timer's handler directly.
+
 #include <QComboBox>
 #include <QDir>
 #include <QFocusEvent>
