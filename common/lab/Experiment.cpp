@@ -28,8 +28,7 @@ ExperimentReport NewReport(ExperimentPlan plan, std::vector<Response> responses,
     report.Runs.assign(report.Plan.Rows.size(), std::nullopt);
     report.Fits.assign(report.Responses.size(), PowerLawFit{});
     report.Scatter = ScatterFactors(
-        seed, sigmaPercent,
-        static_cast<int>(report.Plan.Rows.size() * report.Responses.size()));
+        seed, sigmaPercent, static_cast<int>(report.Plan.Rows.size() * report.Responses.size()));
     return report;
 }
 
@@ -96,9 +95,8 @@ std::string ReportCsv(const ExperimentReport& report, const std::vector<ReportHe
 
     for (const ReportHeading& heading : headings) csv.AddRow({heading.Name, heading.Value});
     const int k = static_cast<int>(report.Plan.Factors.size());
-    csv.AddRow({"Plan", "2^" + std::to_string(k) + " + " +
-                            std::to_string(report.Plan.CentreRuns) + " = " +
-                            std::to_string(report.Plan.Rows.size()) + " opita"});
+    csv.AddRow({"Plan", "2^" + std::to_string(k) + " + " + std::to_string(report.Plan.CentreRuns) +
+                            " = " + std::to_string(report.Plan.Rows.size()) + " opita"});
     csv.AddRow({"Rasipanje σ, %", number(report.SigmaPercent)});
     csv.AddRow({"Seme", std::to_string(report.Seed)});
     csv.AddEmptyRow();
@@ -144,9 +142,9 @@ std::string ReportCsv(const ExperimentReport& report, const std::vector<ReportHe
                 fields.push_back(fitted ? number(*fit.Residuals[r]) : "");
             }
         }
-        fields.push_back(!record ? "nije izveden"
-                                 : measured ? record->Outcome.Note
-                                            : "isključen: " + record->Outcome.Note);
+        fields.push_back(!record    ? "nije izveden"
+                         : measured ? record->Outcome.Note
+                                    : "isključen: " + record->Outcome.Note);
         csv.AddRow(fields);
     }
 

@@ -13,9 +13,9 @@ namespace cutsim::lab {
 // of control units, as the spin box holds them (a feed of 0.25 mm/rev is 25 hundredths), so a
 // level can be put into the control exactly; the factor's value is units / Scale.
 struct FactorDefinition {
-    std::string Symbol;  // as written in the law: "D", "s", "v", "t", "a", "s_z", "B"
-    std::string Name;    // what it is, for the user: "prečnik burgije"
-    std::string Unit;    // "mm", "mm/o", "m/min"
+    std::string Symbol;      // as written in the law: "D", "s", "v", "t", "a", "s_z", "B"
+    std::string Name;        // what it is, for the user: "prečnik burgije"
+    std::string Unit;        // "mm", "mm/o", "m/min"
     std::int32_t Scale = 1;  // control units per unit of the factor: 1, 2, 10, 100 or 1000
     std::int32_t Min = 1;    // range of the control, in control units (Min ≥ 1)
     std::int32_t Max = 1;
@@ -47,11 +47,11 @@ std::optional<std::string> LevelProblem(const PlanFactor& factor);
 
 // One run of the plan.
 struct PlanRow {
-    int Run = 0;        // 1..N, in standard order
+    int Run = 0;  // 1..N, in standard order
     bool Centre = false;
-    std::vector<int> Coded;             // per factor: −1 low, +1 high, 0 centre
-    std::vector<std::int32_t> Units;    // per factor: the level in control units
-    std::vector<double> Levels;         // per factor: the level in the factor's unit
+    std::vector<int> Coded;           // per factor: −1 low, +1 high, 0 centre
+    std::vector<std::int32_t> Units;  // per factor: the level in control units
+    std::vector<double> Levels;       // per factor: the level in the factor's unit
 };
 
 struct ExperimentPlan {

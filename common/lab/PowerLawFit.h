@@ -12,10 +12,10 @@ struct PowerLawFit {
     bool Ok = false;
     std::string Problem;  // why there is no fit, in the user's words, when !Ok
 
-    int Runs = 0;              // runs that entered the fit
-    int DegreesOfFreedom = 0;  // Runs − (number of factors + 1)
-    double Constant = 0.0;     // C = e^b0
-    double LogConstant = 0.0;  // b0
+    int Runs = 0;                   // runs that entered the fit
+    int DegreesOfFreedom = 0;       // Runs − (number of factors + 1)
+    double Constant = 0.0;          // C = e^b0
+    double LogConstant = 0.0;       // b0
     std::vector<double> Exponents;  // b1 ... bk, in the order of the factors
 
     // Standard errors, when there are more runs than coefficients (DegreesOfFreedom > 0): of b0

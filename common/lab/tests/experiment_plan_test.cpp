@@ -50,8 +50,8 @@ TEST(ExperimentPlan, TheTwoSquaredPlanListsItsLevelsInTheFactorsUnits) {
     const std::optional<ExperimentPlan> plan =
         MakePlan({{Diameters(), 10, 30}, {Continuous("s", 100, 5, 100, 5), 10, 40}}, 2);
     ASSERT_TRUE(plan);
-    const std::vector<std::vector<double>> levels{{10, 0.1}, {30, 0.1}, {10, 0.4}, {30, 0.4},
-                                                  {15, 0.2}, {15, 0.2}};
+    const std::vector<std::vector<double>> levels{{10, 0.1}, {30, 0.1}, {10, 0.4},
+                                                  {30, 0.4}, {15, 0.2}, {15, 0.2}};
     ASSERT_EQ(plan->Rows.size(), levels.size());
     for (std::size_t r = 0; r < levels.size(); ++r) {
         EXPECT_EQ(plan->Rows[r].Levels, levels[r]) << r;  // exact decimals: 0.1 is 10 / 100

@@ -18,7 +18,8 @@ TEST(CsvDocument, DecimalCommaSeparatesFieldsBySemicolonsAndStartsWithTheMark) {
 
 TEST(CsvDocument, DecimalPointSeparatesFieldsByCommasAndQuotesWhenNeeded) {
     CsvDocument csv({'.', false});
-    csv.AddRow({"M, N·m", "say \"hi\"", "a;b", "two\nlines", " padded", CsvNumber(0.25, csv.Conventions())});
+    csv.AddRow({"M, N·m", "say \"hi\"", "a;b", "two\nlines", " padded",
+                CsvNumber(0.25, csv.Conventions())});
     EXPECT_EQ(csv.Text(), "\"M, N·m\",\"say \"\"hi\"\"\",a;b,\"two\nlines\",\" padded\",0.25\n");
 }
 
@@ -54,8 +55,7 @@ TEST(ReportCsv, HoldsThePlanTheReadingsAndTheFit) {
         "Opit;Vrsta;x1 (s);s, mm/o;F model, N;F, N;F regresija, N;F ostatak ln;Napomena\n"
         "1;faktorski;-1;0,1;100;100;";
     ASSERT_EQ(text.substr(0, expected.size()), expected);
-    EXPECT_NE(text.find("4;centar;0;0,2;;;;;isključen: Nastaje lom burgije!\n"),
-              std::string::npos);
+    EXPECT_NE(text.find("4;centar;0;0,2;;;;;isključen: Nastaje lom burgije!\n"), std::string::npos);
     EXPECT_NE(text.find("Zakon;F = 1000 · s^1,000\n"), std::string::npos);
     EXPECT_NE(text.find("Broj opita u regresiji;3\n"), std::string::npos);
     EXPECT_NE(text.find("eksponent s;1,0000000000000"), std::string::npos);
@@ -88,7 +88,8 @@ TEST(Experiment, ScatterDependsOnTheRowNotOnTheOrderOfRunning) {
         EXPECT_EQ(forwards.Runs[r]->Readings, backwards.Runs[r]->Readings);
         EXPECT_NE(forwards.Runs[r]->Readings[0], 10.0 * static_cast<double>(r + 1));
         EXPECT_EQ(forwards.Runs[r]->Readings[0],
-                  10.0 * static_cast<double>(r + 1) * ScatterFactor(forwards, static_cast<int>(r + 1), 0));
+                  10.0 * static_cast<double>(r + 1) *
+                      ScatterFactor(forwards, static_cast<int>(r + 1), 0));
     }
 }
 

@@ -1,9 +1,9 @@
+#include "common/lab/Scatter.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
-
-#include "common/lab/Scatter.h"
 
 namespace cutsim::lab {
 namespace {
@@ -21,7 +21,7 @@ TEST(Scatter, PortableLogAgreesWithTheLibraryToAFewUnitsInTheLastPlace) {
 // or compiler: a teacher's answer key depends on them.
 TEST(Scatter, ASeedGivesFixedNormalNumbers) {
     NormalSource normal(42);
-    const double golden[] = {1.2938204232729367,  0.70498826642085988, 0.39797739618378869,
+    const double golden[] = {1.2938204232729367,   0.70498826642085988, 0.39797739618378869,
                              -0.57409480672026136, 1.1185550524574781,  -1.9066853448304657,
                              -1.4922470037224238,  -0.72412293190894161};
     for (double expected : golden) EXPECT_EQ(normal.Next(), expected);
