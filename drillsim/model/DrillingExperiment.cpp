@@ -119,6 +119,7 @@ cutsim::lab::RunOutcome DrillingOutcomeOf(const DrillingMeasurement& measurement
     outcome.Measured = measurement.Measured();
     outcome.Note =
         outcome.Measured ? Joined(measurement.Warnings) : DrillingRunEndText(measurement);
+    if (!outcome.Measured) return outcome;
     for (const cutsim::lab::PlanFactor& factor : plan.Factors) {
         const std::string& symbol = factor.Definition.Symbol;
         outcome.FactorValues.push_back(symbol == "D"   ? measurement.EngagedDiameter
@@ -126,7 +127,7 @@ cutsim::lab::RunOutcome DrillingOutcomeOf(const DrillingMeasurement& measurement
                                        : symbol == "v" ? measurement.CuttingSpeed
                                                        : measurement.DepthOfCut);
     }
-    if (outcome.Measured) outcome.ModelValues = {measurement.AxialForce, measurement.Torque};
+    outcome.ModelValues = {measurement.AxialForce, measurement.Torque};
     return outcome;
 }
 
@@ -141,7 +142,9 @@ cutsim::lab::RunOutcome MeasureDrillingRow(const DrillingPlanSetup& setup,
         outcome.FactorValues = row.Levels;
         return outcome;
     }
-    return DrillingOutcomeOf(MeasureDrilling(*regime), plan);
+    cutsim::lab::RunOutcome outcome = DrillingOutcomeOf(MeasureDrilling(*regime), plan);
+    if (!outcome.Measured) outcome.FactorValues = row.Levels;
+    return outcome;
 }
 
 cutsim::lab::ExperimentReport NewDrillingReport(const DrillingPlanSetup& setup,

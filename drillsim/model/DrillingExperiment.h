@@ -70,8 +70,9 @@ std::optional<DrillingRegime> DrillingRegimeForRow(const DrillingPlanSetup& setu
                                                    const cutsim::lab::PlanRow& row,
                                                    std::string* problem = nullptr);
 
-// A measurement as the outcome of a plan row: the factor values the model ran with (the
-// engaged diameter, feed, speed, depth of cut at the point), F and M, or the reason.
+// A measurement as the outcome of a plan row; a run not measured has no factor values: the factor
+// values the model ran with (the engaged diameter, feed, speed, depth of cut at the point), F and
+// M, or the reason.
 cutsim::lab::RunOutcome DrillingOutcomeOf(const DrillingMeasurement& measurement,
                                           const cutsim::lab::ExperimentPlan& plan);
 

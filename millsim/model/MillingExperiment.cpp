@@ -160,6 +160,7 @@ cutsim::lab::RunOutcome MillingOutcomeOf(const MillingMeasurement& measurement,
     cutsim::lab::RunOutcome outcome;
     outcome.Measured = measurement.Measured();
     outcome.Note = outcome.Measured ? Joined(measurement.Warnings) : MillingRunEndText(measurement);
+    if (!outcome.Measured) return outcome;
     for (const cutsim::lab::PlanFactor& factor : plan.Factors) {
         const std::string& symbol = factor.Definition.Symbol;
         outcome.FactorValues.push_back(symbol == "a"     ? measurement.Allowance
@@ -168,9 +169,7 @@ cutsim::lab::RunOutcome MillingOutcomeOf(const MillingMeasurement& measurement,
                                        : symbol == "B"   ? measurement.WorkpieceWidth
                                                          : measurement.Diameter);
     }
-    if (outcome.Measured) {
-        outcome.ModelValues = {measurement.Reading.MeanForce, measurement.Reading.PeakForce};
-    }
+    outcome.ModelValues = {measurement.Reading.MeanForce, measurement.Reading.PeakForce};
     return outcome;
 }
 
@@ -185,7 +184,9 @@ cutsim::lab::RunOutcome MeasureMillingRow(const MillingPlanSetup& setup,
         outcome.FactorValues = row.Levels;
         return outcome;
     }
-    return MillingOutcomeOf(MeasureMilling(*regime), plan);
+    cutsim::lab::RunOutcome outcome = MillingOutcomeOf(MeasureMilling(*regime), plan);
+    if (!outcome.Measured) outcome.FactorValues = row.Levels;
+    return outcome;
 }
 
 cutsim::lab::ExperimentReport NewMillingReport(const MillingPlanSetup& setup,

@@ -61,7 +61,8 @@ std::optional<MillingRegime> MillingRegimeForRow(const MillingPlanSetup& setup,
                                                  const cutsim::lab::PlanRow& row,
                                                  std::string* problem = nullptr);
 
-// A measurement as the outcome of a plan row (factor values as the model ran with them).
+// A measurement as the outcome of a plan row; a run not measured has no factor values (factor
+// values as the model ran with them).
 cutsim::lab::RunOutcome MillingOutcomeOf(const MillingMeasurement& measurement,
                                          const cutsim::lab::ExperimentPlan& plan);
 // The values a window's model ran with, for MillingOutcomeOf after a row run in the window.
