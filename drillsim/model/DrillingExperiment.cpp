@@ -1,5 +1,7 @@
 #include "drillsim/model/DrillingExperiment.h"
 
+#include <algorithm>
+
 #include "drillsim/model/DrillingTables.h"
 
 namespace drillsim {
@@ -208,17 +210,31 @@ std::vector<cutsim::lab::ReportHeading> DrillingReportHeadings(const DrillingPla
     for (const WorkpieceMaterial& material : WorkpieceMaterials) {
         workNames.emplace_back(material.Name);
     }
+    const auto varied = [&setup](DrillingFactor factor) {
+        return std::any_of(setup.Factors.begin(), setup.Factors.end(),
+                           [factor](const DrillingFactorLevels& l) { return l.Factor == factor; });
+    };
     std::vector<cutsim::lab::ReportHeading> headings{
         {"Program", "drillsim"},
         {"Obrada", base.Mode == Enlarging ? "proširivanje" : "bušenje"},
         {"Materijal alata", name(ToolMaterialNames, base.ToolMaterial)},
         {"Materijal obratka", name(workNames, base.WorkMaterial)},
-        {"D, mm", std::to_string(static_cast<int>(DrillDiameterOf(base.DrillSize)))},
-        {"s, mm/o", cutsim::lab::FixedText(base.FeedHundredths / 100.0, 2, decimalSeparator)},
-        {"v, m/min", std::to_string(base.CuttingSpeed)},
     };
-    if (base.Mode == Enlarging) {
-        headings.push_back({"d0, mm", std::to_string(base.PreHoleDiameter)});
+    // The values the plan does not vary.
+    const std::int32_t diameter = static_cast<std::int32_t>(DrillDiameterOf(base.DrillSize));
+    if (!varied(DrillingFactor::Diameter)) {
+        headings.push_back({"D, mm", std::to_string(diameter)});
+    }
+    if (!varied(DrillingFactor::Feed)) {
+        headings.push_back(
+            {"s, mm/o", cutsim::lab::FixedText(base.FeedHundredths / 100.0, 2, decimalSeparator)});
+    }
+    if (!varied(DrillingFactor::CuttingSpeed)) {
+        headings.push_back({"v, m/min", std::to_string(base.CuttingSpeed)});
+    }
+    if (base.Mode == Enlarging && !varied(DrillingFactor::DepthOfCut)) {
+        headings.push_back({"t, mm", cutsim::lab::FixedText((diameter - base.PreHoleDiameter) / 2.0,
+                                                            1, decimalSeparator)});
     }
     return headings;
 }

@@ -1,5 +1,7 @@
 #include "drillsim/model/DrillingMeasurement.h"
 
+#include "common/core/RoundHalfEven.h"
+
 namespace drillsim {
 namespace {
 
@@ -27,6 +29,20 @@ class MeasuringDisplay final : public DrillingDisplay {
 };
 
 }  // namespace
+
+DrillingRegime DrillingRegimeOf(const DrillingSimulation& model) {
+    DrillingRegime regime;
+    regime.DrillSize = model.DrillSizeIndex;
+    regime.CuttingSpeed = cutsim::RoundHalfEven(model.CuttingSpeed);
+    regime.FeedHundredths = cutsim::RoundHalfEven(model.Feed * 100.0L);
+    // The travel limit is 2 px per mm of depth, 5 px of approach and the point cone.
+    regime.HoleDepth = (model.TravelLimitPx - 5 - model.TipLengthPx) / 2;
+    regime.Mode = model.Mode;
+    regime.PreHoleDiameter = model.PreHoleHalfWidthPx > 0 ? model.PreHoleHalfWidthPx - 1 : 0;
+    regime.ToolMaterial = model.ToolMaterial - 1;
+    regime.WorkMaterial = model.WorkMaterial - 1;
+    return regime;
+}
 
 bool AtMeasuringPoint(const DrillingSimulation& model) {
     if (model.EngagedDiameter < model.DrillDiameter) return false;

@@ -27,6 +27,10 @@ struct DrillingRegime {
     std::int32_t WorkMaterial = 0;     // list position 0..9 ("C1540" ...)
 };
 
+// The control values that gave the model its regime, materials included (list positions, −1
+// for none): the regime a plan starts from when it takes over what a window or a script set.
+DrillingRegime DrillingRegimeOf(const DrillingSimulation& model);
+
 // How a run to the measuring point ended.
 enum class DrillingRunEnd {
     Measured,      // the point was reached: the readings hold

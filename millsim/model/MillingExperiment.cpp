@@ -1,5 +1,6 @@
 #include "millsim/model/MillingExperiment.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/core/RoundHalfEven.h"
@@ -229,17 +230,38 @@ std::vector<cutsim::lab::ReportHeading> MillingReportHeadings(const MillingPlanS
     };
     std::vector<std::string> workNames;
     for (const WorkpieceMaterial& material : kWorkMaterials) workNames.emplace_back(material.Name);
-    return {
+    const auto varied = [&setup](MillingFactor factor) {
+        return std::any_of(setup.Factors.begin(), setup.Factors.end(),
+                           [factor](const MillingFactorLevels& l) { return l.Factor == factor; });
+    };
+    std::vector<cutsim::lab::ReportHeading> headings{
         {"Program", "millsim"},
         {"Materijal alata", name(kToolMaterialNames, base.ToolMaterial)},
         {"Materijal obratka", name(workNames, base.WorkMaterial)},
-        {"D, mm", std::to_string(base.CutterDiameter)},
         {"z", std::to_string(ToothCountOf(base.CutterSize))},
-        {"v, m/min", std::to_string(base.CuttingSpeed)},
-        {"posmak stola, mm/min", std::to_string(base.FeedRate)},
-        {"a, mm", cutsim::lab::FixedText(base.AllowanceTenths / 10.0, 1, decimalSeparator)},
-        {"B, mm", std::to_string(base.WorkpieceWidth)},
     };
+    // The values the plan does not vary.
+    if (!varied(MillingFactor::CutterDiameter)) {
+        headings.push_back({"D, mm", std::to_string(base.CutterDiameter)});
+    }
+    if (!varied(MillingFactor::CuttingSpeed)) {
+        headings.push_back({"v, m/min", std::to_string(base.CuttingSpeed)});
+    }
+    if (!varied(MillingFactor::FeedPerTooth)) {
+        const long double feedPerTooth =
+            base.FeedRate / (ToothCountOf(base.CutterSize) *
+                             SpindleSpeedOf(base.CuttingSpeed, base.CutterDiameter));
+        headings.push_back({"s_z, mm", cutsim::lab::FixedText(static_cast<double>(feedPerTooth), 4,
+                                                              decimalSeparator)});
+    }
+    if (!varied(MillingFactor::Allowance)) {
+        headings.push_back(
+            {"a, mm", cutsim::lab::FixedText(base.AllowanceTenths / 10.0, 1, decimalSeparator)});
+    }
+    if (!varied(MillingFactor::WorkpieceWidth)) {
+        headings.push_back({"B, mm", std::to_string(base.WorkpieceWidth)});
+    }
+    return headings;
 }
 
 }  // namespace millsim

@@ -1,5 +1,7 @@
 #include "millsim/model/MillingMeasurement.h"
 
+#include "common/core/RoundHalfEven.h"
+
 namespace millsim {
 namespace {
 
@@ -39,6 +41,19 @@ class MeasuringDisplay final : public MillingDisplay {
 };
 
 }  // namespace
+
+MillingRegime MillingRegimeOf(const MillingSimulation& model) {
+    MillingRegime regime;
+    regime.CutterDiameter = cutsim::RoundHalfEven(model.Diameter);
+    regime.CutterSize = model.CutterSizeIndex;
+    regime.CuttingSpeed = model.CuttingSpeed;
+    regime.FeedRate = model.FeedRate;
+    regime.AllowanceTenths = cutsim::RoundHalfEven(model.Allowance * 10.0L);
+    regime.WorkpieceWidth = model.WorkpieceWidth;
+    regime.ToolMaterial = model.ToolMaterial - 1;
+    regime.WorkMaterial = model.WorkMaterial - 1;
+    return regime;
+}
 
 void MillingMeasuringPoint::Restart() {
     *this = MillingMeasuringPoint();

@@ -28,6 +28,10 @@ struct MillingRegime {
     std::int32_t WorkMaterial = 0;      // list position 0..9 ("SL 200" ...)
 };
 
+// The control values that gave the model its regime, materials included (list positions, −1
+// for none): the regime a plan starts from when it takes over what a window or a script set.
+MillingRegime MillingRegimeOf(const MillingSimulation& model);
+
 // The reading of one revolution.
 struct RevolutionReading {
     double MeanForce = 0.0;  // N, F_sr

@@ -165,7 +165,8 @@ TEST(BatchMain, RunsAScriptFromStandardInputAndRefusesBadOnesBeforeRunning) {
                          [](std::ostream& out, std::ostream&) {
                              out << "created\n";
                              return std::make_unique<CountingModel>(3);
-                         }};
+                         },
+                         {}};
     const char* const dash[] = {"test-batch", "-"};
     {
         std::istringstream in("Start\nRun\n");
