@@ -70,7 +70,6 @@ std::optional<cutsim::lab::ExperimentPlan> MakeDrillingPlan(const DrillingPlanSe
 }
 
 std::optional<DrillingRegime> DrillingRegimeForRow(const DrillingPlanSetup& setup,
-                                                   const cutsim::lab::ExperimentPlan& plan,
                                                    const cutsim::lab::PlanRow& row,
                                                    std::string* problem) {
     DrillingRegime regime = setup.Base;
@@ -98,7 +97,6 @@ std::optional<DrillingRegime> DrillingRegimeForRow(const DrillingPlanSetup& setu
                 break;
         }
     }
-    (void)plan;
     if (regime.Mode == Enlarging) {
         const std::int32_t preHole =
             static_cast<std::int32_t>(DrillDiameterOf(regime.DrillSize)) - depthUnits;
@@ -137,7 +135,7 @@ cutsim::lab::RunOutcome MeasureDrillingRow(const DrillingPlanSetup& setup,
                                            const cutsim::lab::ExperimentPlan& plan,
                                            const cutsim::lab::PlanRow& row) {
     std::string problem;
-    const std::optional<DrillingRegime> regime = DrillingRegimeForRow(setup, plan, row, &problem);
+    const std::optional<DrillingRegime> regime = DrillingRegimeForRow(setup, row, &problem);
     if (!regime) {
         cutsim::lab::RunOutcome outcome;
         outcome.Note = problem;
@@ -161,8 +159,8 @@ cutsim::lab::ExperimentReport RunDrillingPlan(const DrillingPlanSetup& setup,
         [&](const cutsim::lab::PlanRow& row) { return MeasureDrillingRow(setup, plan, row); });
 }
 
-std::vector<double> DrillingModelExponents(const DrillingPlanSetup& setup,
-                                           const cutsim::lab::ExperimentPlan& plan, int response) {
+std::vector<std::optional<double>> DrillingModelExponents(const DrillingPlanSetup& setup,
+                                                          int response) {
     const std::int32_t work = setup.Base.WorkMaterial;
     const CuttingCoefficients c =
         work >= 0 && work < static_cast<std::int32_t>(WorkpieceMaterials.size())
@@ -170,7 +168,7 @@ std::vector<double> DrillingModelExponents(const DrillingPlanSetup& setup,
             : CuttingCoefficients{};
     const bool enlarging = setup.Base.Mode == Enlarging;
     const bool force = response == 0;
-    std::vector<double> exponents;
+    std::vector<std::optional<double>> exponents;
     for (const DrillingFactorLevels& levels : setup.Factors) {
         double exponent = 0.0;
         switch (levels.Factor) {
@@ -194,7 +192,6 @@ std::vector<double> DrillingModelExponents(const DrillingPlanSetup& setup,
         }
         exponents.push_back(exponent);
     }
-    (void)plan;
     return exponents;
 }
 

@@ -66,7 +66,6 @@ std::optional<cutsim::lab::ExperimentPlan> MakeDrillingPlan(const DrillingPlanSe
 // The control values of one row: the base with the row's levels put in. Empty with the reason
 // in `problem` when a level cannot be set (a pre-hole outside 0..30 mm).
 std::optional<DrillingRegime> DrillingRegimeForRow(const DrillingPlanSetup& setup,
-                                                   const cutsim::lab::ExperimentPlan& plan,
                                                    const cutsim::lab::PlanRow& row,
                                                    std::string* problem = nullptr);
 
@@ -88,9 +87,10 @@ cutsim::lab::ExperimentReport RunDrillingPlan(const DrillingPlanSetup& setup,
                                               const cutsim::lab::ExperimentPlan& plan);
 
 // The material table's own exponent of each plan factor in the law of response `response`
-// (0: F, 1: M) for the setup's workpiece material and mode; 0 where the law has no such factor.
-std::vector<double> DrillingModelExponents(const DrillingPlanSetup& setup,
-                                           const cutsim::lab::ExperimentPlan& plan, int response);
+// (0: F, 1: M) for the setup's workpiece material and mode, for "uporedi sa modelom"; 0 where
+// the law has no such factor (D in the axial force of enlarging), never absent in drillsim.
+std::vector<std::optional<double>> DrillingModelExponents(const DrillingPlanSetup& setup,
+                                                          int response);
 
 // The heading lines of the CSV: program, operation, materials, the values not varied.
 std::vector<cutsim::lab::ReportHeading> DrillingReportHeadings(const DrillingPlanSetup& setup,

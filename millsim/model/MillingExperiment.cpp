@@ -202,7 +202,8 @@ cutsim::lab::ExperimentReport RunMillingPlan(const MillingPlanSetup& setup,
         [&](const cutsim::lab::PlanRow& row) { return MeasureMillingRow(setup, plan, row); });
 }
 
-std::vector<std::optional<double>> MillingModelExponents(const MillingPlanSetup& setup) {
+std::vector<std::optional<double>> MillingModelExponents(const MillingPlanSetup& setup,
+                                                         int /*response*/) {
     const std::int32_t work = setup.Base.WorkMaterial;
     const bool known = work >= 0 && work < static_cast<std::int32_t>(kWorkMaterials.size());
     std::vector<std::optional<double>> exponents;

@@ -79,9 +79,11 @@ cutsim::lab::ExperimentReport RunMillingPlan(const MillingPlanSetup& setup,
                                              const cutsim::lab::ExperimentPlan& plan);
 
 // The material table's own exponent of each plan factor in the tooth force law C · a^x ·
-// (s_z · sin φ)^y: x for a, y for s_z, 0 for v; absent for B and D, which change the teeth in
-// the cut rather than a term of the law.
-std::vector<std::optional<double>> MillingModelExponents(const MillingPlanSetup& setup);
+// (s_z · sin φ)^y, for "uporedi sa modelom": x for a, y for s_z, 0 for v; absent for B and D,
+// which change the teeth in the cut rather than a term of the law. The same for both
+// responses (0: F_sr, 1: F_max), which are sums of that law.
+std::vector<std::optional<double>> MillingModelExponents(const MillingPlanSetup& setup,
+                                                         int response);
 
 std::vector<cutsim::lab::ReportHeading> MillingReportHeadings(const MillingPlanSetup& setup,
                                                               char decimalSeparator);

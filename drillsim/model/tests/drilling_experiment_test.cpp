@@ -83,16 +83,16 @@ double ExponentTolerance(const ExperimentReport& report, int factor) {
     return band / 2.0 * weights;
 }
 
-void ExpectTableExponents(const DrillingPlanSetup& setup, const ExperimentPlan& plan,
-                          const ExperimentReport& report, const char* name) {
+void ExpectTableExponents(const DrillingPlanSetup& setup, const ExperimentReport& report,
+                          const char* name) {
     for (int response = 0; response < 2; ++response) {
         const PowerLawFit& fit = report.Fits[static_cast<std::size_t>(response)];
         ASSERT_TRUE(fit.Ok) << name << fit.Problem;
-        const std::vector<double> table = DrillingModelExponents(setup, plan, response);
+        const std::vector<std::optional<double>> table = DrillingModelExponents(setup, response);
         for (std::size_t f = 0; f < table.size(); ++f) {
             const double tolerance = ExponentTolerance(report, static_cast<int>(f));
             EXPECT_LT(tolerance, 1e-3) << name;  // a tolerance that still tells exponents apart
-            EXPECT_NEAR(fit.Exponents[f], table[f], tolerance)
+            EXPECT_NEAR(fit.Exponents[f], *table[f], tolerance)
                 << name << " response " << response << " factor " << f;
         }
     }
@@ -101,9 +101,9 @@ void ExpectTableExponents(const DrillingPlanSetup& setup, const ExperimentPlan& 
 TEST(DrillingExperiment, WithoutScatterTheFitRecoversTheFeedExponentOfC1540) {
     const DrillingPlanSetup setup = C1540Setup({{DrillingFactor::Feed, 10, 40}});
     const auto [plan, report] = RunPlan(setup);
-    EXPECT_EQ(DrillingModelExponents(setup, plan, 0), std::vector<double>{0.7});
-    EXPECT_EQ(DrillingModelExponents(setup, plan, 1), std::vector<double>{0.8});
-    ExpectTableExponents(setup, plan, report, "s alone");
+    EXPECT_EQ(DrillingModelExponents(setup, 0), (std::vector<std::optional<double>>{0.7}));
+    EXPECT_EQ(DrillingModelExponents(setup, 1), (std::vector<std::optional<double>>{0.8}));
+    ExpectTableExponents(setup, report, "s alone");
 }
 
 TEST(DrillingExperiment, WithoutScatterTheFitRecoversTheDiameterAndFeedExponentsOfC1540) {
@@ -112,9 +112,9 @@ TEST(DrillingExperiment, WithoutScatterTheFitRecoversTheDiameterAndFeedExponents
         C1540Setup({{DrillingFactor::Diameter, 10, 30}, {DrillingFactor::Feed, 10, 30}});
     const auto [plan, report] = RunPlan(setup);
     for (const auto& run : report.Runs) ASSERT_TRUE(run->Outcome.Measured) << run->Outcome.Note;
-    EXPECT_EQ(DrillingModelExponents(setup, plan, 0), (std::vector<double>{1.0, 0.7}));
-    EXPECT_EQ(DrillingModelExponents(setup, plan, 1), (std::vector<double>{2.0, 0.8}));
-    ExpectTableExponents(setup, plan, report, "D with s");
+    EXPECT_EQ(DrillingModelExponents(setup, 0), (std::vector<std::optional<double>>{1.0, 0.7}));
+    EXPECT_EQ(DrillingModelExponents(setup, 1), (std::vector<std::optional<double>>{2.0, 0.8}));
+    ExpectTableExponents(setup, report, "D with s");
 }
 
 TEST(DrillingExperiment, ARowThatBreaksTheDrillIsMarkedAndLeftOutOfTheFit) {
@@ -134,7 +134,7 @@ TEST(DrillingExperiment, ARowThatBreaksTheDrillIsMarkedAndLeftOutOfTheFit) {
         EXPECT_EQ(fit.Runs, 7);
         EXPECT_FALSE(fit.Fitted[2]);
     }
-    ExpectTableExponents(setup, plan, report, "one row broken");
+    ExpectTableExponents(setup, report, "one row broken");
     const std::string csv =
         cutsim::lab::ReportCsv(report, DrillingReportHeadings(setup, ','), {',', true});
     EXPECT_NE(csv.find("3;faktorski;-1;10;+1;0,4;;;;;;;;;isključen: Burgija se lomi pre mernog "
@@ -194,7 +194,7 @@ TEST(DrillingExperiment, RowsBecomeTheControlsValues) {
     setup.Factors = {{DrillingFactor::Diameter, 20, 30}, {DrillingFactor::Feed, 10, 40}};
     std::optional<ExperimentPlan> plan = MakeDrillingPlan(setup);
     ASSERT_TRUE(plan);
-    std::optional<DrillingRegime> regime = DrillingRegimeForRow(setup, *plan, plan->Rows[3]);
+    std::optional<DrillingRegime> regime = DrillingRegimeForRow(setup, plan->Rows[3]);
     ASSERT_TRUE(regime);
     EXPECT_EQ(regime->DrillSize, 6);  // 30 mm
     EXPECT_EQ(regime->FeedHundredths, 40);
@@ -213,7 +213,7 @@ TEST(DrillingExperiment, RowsBecomeTheControlsValues) {
                           Case{2, -1},     // 5 mm, t = 5 mm: no pre-hole leaves that much
                           Case{3, 25}}) {  // 35 mm, t = 5 mm
         std::string problem;
-        regime = DrillingRegimeForRow(setup, *plan, plan->Rows[c.row], &problem);
+        regime = DrillingRegimeForRow(setup, plan->Rows[c.row], &problem);
         if (c.preHole < 0) {
             EXPECT_FALSE(regime) << c.row;
             EXPECT_NE(problem.find("0..30"), std::string::npos) << c.row;

@@ -40,7 +40,7 @@ TEST(MillingExperiment, WithoutScatterTheFitRecoversTheAllowanceAndFeedExponents
     const std::optional<ExperimentPlan> plan = MakeMillingPlan(setup, &problem);
     ASSERT_TRUE(plan) << problem;
     const ExperimentReport report = RunMillingPlan(setup, *plan);
-    const std::vector<std::optional<double>> table = MillingModelExponents(setup);
+    const std::vector<std::optional<double>> table = MillingModelExponents(setup, 0);
     ASSERT_EQ(table.size(), 2u);
     EXPECT_EQ(*table[0], 0.95);
     EXPECT_EQ(*table[1], 0.73);
