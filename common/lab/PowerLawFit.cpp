@@ -1,6 +1,7 @@
 #include "common/lab/PowerLawFit.h"
 
 #include <Eigen/Dense>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 

@@ -3,6 +3,7 @@
 // differently and so change the numbers of a seed.
 #include "common/lab/Scatter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cutsim::lab {
@@ -61,7 +62,7 @@ std::vector<double> ScatterFactors(std::uint64_t seed, double sigmaPercent, int 
     std::vector<double> factors(static_cast<std::size_t>(count > 0 ? count : 0), 1.0);
     if (!(sigmaPercent > 0.0)) return factors;
     NormalSource normal(seed);
-    const double sigma = sigmaPercent / 100.0;
+    const double sigma = std::min(sigmaPercent, kMaxSigmaPercent) / 100.0;
     for (double& factor : factors) factor = 1.0 + sigma * normal.Next();
     return factors;
 }

@@ -27,11 +27,13 @@ class NormalSource {
     double spare_ = 0.0;
 };
 
+// The largest σ offered: with |z| ≤ 6 every factor 1 + ε stays at 0.4 or above.
 inline constexpr double kMaxSigmaPercent = 10.0;
 
 // The factors 1 + ε for `count` readings, in order: reading i of the plan (run r, response q
 // of R responses: i = (r − 1) · R + q) always takes factor i, whatever other readings fail, so
-// a student's readings stay the same however the runs turn out. σ = 0 gives factors of 1.
+// a student's readings stay the same however the runs turn out. σ = 0 (or below) gives
+// factors of 1; a σ above kMaxSigmaPercent is taken as kMaxSigmaPercent.
 std::vector<double> ScatterFactors(std::uint64_t seed, double sigmaPercent, int count);
 
 // The natural logarithm by arithmetic alone (exact to a few units in the last place), the same

@@ -21,9 +21,9 @@ int ToothCountOf(std::int32_t size) {
                : kCutterSizes.front().ToothCount;
 }
 
-// Spindle speed in rev/min, as the model forms it.
+// Spindle speed in rev/min, as the model forms it; 0 for a diameter typed as 0 or below.
 long double SpindleSpeedOf(std::int32_t speed, std::int32_t diameter) {
-    return speed * kSpeedToRevolutions / diameter;
+    return diameter > 0 ? speed * kSpeedToRevolutions / diameter : 0.0L;
 }
 
 // The upper limit the allowance control takes for a cutter diameter, in tenths of mm.
@@ -58,6 +58,10 @@ cutsim::lab::FactorDefinition MillingFactorDefinition(MillingFactor factor,
             const long double perThousandth =
                 ToothCountOf(base.CutterSize) *
                 SpindleSpeedOf(base.CuttingSpeed, base.CutterDiameter) / 1000.0L;
+            // A speed or diameter typed as 0 or below leaves no feed per tooth to vary.
+            if (!(perThousandth > 0.0L) || !std::isfinite(perThousandth)) {
+                return {"s_z", "pomak po zubu", "mm", 1000, 1, 0, 1, {}};
+            }
             return {"s_z",
                     "pomak po zubu",
                     "mm",
@@ -121,6 +125,8 @@ std::optional<MillingRegime> MillingRegimeForRow(const MillingPlanSetup& setup,
     }
     const long double feedRate = feedPerTooth * ToothCountOf(regime.CutterSize) *
                                  SpindleSpeedOf(regime.CuttingSpeed, regime.CutterDiameter);
+    // In whole mm/min, as the control takes it (RoundHalfEven saturates, and gives 0 for a
+    // feed that a speed or diameter typed as 0 leaves undefined).
     regime.FeedRate = cutsim::RoundHalfEven(feedRate);
     if (regime.FeedRate < kMinFeedRate || regime.FeedRate > kMaxFeedRate) {
         if (problem) {

@@ -9,6 +9,9 @@ namespace {
 // the full allowance: the sum is formed tooth by tooth in the model's own rounding.
 constexpr double kFullDepthTolerance = 1e-9;
 
+// Travel in px beyond which the workpiece edge has reached the cutter and teeth are evaluated.
+constexpr std::int32_t kCuttingStartPx = 10;
+
 // A display with no window: it keeps the run flag and the messages and lets the measuring
 // point look at every sub-step of a tick.
 class MeasuringDisplay final : public MillingDisplay {
@@ -63,7 +66,7 @@ std::optional<RevolutionReading> MillingMeasuringPoint::AfterSubStep(
     const MillingSimulation& model) {
     constexpr int kNewest = MillingSimulation::TraceLength - 1;
     // The teeth were evaluated in this sub-step only once the workpiece reached the cutter.
-    bool full = model.TravelPx > 10;
+    bool full = model.TravelPx > kCuttingStartPx;
     if (full) {
         int engaged = 0;
         for (std::int32_t i = 0; i < model.AngleSlotCount; ++i) {

@@ -58,6 +58,8 @@ TEST(Scatter, FactorsAreOneWithoutScatterAndScaleWithSigma) {
         EXPECT_NEAR(five[i] - 1.0, 5.0 * (one[i] - 1.0), 1e-12);
     }
     EXPECT_NE(ScatterFactors(8, 1.0, 1), ScatterFactors(7, 1.0, 1));
+    EXPECT_EQ(ScatterFactors(7, 50.0, 50), ScatterFactors(7, kMaxSigmaPercent, 50));
+    for (double factor : ScatterFactors(7, 50.0, 1000)) EXPECT_GE(factor, 0.4);
     EXPECT_TRUE(ScatterFactors(7, 1.0, 0).empty());
     EXPECT_TRUE(ScatterFactors(7, 1.0, -3).empty());
 }

@@ -18,7 +18,8 @@ using cutsim::lab::PowerLawFit;
 
 constexpr std::int32_t kC7680 = 0;
 constexpr std::int32_t kC1540 = 0;
-constexpr double kDrillingDepthConstant = 0.005;  // k of the depth factor in drilling
+constexpr double kDrillingDepthConstant = 0.005;   // k of the depth factor in drilling
+constexpr double kEnlargingDepthConstant = 0.003;  // and in enlarging
 
 DrillingPlanSetup C1540Setup(std::vector<DrillingFactorLevels> factors) {
     DrillingPlanSetup setup;
@@ -37,19 +38,21 @@ std::pair<ExperimentPlan, ExperimentReport> RunPlan(const DrillingPlanSetup& set
 
 // How far a fitted exponent may lie from the material table's, with scatter off.
 //
-// The readings are the force law times its depth factor K = 1 + k (h / D)², nothing else
-// differs from the pure power law (the speed is not varied, the coefficients are constants).
+// The readings are the force law times its depth factor K = 1 + k (h / D)² (k = 0.005 in
+// drilling, 0.003 in enlarging); nothing else differs from the pure power law (the speed is
+// not varied, the coefficients are constants).
 // At the measuring point the cut radius has just rounded to D, so the tip is T = (D − 0.5) /
 // 1.75 px deep or up to one feed s deeper, and the drill top has moved 5 px of approach plus
 // the tip's depth less up to one feed: the travel h = (300 + DrillTopY) / 2 lies within
 // ((5 + T − s) / 2, (5 + T + s) / 2) mm. So ln K of every run lies within
-// [k · hLow² / D², k · hHigh² / D²], and over the plan within a band of width Δ.
+// [k · hLow² / D², k · hHigh² / D²] (ln(1 + x) ≤ x, and the x here are below 0.01, where
+// ln(1 + x) and x differ by less than 5e-5 of x), and over the plan within a band of width Δ.
 //
 // The fit is linear in ln y: an exponent moves by Σ w_i · e_i for errors e_i on the
 // logarithms, with weights w_i that add up to 0 (a constant error goes wholly into C). With
 // every e_i within a band of width Δ, the shift is at most Δ / 2 · Σ |w_i|. The weights are
 // those of the fitted rows; fitting readings e^1 on row j alone gives w_j.
-double ExponentTolerance(const ExperimentReport& report, int factor) {
+double ExponentTolerance(const ExperimentReport& report, int factor, double k) {
     double lowest = 1e300;
     double highest = 0.0;
     for (const auto& run : report.Runs) {
@@ -64,8 +67,8 @@ double ExponentTolerance(const ExperimentReport& report, int factor) {
         const double tip = (d - 0.5) / 1.75;
         const double hLow = (5.0 + tip - s) / 2.0;
         const double hHigh = (5.0 + tip + s) / 2.0;
-        lowest = std::min(lowest, kDrillingDepthConstant * hLow * hLow / (d * d));
-        highest = std::max(highest, kDrillingDepthConstant * hHigh * hHigh / (d * d));
+        lowest = std::min(lowest, k * hLow * hLow / (d * d));
+        highest = std::max(highest, k * hHigh * hHigh / (d * d));
     }
     const double band = highest - lowest;
 
@@ -90,7 +93,9 @@ void ExpectTableExponents(const DrillingPlanSetup& setup, const ExperimentReport
         ASSERT_TRUE(fit.Ok) << name << fit.Problem;
         const std::vector<std::optional<double>> table = DrillingModelExponents(setup, response);
         for (std::size_t f = 0; f < table.size(); ++f) {
-            const double tolerance = ExponentTolerance(report, static_cast<int>(f));
+            const double k =
+                setup.Base.Mode == Enlarging ? kEnlargingDepthConstant : kDrillingDepthConstant;
+            const double tolerance = ExponentTolerance(report, static_cast<int>(f), k);
             EXPECT_LT(tolerance, 1e-3) << name;  // a tolerance that still tells exponents apart
             EXPECT_NEAR(fit.Exponents[f], *table[f], tolerance)
                 << name << " response " << response << " factor " << f;
@@ -115,6 +120,17 @@ TEST(DrillingExperiment, WithoutScatterTheFitRecoversTheDiameterAndFeedExponents
     EXPECT_EQ(DrillingModelExponents(setup, 0), (std::vector<std::optional<double>>{1.0, 0.7}));
     EXPECT_EQ(DrillingModelExponents(setup, 1), (std::vector<std::optional<double>>{2.0, 0.8}));
     ExpectTableExponents(setup, report, "D with s");
+}
+
+TEST(DrillingExperiment, WithoutScatterTheFitRecoversTheEnlargingExponentsOfC1540) {
+    // A 20 mm drill, t = 2..5 mm through pre-holes of 16..10 mm, s = 0.1..0.2 mm/rev.
+    DrillingPlanSetup setup =
+        C1540Setup({{DrillingFactor::DepthOfCut, 4, 10}, {DrillingFactor::Feed, 10, 20}});
+    setup.Base.Mode = Enlarging;
+    const auto [plan, report] = RunPlan(setup);
+    EXPECT_EQ(DrillingModelExponents(setup, 0), (std::vector<std::optional<double>>{1.2, 0.65}));
+    EXPECT_EQ(DrillingModelExponents(setup, 1), (std::vector<std::optional<double>>{0.9, 0.8}));
+    ExpectTableExponents(setup, report, "enlarging, t with s");
 }
 
 TEST(DrillingExperiment, ARowThatBreaksTheDrillIsMarkedAndLeftOutOfTheFit) {
