@@ -3,6 +3,8 @@
 // point (DrillingMeasurement.h) and the laws F = C · Π x^b and M = C · Π x^b fitted.
 //
 // How a window uses it:
+//   0. DrillingRegimeOf(model) takes the main window's regime and materials as the base of the
+//      plan (DrillingPlanSetup::Base); the plan varies 1..4 factors of it.
 //   1. DrillingFactors(mode) lists what may be varied; DrillingFactorDefinition(f) gives each
 //      one's symbol, unit, range and step (levels in control units, as the spin boxes hold
 //      them). The student picks 1..4 of them with their low and high levels.
@@ -11,8 +13,12 @@
 //   3. "Izvedi plan": RunDrillingPlan(setup, plan) runs every row headless and fits.
 //      Row by row: NewDrillingReport(setup, plan); for a row, DrillingRegimeForRow gives the
 //      control values that "Postavi režim" puts into the controls (in the order that
-//      MeasureDrilling documents); when AtMeasuringPoint(model) first holds after a tick,
-//      DrillingOutcomeOf(ReadMeasurement(model), plan) goes to cutsim::lab::RecordRun.
+//      MeasureDrilling documents, after "Polazno stanje", so the run starts afresh); when
+//      AtMeasuringPoint(model) first holds after a tick, DrillingOutcomeOf(
+//      ReadMeasurement(model), plan) goes to cutsim::lab::RecordRun(report, row.Run, ...),
+//      which puts the row's scatter on. A run that breaks, is refused or ends first is
+//      recorded the same way from a DrillingMeasurement with that End and the model's message
+//      (DrillingRunEndText gives the note).
 //   4. The report's Fits hold C, exponents, standard errors, R², fitted values and residuals;
 //      cutsim::lab::LawText writes the law, DrillingModelExponents gives the material table's
 //      own exponents ("uporedi sa modelom"), cutsim::lab::ReportCsv the CSV.

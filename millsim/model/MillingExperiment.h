@@ -5,8 +5,10 @@
 //
 // A window uses it as drillsim's DrillingExperiment.h describes: MillingFactorDefinition for
 // the controls of the plan, MakeMillingPlan, RunMillingPlan ("Izvedi plan") or, row by row,
-// MillingRegimeForRow ("Postavi režim"), a MillingMeasuringPoint fed from the window's
-// RefreshOscilloscope during ticks, MillingOutcomeOf and cutsim::lab::RecordRun.
+// MillingRegimeForRow ("Postavi režim", after "Polazno stanje"), a MillingMeasuringPoint
+// restarted with the run and fed from the window's RefreshOscilloscope during ticks, then
+// MillingOutcomeOf(ReadMillingMeasurement(model, reading), plan) and cutsim::lab::RecordRun.
+// MillingRegimeOf(model) takes the main window's regime and materials as the plan's base.
 #pragma once
 
 #include <cstdint>
