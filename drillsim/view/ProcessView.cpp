@@ -13,7 +13,7 @@ namespace {
 namespace Colors = cutsim::desktop::Colors;
 using cutsim::desktop::PenStyle;
 
-constexpr int AxisX = 185;             // px, the drill axis
+constexpr int AxisX = AxisXPx;         // px, the drill axis
 constexpr int SurfaceY = kSurfaceYPx;  // px, top surface of the workpiece
 constexpr int BottomY = 353;           // px, exclusive bottom of the view
 constexpr int BackgroundRight = 385;   // px, exclusive; the outline's right edge lies outside

@@ -12,6 +12,8 @@ namespace drillsim {
 // Size of the process view, px.
 constexpr int ViewWidthPx = 369;
 constexpr int ViewHeightPx = 353;
+// Column of the drill axis in the view, px.
+constexpr int AxisXPx = 185;
 
 // The name of the frame file of a drill size (1..7) and an animation frame index (0..5), for
 // example "20_6.BMP" for size 4 and frame index 0; empty when either lies outside its range.

@@ -22,7 +22,7 @@ using drillsim::DrillingSimulation;
 
 namespace {
 
-constexpr int AxisX = 185;
+constexpr int AxisX = drillsim::AxisXPx;
 constexpr int SurfaceY = drillsim::kSurfaceYPx;
 
 // The first white pixel inside the hole outline, scanning each row from the axis outwards
