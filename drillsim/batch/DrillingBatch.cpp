@@ -12,6 +12,7 @@
 #include "common/batch/PlanFile.h"
 #include "drillsim/model/DrillingExperiment.h"
 #include "drillsim/model/DrillingSimulation.h"
+#include "drillsim/model/IdleDrillingDisplay.h"
 
 namespace drillsim {
 namespace {
@@ -142,19 +143,8 @@ constexpr std::array<cutsim::batch::VaryRow<DrillingFactor>, 4> kVaryRows{{
       "of 5 (5..175); the pre-hole of each run is D - 2t"}},
 }};
 
-// A silent display for the model on which a plan's regime actions are performed.
-class RegimeDisplay final : public DrillingDisplay {
-  public:
-    void ShowDrillDiameter(const std::string&) override {}
-    void ShowFeed(const std::string&) override {}
-    void RedrawView() override {}
-    void RefreshOscilloscope() override {}
-    void Alert(const std::string&, cutsim::AlertKind) override {}
-    void SetRunning(bool) override {}
-};
-
 int RunPlanFile(std::string_view text, std::ostream& out, std::ostream& err) {
-    RegimeDisplay display;
+    IdleDrillingDisplay display;  // the plan's regime actions are performed on a silent model
     DrillingSimulation model('.');
     model.Initialize(display);
     DrillingPlanSetup setup;

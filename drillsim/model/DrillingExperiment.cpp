@@ -10,8 +10,8 @@ namespace {
 constexpr std::int32_t kMaxPreHole = 30;  // mm, range of the pre-hole control
 
 double DrillDiameterOf(std::int32_t size) {
-    return size >= 1 && size <= static_cast<std::int32_t>(DrillSizes.size())
-               ? DrillSizes[static_cast<std::size_t>(size - 1)].Diameter
+    return size >= 1 && size <= static_cast<std::int32_t>(kDrillSizes.size())
+               ? kDrillSizes[static_cast<std::size_t>(size - 1)].Diameter
                : 0.0;
 }
 
@@ -37,7 +37,7 @@ cutsim::lab::FactorDefinition DrillingFactorDefinition(DrillingFactor factor) {
     switch (factor) {
         case DrillingFactor::Diameter: {
             cutsim::lab::FactorDefinition d{"D", "prečnik burgije", "mm", 1, 5, 35, 5, {}};
-            for (const DrillSize& size : DrillSizes) {
+            for (const DrillSize& size : kDrillSizes) {
                 d.Allowed.push_back(static_cast<std::int32_t>(size.Diameter));
             }
             return d;
@@ -80,8 +80,8 @@ std::optional<DrillingRegime> DrillingRegimeForRow(const DrillingPlanSetup& setu
         const std::int32_t units = row.Units[i];
         switch (setup.Factors[i].Factor) {
             case DrillingFactor::Diameter:
-                for (std::size_t size = 0; size < DrillSizes.size(); ++size) {
-                    if (DrillSizes[size].Diameter == units) {
+                for (std::size_t size = 0; size < kDrillSizes.size(); ++size) {
+                    if (kDrillSizes[size].Diameter == units) {
                         regime.DrillSize = static_cast<std::int32_t>(size + 1);
                     }
                 }
@@ -163,8 +163,8 @@ std::vector<std::optional<double>> DrillingModelExponents(const DrillingPlanSetu
                                                           int response) {
     const std::int32_t work = setup.Base.WorkMaterial;
     const CuttingCoefficients c =
-        work >= 0 && work < static_cast<std::int32_t>(WorkpieceMaterials.size())
-            ? WorkpieceMaterials[static_cast<std::size_t>(work)].Coefficients
+        work >= 0 && work < static_cast<std::int32_t>(kWorkMaterials.size())
+            ? kWorkMaterials[static_cast<std::size_t>(work)].Coefficients
             : CuttingCoefficients{};
     const bool enlarging = setup.Base.Mode == Enlarging;
     const bool force = response == 0;
@@ -204,7 +204,7 @@ std::vector<cutsim::lab::ReportHeading> DrillingReportHeadings(const DrillingPla
                    : std::string("—");
     };
     std::vector<std::string> workNames;
-    for (const WorkpieceMaterial& material : WorkpieceMaterials) {
+    for (const WorkpieceMaterial& material : kWorkMaterials) {
         workNames.emplace_back(material.Name);
     }
     const auto varied = [&setup](DrillingFactor factor) {
@@ -214,7 +214,7 @@ std::vector<cutsim::lab::ReportHeading> DrillingReportHeadings(const DrillingPla
     std::vector<cutsim::lab::ReportHeading> headings{
         {"Program", "drillsim"},
         {"Obrada", base.Mode == Enlarging ? "proširivanje" : "bušenje"},
-        {"Materijal alata", name(ToolMaterialNames, base.ToolMaterial)},
+        {"Materijal alata", name(kToolMaterialNames, base.ToolMaterial)},
         {"Materijal obratka", name(workNames, base.WorkMaterial)},
     };
     // The values the plan does not vary.

@@ -15,12 +15,12 @@ class MeasuringDisplay final : public DrillingDisplay {
     void ShowFeed(const std::string&) override {}
     void RedrawView() override {}
     void RefreshOscilloscope() override {}
-    void Alert(const std::string& text, cutsim::AlertKind kind) override {
+    void Alert(std::string_view text, cutsim::AlertKind kind) override {
         last = text;
         if (kind == cutsim::AlertKind::Error) {
             error = text;
         } else {
-            warnings.push_back(text);
+            warnings.emplace_back(text);
         }
     }
     void SetRunning(bool flag) override { running = flag; }

@@ -10,6 +10,7 @@
 #include "common/batch/BatchAdapter.h"
 #include "common/batch/CsvText.h"
 #include "common/batch/PlanFile.h"
+#include "millsim/model/IdleMillingDisplay.h"
 #include "millsim/model/MillingExperiment.h"
 #include "millsim/model/MillingSimulation.h"
 
@@ -151,20 +152,8 @@ constexpr std::array<cutsim::batch::VaryRow<MillingFactor>, 5> kVaryRows{{
      {"VaryCutterDiameter LOW HIGH", "cutter diameter D, mm (50..240)"}},
 }};
 
-// A silent display for the model on which a plan's regime actions are performed.
-class RegimeDisplay final : public MillingDisplay {
-  public:
-    void ShowToothCount(const std::string&) override {}
-    void ShowAllowance(const std::string&) override {}
-    void SetAllowanceLimit(std::int32_t) override {}
-    void RedrawView() override {}
-    void RefreshOscilloscope() override {}
-    void Alert(const std::string&, cutsim::AlertKind) override {}
-    void SetRunning(bool) override {}
-};
-
 int RunPlanFile(std::string_view text, std::ostream& out, std::ostream& err) {
-    RegimeDisplay display;
+    IdleMillingDisplay display;  // the plan's regime actions are performed on a silent model
     MillingSimulation model('.');
     model.Initialize(display);
     MillingPlanSetup setup;

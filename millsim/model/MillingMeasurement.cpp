@@ -9,9 +9,6 @@ namespace {
 // the full allowance: the sum is formed tooth by tooth in the model's own rounding.
 constexpr double kFullDepthTolerance = 1e-9;
 
-// Travel in px beyond which the workpiece edge has reached the cutter and teeth are evaluated.
-constexpr std::int32_t kCuttingStartPx = 10;
-
 // A display with no window: it keeps the run flag and the messages and lets the measuring
 // point look at every sub-step of a tick.
 class MeasuringDisplay final : public MillingDisplay {
@@ -26,9 +23,9 @@ class MeasuringDisplay final : public MillingDisplay {
         if (!inTick || reading) return;
         reading = point.AfterSubStep(model_);
     }
-    void Alert(const std::string& text, cutsim::AlertKind kind) override {
+    void Alert(std::string_view text, cutsim::AlertKind kind) override {
         last = text;
-        if (kind == cutsim::AlertKind::Warning) warnings.push_back(text);
+        if (kind == cutsim::AlertKind::Warning) warnings.emplace_back(text);
     }
     void SetRunning(bool flag) override { running = flag; }
 

@@ -92,7 +92,7 @@ class WatchingDisplay final : public MillingDisplay {
             if (reading) readAt = means.size() - 1;
         }
     }
-    void Alert(const std::string&, cutsim::AlertKind) override {}
+    void Alert(std::string_view, cutsim::AlertKind) override {}
     void SetRunning(bool flag) override { running = flag; }
 
     bool inTick = false;
