@@ -1,4 +1,4 @@
-#include "batch/BatchMain.h"
+#include "common/batch/BatchMain.h"
 
 #include <fstream>
 #include <iostream>
@@ -7,19 +7,27 @@
 #include <sstream>
 #include <string>
 
-#include "core/ProgramInfo.h"
+#include "common/core/Alert.h"
+#include "common/core/ProgramInfo.h"
 
 namespace cutsim::batch {
 
-void RunActions(std::span<const Action> actions, BatchModel& model) {
+void RunActions(std::span<const Action> actions, BatchModel& model, std::ostream& err) {
     for (const Action& action : actions) {
         if (action.name != kRunSignature.name) {
             model.Perform(action);
             continue;
         }
-        const std::int32_t limit = action.args.empty() ? kRunForever : action.args.front();
+        const bool capped = action.args.empty();
+        const std::int32_t limit = capped ? kRunForever : action.args.front();
         for (std::int32_t delivered = 0; delivered < limit && model.IsRunning(); ++delivered) {
             model.Tick();
+        }
+        if (capped && model.IsRunning()) {
+            err << AlertLine(AlertKind::Warning,
+                             "line " + std::to_string(action.line) + ": Run stopped after " +
+                                 std::to_string(kRunForever) + " ticks with the run still on")
+                << '\n';
         }
     }
 }
@@ -31,13 +39,15 @@ int BatchMain(int argc, const char* const* argv, const BatchProgram& program, st
             AnswerInfoOption(argc, argv, program.name, program.help, out)) {
         return *status;
     }
-    if (argc != 2) {
-        err << "usage: " << name << " SCRIPT   (or - for standard input; --help for more)\n";
+    const bool plan = argc == 3 && std::string_view(argv[1]) == "--plan" && program.runPlan;
+    if (argc != 2 && !plan) {
+        err << "usage: " << name << " SCRIPT   (or - for standard input; --plan PLANFILE; "
+            << "--help for more)\n";
         return 2;
     }
 
     std::string text;
-    const std::string_view path = argv[1];
+    const std::string_view path = argv[plan ? 2 : 1];
     if (path == "-") {
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     } else {
@@ -52,6 +62,11 @@ int BatchMain(int argc, const char* const* argv, const BatchProgram& program, st
             return 2;
         }
     }
+    if (plan) {
+        const int status = program.runPlan(text, out, err);
+        out.flush();
+        return status;
+    }
 
     const ParsedScript script = ParseScript(text, program.actions);
     if (!script.ok()) {
@@ -59,7 +74,7 @@ int BatchMain(int argc, const char* const* argv, const BatchProgram& program, st
         return 2;
     }
     std::unique_ptr<BatchModel> model = program.create(out, err);
-    RunActions(script.actions, *model);
+    RunActions(script.actions, *model, err);
     out.flush();
     return 0;
 }

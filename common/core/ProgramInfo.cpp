@@ -1,4 +1,4 @@
-#include "core/ProgramInfo.h"
+#include "common/core/ProgramInfo.h"
 
 #include <ostream>
 

@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 #include <cmath>
 
-#include "desktop/Oscilloscope.h"
-#include "desktop/SpinEdit.h"
+#include "common/desktop/Oscilloscope.h"
+#include "common/desktop/SpinEdit.h"
 
 using namespace cutsim::desktop;
 

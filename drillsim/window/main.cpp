@@ -7,10 +7,10 @@
 #include <iostream>
 #include <optional>
 
-#include "core/ProgramInfo.h"
-#include "desktop/Display.h"
-#include "window/Unit1.h"
-#include "window/Unit2.h"
+#include "common/core/ProgramInfo.h"
+#include "common/desktop/Display.h"
+#include "drillsim/window/Unit1.h"
+#include "drillsim/window/Unit2.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Icons.h"
+#include "tools/assetgen/Icons.h"
 
 #include <QBuffer>
 #include <QFont>

@@ -1,53 +1,19 @@
 // The built drillsim-batch program run on script files, as a teacher would run it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/batch/tests/BatchTestHarness.h"
+
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::vector<std::string> rows;
-    std::string err;
-};
+using cutsim::batch::testing::Outcome;
+using cutsim::batch::testing::Quoted;
+using cutsim::batch::testing::TemporaryFile;
 
-std::string Quoted(const std::string& text) {
-    return "'" + text + "'";
-}
-
-// Runs `drillsim-batch ARGUMENTS` through the shell; standard error is caught in a file.
 Outcome RunProgram(const std::string& arguments) {
-    const std::filesystem::path errFile =
-        std::filesystem::temp_directory_path() /
-        ("drillsim_batch_program_test_" + std::to_string(::getpid()) + ".err");
-    const std::string command =
-        Quoted(DRILLSIM_BATCH_PROGRAM) + " " + arguments + " 2>" + Quoted(errFile.string());
-    Outcome outcome;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return outcome;
-    std::string out;
-    std::array<char, 4096> buffer{};
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
-        out.append(buffer.data(), n);
-    }
-    const int wait = ::pclose(pipe);
-    outcome.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) outcome.rows.push_back(line);
-    std::ifstream err(errFile);
-    std::ostringstream text;
-    text << err.rdbuf();
-    outcome.err = text.str();
-    std::filesystem::remove(errFile);
-    return outcome;
+    return cutsim::batch::testing::RunProgram(DRILLSIM_BATCH_PROGRAM, arguments);
 }
 
 const std::string kSource = DRILLSIM_BATCH_SOURCE_DIR;
@@ -80,13 +46,20 @@ TEST(DrillsimBatchProgram, TheExampleDrillsToTheEndOfTravel) {
     EXPECT_EQ(outcome.rows.back().substr(0, 4), "234,");
 }
 
+TEST(DrillsimBatchProgram, ARunCutShortByTheCapOfRunIsReported) {
+    // At a feed of 0 the drill never reaches the end of travel: Run stops at its cap.
+    const TemporaryFile script(
+        "drillsim_batch_program_test_capped",
+        "SetFeed 0\nSelectToolMaterial 2\nSelectWorkMaterial 4\nStart\nRun\n");
+    const Outcome outcome = RunProgram(Quoted(script.path().string()) + " >/dev/null");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err,
+              "Warning: line 5: Run stopped after 1000000 ticks with the run still on\n");
+}
+
 TEST(DrillsimBatchProgram, RefusesAFaultyScriptAndABadCommandLine) {
-    const std::filesystem::path faulty =
-        std::filesystem::temp_directory_path() /
-        ("drillsim_batch_program_test_" + std::to_string(::getpid()) + ".txt");
-    std::ofstream(faulty) << "Start\nSetFeed fast\n";
-    const Outcome script = RunProgram(Quoted(faulty.string()));
-    std::filesystem::remove(faulty);
+    const TemporaryFile faulty("drillsim_batch_program_test", "Start\nSetFeed fast\n");
+    const Outcome script = RunProgram(Quoted(faulty.path().string()));
     EXPECT_EQ(script.status, 2);
     EXPECT_TRUE(script.rows.empty());
     EXPECT_EQ(script.err, "error: line 2: 'fast' is not an integer (signed 32-bit decimal)\n");
@@ -99,6 +72,73 @@ TEST(DrillsimBatchProgram, RefusesAFaultyScriptAndABadCommandLine) {
     const Outcome help = RunProgram("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.rows.front().rfind("usage: drillsim-batch SCRIPT", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+std::size_t RowStarting(const std::vector<std::string>& rows, const std::string& start) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].rfind(start, 0) == 0) return i;
+    }
+    return rows.size();
+}
+
+// The example plan: 2² + 4 runs in C1540, D and s, 2 % scatter from seed 2026. The readings
+// of a seed are fixed, so the fitted laws are too; the 10 mm drill at 0.4 mm/rev breaks.
+TEST(DrillsimBatchProgram, ThePlanExampleGivesItsTableAndItsFits) {
+    const std::string plan = kSource + "/examples/plan.txt";
+    const Outcome outcome = RunProgram("--plan " + Quoted(plan));
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    const std::size_t header = RowStarting(outcome.rows, "Opit,Vrsta,x1 (D),\"D, mm\",x2 (s)");
+    ASSERT_LT(header + 8, outcome.rows.size());
+    EXPECT_EQ(outcome.rows[header + 1].rfind("1,faktorski,-1,10,-1,0.1,", 0), 0u);
+    EXPECT_EQ(outcome.rows[header + 3],
+              "3,faktorski,-1,10,+1,0.4,,,,,,,,,isključen: Burgija se lomi pre mernog mesta: "
+              "Nastaje lom burgije!");
+    EXPECT_EQ(outcome.rows[header + 8].rfind("8,centar,0,15,0,0.2,", 0), 0u);
+    EXPECT_LT(RowStarting(outcome.rows, "Zakon,F = 669.6 · D^1.023 · s^0.698"),
+              outcome.rows.size());
+    EXPECT_LT(RowStarting(outcome.rows, "Zakon,M = 0.3258 · D^2.028 · s^0.770"),
+              outcome.rows.size());
+    EXPECT_LT(RowStarting(outcome.rows, "Broj opita u regresiji,7"), outcome.rows.size());
+
+    const Outcome piped = RunProgram("--plan - <" + Quoted(plan));
+    EXPECT_EQ(piped.rows, outcome.rows);
+}
+
+TEST(DrillsimBatchProgram, RefusesAFaultyPlanBeforeAnythingRuns) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"a run button", "VaryFeed 10 40\nStart\n",
+         "error: line 2: Start has no place in a plan: the plan runs each row itself\n"},
+        {"Run", "VaryFeed 10 40\nRun 5\n",
+         "error: line 2: Run has no place in a plan: the plan runs each row itself\n"},
+        {"no factor", "SetFeed 20\nSeed 3\n",
+         "error: the plan varies no factor (no Vary... line)\n"},
+        {"a level off the control", "VaryFeed 10 400\n",
+         "error: the plan cannot be made: s: nivo je van opsega\n"},
+        {"half a millimetre", "SelectEnlarging\nVaryDepthOfCut 12 40\n",
+         "error: line 2: VaryDepthOfCut takes multiples of 5\n"},
+        {"t in drilling", "VaryDepthOfCut 10 40\n",
+         "error: the plan cannot be made: t: dubina rezanja se menja samo pri proširivanju\n"},
+    };
+    for (const Case& c : cases) {
+        const TemporaryFile plan("drillsim_batch_program_test_plan", c.text);
+        const Outcome outcome = RunProgram("--plan " + Quoted(plan.path().string()));
+        EXPECT_EQ(outcome.status, 2) << c.name;
+        EXPECT_TRUE(outcome.rows.empty()) << c.name;
+        EXPECT_EQ(outcome.err, c.err) << c.name;
+    }
+    const Outcome help = RunProgram("--help");
+    EXPECT_LT(RowStarting(help.rows, "usage: drillsim-batch --plan PLANFILE"), help.rows.size());
+    EXPECT_LT(RowStarting(help.rows, "  VaryDepthOfCut LOW HIGH"), help.rows.size());
 }
 
 }  // namespace
