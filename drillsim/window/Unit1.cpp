@@ -17,8 +17,10 @@
 #include "common/desktop/Controls.h"
 #include "common/desktop/Image.h"
 #include "common/desktop/Oscilloscope.h"
+#include "common/desktop/PlanWindow.h"
 #include "common/desktop/SpinEdit.h"
 #include "drillsim/view/ProcessView.h"
+#include "drillsim/window/DrillingPlan.h"
 #include "drillsim/window/Unit2.h"
 
 namespace drillsim {
@@ -84,7 +86,10 @@ TForm1::TForm1(cutsim::desktop::MessagePresenter presenter, QWidget* parent)
     Button1->setFocus();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The plan window goes before the plan it shows.
+    delete PlanWindow_;
+}
 
 void TForm1::CreateControls() {
     Image1 = new cutsim::desktop::Image(ViewWidthPx, ViewHeightPx, this);
@@ -255,7 +260,9 @@ void TForm1::RefreshOscilloscope() {
 }
 
 void TForm1::Alert(std::string_view text, cutsim::AlertKind kind) {
-    Messages.Alert(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), kind);
+    const QString message = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    emit Alerted(message, kind);
+    Messages.Alert(message, kind);
 }
 
 void TForm1::SetRunning(bool running) {
@@ -335,11 +342,15 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::Button5Click() {
-    Messages.Guard([this] { Simulation_.Reset(); });
+    Messages.Guard([this] {
+        Simulation_.Reset();
+        emit RunReset();
+    });
 }
 
 void TForm1::Timer1Timer() {
     Messages.GuardRepeating([this] { Simulation_.Tick(); });
+    emit Ticked();
 }
 
 void TForm1::SpinEdit6Change() {
@@ -361,6 +372,20 @@ void TForm1::Button2Click() {
         HelpWindow_->show();
         HelpWindow_->raise();
         HelpWindow_->activateWindow();
+    });
+}
+
+void TForm1::ShowPlanWindow() {
+    Messages.Guard([this] {
+        if (PlanWindow_ == nullptr) {
+            Plan_ = std::make_unique<DrillingPlan>(*this);
+            PlanWindow_ = new cutsim::desktop::PlanWindow(*Plan_, {}, this);
+        } else {
+            PlanWindow_->TakeBase();
+        }
+        PlanWindow_->show();
+        PlanWindow_->raise();
+        PlanWindow_->activateWindow();
     });
 }
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPointF>
 #include <QWidget>
+#include <memory>
 #include <string>
 
 #include "common/desktop/Bitmap.h"
@@ -20,6 +21,7 @@ class QTimer;
 
 namespace cutsim::desktop {
 class Image;
+class PlanWindow;
 class Oscilloscope;
 class SpinEdit;
 }  // namespace cutsim::desktop
@@ -27,6 +29,7 @@ class SpinEdit;
 namespace drillsim {
 
 class TForm2;
+class DrillingPlan;
 
 // The main window of the drilling simulator. It owns the one DrillingSimulation of the program
 // and the view's frame bitmap, forwards every control event to one model operation, and shows
@@ -78,6 +81,11 @@ class TForm1 : public QWidget, public DrillingDisplay {
     void Button1Click();
     void Button2Click();
 
+    // Opens the window of the experiment plan, made on first use; it takes this window's
+    // regime as the plan's base each time it opens.
+    void ShowPlanWindow();
+    cutsim::desktop::PlanWindow* PlanWindow() const { return PlanWindow_; }
+
     // The alerts and the error report of every handler.
     cutsim::desktop::Dialogs Messages;
 
@@ -122,6 +130,14 @@ class TForm1 : public QWidget, public DrillingDisplay {
     int Series2 = -1;                       // torque, N·m, on the right axis
     QTimer* Timer1;                         // the run: one Tick every 50 ms
 
+  signals:
+    // A tick of the run is over (the model may have stopped the run in it).
+    void Ticked();
+    // The model raised an alert; emitted before its box opens.
+    void Alerted(const QString& text, cutsim::AlertKind kind);
+    // "Polazno stanje" has put the run back to its start position.
+    void RunReset();
+
   private:
     void CreateControls();
     void SetUpChart();
@@ -132,6 +148,9 @@ class TForm1 : public QWidget, public DrillingDisplay {
     DrillingSimulation Simulation_;
     cutsim::desktop::Bitmap FrameBitmap;
     TForm2* HelpWindow_ = nullptr;
+    // The experiment plan over this window's regime, and its window (a child of this one).
+    std::unique_ptr<DrillingPlan> Plan_;
+    cutsim::desktop::PlanWindow* PlanWindow_ = nullptr;
     // The traces as they stood at the last RefreshOscilloscope: axial force and torque.
     QList<QPointF> ForcePoints_;
     QList<QPointF> TorquePoints_;

@@ -16,9 +16,11 @@
 #include "common/desktop/Controls.h"
 #include "common/desktop/Image.h"
 #include "common/desktop/Oscilloscope.h"
+#include "common/desktop/PlanWindow.h"
 #include "common/desktop/SpinEdit.h"
 #include "millsim/model/MillingTables.h"
 #include "millsim/view/ProcessView.h"
+#include "millsim/window/MillingPlan.h"
 #include "millsim/window/Unit2.h"
 
 namespace millsim {
@@ -86,7 +88,10 @@ TForm1::TForm1(cutsim::desktop::MessagePresenter presenter, QWidget* parent)
     Button1->setFocus();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The plan window goes before the plan it shows.
+    delete PlanWindow_;
+}
 
 void TForm1::CreateControls() {
     Image1 = new cutsim::desktop::Image(ViewWidthPx, ViewHeightPx, this);
@@ -236,6 +241,8 @@ void TForm1::RefreshOscilloscope() {
     cutsim::desktop::TakePoints(ForcePoints_, Simulation_.TimeAxis, Simulation_.ForceTrace);
     cutsim::desktop::TakePoints(DepthPoints_, Simulation_.TimeAxis, Simulation_.DepthTrace);
     cutsim::desktop::TakePoints(MeanForcePoints_, Simulation_.TimeAxis, Simulation_.MeanForceTrace);
+    // Only a tick refreshes the chart with the refill held; each of its sub-steps is a sample.
+    if (ChartRefillHeld_) emit SampleTaken();
     if (ChartRefillHeld_) {
         ChartRefillPending_ = true;
         return;
@@ -311,7 +318,10 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::Button5Click() {
-    Messages.Guard([this] { Simulation_.Reset(); });
+    Messages.Guard([this] {
+        Simulation_.Reset();
+        emit RunReset();
+    });
 }
 
 void TForm1::Timer1Timer() {
@@ -328,6 +338,7 @@ void TForm1::Timer1Timer() {
         }
         ReleaseChartRefill();
     });
+    emit Ticked();
 }
 
 void TForm1::ReleaseChartRefill() {
@@ -355,6 +366,20 @@ void TForm1::Button2Click() {
         HelpWindow_->show();
         HelpWindow_->raise();
         HelpWindow_->activateWindow();
+    });
+}
+
+void TForm1::ShowPlanWindow() {
+    Messages.Guard([this] {
+        if (PlanWindow_ == nullptr) {
+            Plan_ = std::make_unique<MillingPlan>(*this);
+            PlanWindow_ = new cutsim::desktop::PlanWindow(*Plan_, {}, this);
+        } else {
+            PlanWindow_->TakeBase();
+        }
+        PlanWindow_->show();
+        PlanWindow_->raise();
+        PlanWindow_->activateWindow();
     });
 }
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPointF>
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,7 @@ class QTimer;
 
 namespace cutsim::desktop {
 class Image;
+class PlanWindow;
 class Oscilloscope;
 class SpinEdit;
 }  // namespace cutsim::desktop
@@ -28,6 +30,7 @@ class SpinEdit;
 namespace millsim {
 
 class TForm2;
+class MillingPlan;
 
 // The main window of the face-milling simulator. It owns the one MillingSimulation of the
 // program and the view's frame bitmap, forwards every control event to one model operation,
@@ -79,6 +82,11 @@ class TForm1 : public QWidget, public MillingDisplay {
     void Button1Click();
     void Button2Click();
 
+    // Opens the window of the experiment plan, made on first use; it takes this window's
+    // regime as the plan's base each time it opens.
+    void ShowPlanWindow();
+    cutsim::desktop::PlanWindow* PlanWindow() const { return PlanWindow_; }
+
     // The alerts and the error report of every handler.
     cutsim::desktop::Dialogs Messages;
 
@@ -121,6 +129,16 @@ class TForm1 : public QWidget, public MillingDisplay {
     int Series3 = -1;                       // mean force over a revolution, N, left axis
     QTimer* Timer1;                         // the run: one Tick every 50 ms
 
+  signals:
+    // A tick has added a sample to the traces; the newest sample of the model is that sample.
+    void SampleTaken();
+    // A tick of the run is over (the model may have stopped the run in it).
+    void Ticked();
+    // The model raised an alert; emitted before its box opens.
+    void Alerted(const QString& text, cutsim::AlertKind kind);
+    // "Polazno stanje" has put the run back to its start position.
+    void RunReset();
+
   private:
     void CreateControls();
     void SetUpChart();
@@ -135,6 +153,9 @@ class TForm1 : public QWidget, public MillingDisplay {
     MillingSimulation Simulation_;
     cutsim::desktop::Bitmap FrameBitmap;
     TForm2* HelpWindow_ = nullptr;
+    // The experiment plan over this window's regime, and its window (a child of this one).
+    std::unique_ptr<MillingPlan> Plan_;
+    cutsim::desktop::PlanWindow* PlanWindow_ = nullptr;
     // The traces as they stood at the last RefreshOscilloscope: force, depth sum, mean force.
     QList<QPointF> ForcePoints_;
     QList<QPointF> DepthPoints_;

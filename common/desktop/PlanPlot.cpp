@@ -1,0 +1,183 @@
+#include "common/desktop/PlanPlot.h"
+
+#include <qcustomplot.h>
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QTemporaryFile>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace cutsim::desktop {
+
+namespace {
+
+constexpr double kRangeMargin = 1.15;  // the logarithmic ranges reach this factor past the data
+constexpr double kMarkerSizePx = 7.0;
+
+QString Text(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void SetLogAxis(QCPAxis* axis, const QString& label, double low, double high) {
+    axis->setScaleType(QCPAxis::stLogarithmic);
+    QSharedPointer<QCPAxisTickerLog> ticker(new QCPAxisTickerLog);
+    ticker->setSubTickCount(8);
+    axis->setTicker(ticker);
+    axis->setNumberFormat(QStringLiteral("g"));
+    axis->setNumberPrecision(4);
+    axis->setLabel(label);
+    if (!(low > 0.0) || !(high > 0.0) || !std::isfinite(low) || !std::isfinite(high)) {
+        low = 1.0;
+        high = 10.0;
+    }
+    if (high <= low * kRangeMargin) {
+        low /= kRangeMargin;
+        high *= kRangeMargin;
+    }
+    axis->setRange(low / kRangeMargin, high * kRangeMargin);
+}
+
+}  // namespace
+
+PlanPlot::PlanPlot(QWidget* parent) : QWidget(parent) {
+    auto* label = new QLabel(QStringLiteral("&Grafik:"), this);
+    ViewBox = new QComboBox(this);
+    label->setBuddy(ViewBox);
+    Chart = new QCustomPlot(this);
+    Chart->setLocale(QLocale());
+    Chart->setMinimumSize(320, 220);
+    auto* top = new QHBoxLayout;
+    top->addWidget(label);
+    top->addWidget(ViewBox, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(top);
+    layout->addWidget(Chart, 1);
+    connect(ViewBox, &QComboBox::activated, this, &PlanPlot::ViewChanged);
+}
+
+void PlanPlot::Clear() {
+    Chart->clearGraphs();
+    Chart->clearItems();
+    Chart->replot();
+}
+
+void PlanPlot::Show(const lab::ExperimentReport& report, int response, char decimalSeparator) {
+    (void)decimalSeparator;  // the chart writes its numbers in the user's locale
+    const lab::Response& r = report.Responses[static_cast<std::size_t>(response)];
+    const lab::PowerLawFit& fit = report.Fits[static_cast<std::size_t>(response)];
+
+    // The list of views: measured against fitted, then each factor.
+    QStringList views{Text(r.Symbol + " izmereno prema regresiji")};
+    for (const lab::PlanFactor& f : report.Plan.Factors) {
+        views << Text(r.Symbol + " prema " + f.Definition.Symbol);
+    }
+    QStringList current;
+    for (int i = 0; i < ViewBox->count(); ++i) current << ViewBox->itemText(i);
+    if (current != views) {
+        const int view = ViewBox->currentIndex();
+        const QSignalBlocker blocker(ViewBox);
+        ViewBox->clear();
+        ViewBox->addItems(views);
+        ViewBox->setCurrentIndex(view >= 0 && view < views.size() ? view : 0);
+    }
+    const int view = std::max(0, ViewBox->currentIndex());
+
+    Chart->clearGraphs();
+    Chart->clearItems();
+    QVector<double> x;
+    QVector<double> y;
+    QVector<double> fx;
+    QVector<double> fy;
+    double low = std::numeric_limits<double>::infinity();
+    double high = 0.0;
+    double xLow = std::numeric_limits<double>::infinity();
+    double xHigh = 0.0;
+    for (std::size_t row = 0; row < report.Runs.size(); ++row) {
+        const std::optional<lab::RunRecord>& run = report.Runs[row];
+        if (!run || !run->Outcome.Measured) continue;
+        const double reading = run->Readings[static_cast<std::size_t>(response)];
+        const std::optional<double> fitted =
+            fit.Ok && row < fit.Fitted.size() ? fit.Fitted[row] : std::nullopt;
+        double across = 0.0;
+        if (view == 0) {
+            if (!fitted) continue;
+            across = *fitted;
+        } else {
+            across = run->Outcome.FactorValues[static_cast<std::size_t>(view - 1)];
+            if (fitted) {
+                fx << across;
+                fy << *fitted;
+                low = std::min(low, *fitted);
+                high = std::max(high, *fitted);
+            }
+        }
+        x << across;
+        y << reading;
+        low = std::min(low, reading);
+        high = std::max(high, reading);
+        xLow = std::min(xLow, across);
+        xHigh = std::max(xHigh, across);
+    }
+
+    const QString unit = Text(r.Symbol + ", " + r.Unit);
+    if (view == 0) {
+        // Both axes over the same range, so that the diagonal is the perfect fit.
+        xLow = std::min(xLow, low);
+        xHigh = std::max(xHigh, high);
+        SetLogAxis(Chart->xAxis, Text(r.Symbol + " regresija, " + r.Unit), xLow, xHigh);
+        SetLogAxis(Chart->yAxis, Text(r.Symbol + " izmereno, " + r.Unit), xLow, xHigh);
+        QCPGraph* diagonal = Chart->addGraph();
+        diagonal->setPen(QPen(QColor(0x90, 0x90, 0x90), 1, Qt::DashLine));
+        diagonal->setName(QStringLiteral("izmereno = regresija"));
+        diagonal->setData(
+            {xLow / kRangeMargin / kRangeMargin, xHigh * kRangeMargin * kRangeMargin},
+            {xLow / kRangeMargin / kRangeMargin, xHigh * kRangeMargin * kRangeMargin});
+    } else {
+        const lab::FactorDefinition& d =
+            report.Plan.Factors[static_cast<std::size_t>(view - 1)].Definition;
+        SetLogAxis(Chart->xAxis, Text(d.Symbol + ", " + d.Unit), xLow, xHigh);
+        SetLogAxis(Chart->yAxis, unit, low, high);
+        QCPGraph* fitted = Chart->addGraph();
+        fitted->setLineStyle(QCPGraph::lsNone);
+        fitted->setScatterStyle(
+            QCPScatterStyle(QCPScatterStyle::ssCross, QColor(0xC0, 0x30, 0x30), kMarkerSizePx));
+        fitted->setName(QStringLiteral("regresija"));
+        fitted->setData(fx, fy);
+    }
+    QCPGraph* measured = Chart->addGraph();
+    measured->setLineStyle(QCPGraph::lsNone);
+    measured->setScatterStyle(
+        QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(QColor(0x20, 0x50, 0xA0), 1.5),
+                        QBrush(QColor(0x20, 0x50, 0xA0, 0x50)), kMarkerSizePx));
+    measured->setName(QStringLiteral("izmereno"));
+    measured->setData(x, y);
+    Chart->legend->setVisible(true);
+    Chart->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
+    Chart->replot();
+}
+
+bool PlanPlot::PngBytes(QByteArray& bytes, int scale) const {
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) return false;
+    const QPixmap picture = Chart->toPixmap(Chart->width(), Chart->height(), scale);
+    return !picture.isNull() && picture.save(&buffer, "PNG");
+}
+
+bool PlanPlot::PdfBytes(QByteArray& bytes) const {
+    QTemporaryFile file;
+    if (!file.open()) return false;
+    file.close();
+    if (!Chart->savePdf(file.fileName(), Chart->width(), Chart->height())) return false;
+    if (!file.open()) return false;
+    bytes = file.readAll();
+    return !bytes.isEmpty();
+}
+
+}  // namespace cutsim::desktop

@@ -1,0 +1,742 @@
+#include "common/desktop/PlanWindow.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "common/desktop/Controls.h"
+#include "common/desktop/PlanPlot.h"
+#include "common/lab/Scatter.h"
+
+namespace cutsim::desktop {
+
+namespace {
+
+constexpr double kDefaultSigmaPercent = 2.0;
+constexpr double kSigmaStepPercent = 0.5;
+constexpr double kMinSigmaPercent = 0.1;
+constexpr int kNewSeedLimit = 1000000;  // a new seed short enough to dictate
+// Default levels: at these fractions of a continuous control's range.
+constexpr double kDefaultLowFraction = 0.2;
+constexpr double kDefaultHighFraction = 0.4;
+constexpr int kResidualDecimals = 4;
+constexpr int kExponentDecimals = 3;
+constexpr int kRSquaredDecimals = 4;
+constexpr int kPlotScale = 2;  // a saved PNG at twice the plot's size on screen
+
+const QColor kNotMeasuredColour(0xA0, 0x20, 0x20);
+const QColor kPendingColour(0x20, 0x50, 0xA0);
+
+QString Text(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A reading with the decimals its size needs: 4726,9 N, 38,21 N·m, 4,215 N·m.
+QString ReadingText(double value, char separator) {
+    const double size = std::fabs(value);
+    const int decimals = size >= 100.0 ? 1 : size >= 10.0 ? 2 : 3;
+    return Text(lab::FixedText(value, decimals, separator));
+}
+
+QString LevelText(const lab::FactorDefinition& definition, std::int32_t units, char separator) {
+    return Text(lab::FixedText(definition.Value(units), definition.Decimals(), separator));
+}
+
+QString CodedText(int coded) {
+    return coded < 0   ? QStringLiteral("−1")
+           : coded > 0 ? QStringLiteral("+1")
+                       : QStringLiteral("0");
+}
+
+std::int32_t RoundedToStep(const lab::FactorDefinition& d, double units) {
+    const double steps = std::round((units - d.Min) / d.Step);
+    return std::clamp(d.Min + static_cast<std::int32_t>(steps) * d.Step, d.Min, d.Max);
+}
+
+QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignRight) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    return item;
+}
+
+}  // namespace
+
+PlanWindow::PlanWindow(PlanProgram& program, MessagePresenter presenter, QWidget* parent)
+    : QWidget(parent, Qt::Window), Program_(program), Presenter_(std::move(presenter)) {
+    setObjectName(QStringLiteral("PlanWindow"));
+    setWindowTitle(QStringLiteral("Plan eksperimenta — ") + Program_.ProgramName());
+    CreateControls();
+    Program_.SetRunEnded(
+        [this](int run, lab::RunOutcome outcome) { RecordRow(run, std::move(outcome)); });
+    TakeBase();
+}
+
+PlanWindow::~PlanWindow() {
+    Program_.SetRunEnded({});
+    Program_.StopWatching();
+}
+
+void PlanWindow::CreateControls() {
+    auto* base = new QGroupBox(QStringLiteral("Polazni režim"), this);
+    BaseLabel = new QLabel(base);
+    BaseLabel->setTextFormat(Qt::PlainText);
+    BaseLabel->setWordWrap(true);
+    TakeBaseButton = new QPushButton(QStringLiteral("Preuzmi iz &glavnog prozora"), base);
+    TakeBaseButton->setToolTip(
+        QStringLiteral("Materijali, vrsta obrade i vrednosti koje se ne menjaju u planu"));
+    auto* baseLayout = new QVBoxLayout(base);
+    baseLayout->addWidget(BaseLabel);
+    baseLayout->addWidget(TakeBaseButton, 0, Qt::AlignLeft);
+
+    auto* factors = new QGroupBox(QStringLiteral("Faktori (1 do 4)"), this);
+    FactorGrid_ = new QGridLayout(factors);
+    FactorGrid_->addWidget(new QLabel(QStringLiteral("Faktor"), factors), 0, 0);
+    FactorGrid_->addWidget(new QLabel(QStringLiteral("Donji nivo"), factors), 0, 1);
+    FactorGrid_->addWidget(new QLabel(QStringLiteral("Gornji nivo"), factors), 0, 2);
+    FactorGrid_->addWidget(new QLabel(QStringLiteral("Centar"), factors), 0, 3);
+    auto* centreLabel = new QLabel(QStringLiteral("Ponavljanja u &centru:"), factors);
+    CentreRunsBox = new QSpinBox(factors);
+    CentreRunsBox->setRange(0, lab::kMaxCentreRuns);
+    CentreRunsBox->setValue(lab::kDefaultCentreRuns);
+    centreLabel->setBuddy(CentreRunsBox);
+
+    auto* scatter = new QGroupBox(QStringLiteral("Rasipanje merenja"), this);
+    ScatterBox = new QCheckBox(QStringLiteral("&Simulirano rasipanje očitavanja"), scatter);
+    auto* sigmaLabel = new QLabel(QStringLiteral("σ, %:"), scatter);
+    SigmaBox = new QDoubleSpinBox(scatter);
+    SigmaBox->setDecimals(1);
+    SigmaBox->setRange(kMinSigmaPercent, lab::kMaxSigmaPercent);
+    SigmaBox->setSingleStep(kSigmaStepPercent);
+    SigmaBox->setValue(kDefaultSigmaPercent);
+    sigmaLabel->setBuddy(SigmaBox);
+    auto* seedLabel = new QLabel(QStringLiteral("S&eme:"), scatter);
+    SeedBox = new QSpinBox(scatter);
+    SeedBox->setRange(0, std::numeric_limits<std::int32_t>::max());
+    SeedBox->setValue(1);
+    SeedBox->setToolTip(QStringLiteral("Isto seme daje ista očitavanja na svakom računaru"));
+    seedLabel->setBuddy(SeedBox);
+    NewSeedButton = new QPushButton(QStringLiteral("&Novo seme"), scatter);
+    auto* scatterLayout = new QGridLayout(scatter);
+    scatterLayout->addWidget(ScatterBox, 0, 0, 1, 4);
+    scatterLayout->addWidget(sigmaLabel, 1, 0);
+    scatterLayout->addWidget(SigmaBox, 1, 1);
+    scatterLayout->addWidget(seedLabel, 2, 0);
+    scatterLayout->addWidget(SeedBox, 2, 1, 1, 2);
+    scatterLayout->addWidget(NewSeedButton, 2, 3);
+
+    RunAllButton = new QPushButton(QStringLiteral("&Izvedi plan"), this);
+    RunAllButton->setToolTip(QStringLiteral("Izvodi sve opite odjednom, bez prikaza"));
+    SetRegimeButton = new QPushButton(QStringLiteral("&Postavi režim"), this);
+    SetRegimeButton->setToolTip(
+        QStringLiteral("Postavlja režim izabranog opita u glavni prozor; očitavanje se beleži "
+                       "kada opit dostigne merno mesto"));
+    SaveTableButton = new QPushButton(QStringLiteral("Sačuvaj &tabelu (CSV)…"), this);
+    SavePlotButton = new QPushButton(QStringLiteral("Sačuvaj g&rafik (PNG/PDF)…"), this);
+    CloseButton = new QPushButton(QStringLiteral("&Zatvori"), this);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(base);
+    left->addWidget(factors);
+    auto* centreRow = new QHBoxLayout;
+    centreRow->addWidget(centreLabel);
+    centreRow->addWidget(CentreRunsBox);
+    centreRow->addStretch();
+    left->addLayout(centreRow);
+    left->addWidget(scatter);
+    left->addWidget(RunAllButton);
+    left->addWidget(SetRegimeButton);
+    left->addStretch();
+    left->addWidget(SaveTableButton);
+    left->addWidget(SavePlotButton);
+    left->addWidget(CloseButton);
+
+    PlanTable = new QTableWidget(this);
+    PlanTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    PlanTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    PlanTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PlanTable->setAlternatingRowColors(true);
+    PlanTable->verticalHeader()->hide();
+    PlanTable->horizontalHeader()->setStretchLastSection(true);
+
+    auto* fit = new QGroupBox(QStringLiteral("Regresija"), this);
+    auto* responseLabel = new QLabel(QStringLiteral("&Odziv:"), fit);
+    ResponseBox = new QComboBox(fit);
+    responseLabel->setBuddy(ResponseBox);
+    CompareBox = new QCheckBox(QStringLiteral("&uporedi sa modelom"), fit);
+    LawLabel = new QLabel(fit);
+    LawLabel->setTextFormat(Qt::PlainText);
+    LawLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont lawFont = LawLabel->font();
+    lawFont.setPointSizeF(lawFont.pointSizeF() * 1.4);
+    lawFont.setBold(true);
+    LawLabel->setFont(lawFont);
+    FitTable = new QTableWidget(0, 4, fit);
+    FitTable->setHorizontalHeaderLabels({QStringLiteral("Koeficijent"), QStringLiteral("Vrednost"),
+                                         QStringLiteral("Std. greška"), QStringLiteral("Model")});
+    FitTable->verticalHeader()->hide();
+    FitTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FitTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    FitTable->setColumnHidden(3, true);
+    QualityLabel = new QLabel(fit);
+    QualityLabel->setTextFormat(Qt::PlainText);
+    auto* fitTop = new QHBoxLayout;
+    fitTop->addWidget(responseLabel);
+    fitTop->addWidget(ResponseBox);
+    fitTop->addStretch();
+    fitTop->addWidget(CompareBox);
+    auto* fitLayout = new QVBoxLayout(fit);
+    fitLayout->addLayout(fitTop);
+    fitLayout->addWidget(LawLabel);
+    fitLayout->addWidget(FitTable);
+    fitLayout->addWidget(QualityLabel);
+
+    Plot = new PlanPlot(this);
+
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(fit, 2);
+    lower->addWidget(Plot, 3);
+    StatusLabel = new QLabel(this);
+    StatusLabel->setTextFormat(Qt::PlainText);
+    StatusLabel->setWordWrap(true);
+    auto* right = new QVBoxLayout;
+    right->addWidget(PlanTable, 3);
+    right->addLayout(lower, 2);
+    right->addWidget(StatusLabel);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(right, 1);
+
+    connect(TakeBaseButton, &QPushButton::clicked, this, &PlanWindow::TakeBase);
+    connect(CentreRunsBox, &QSpinBox::valueChanged, this, &PlanWindow::Rebuild);
+    connect(ScatterBox, &QCheckBox::toggled, this, [this](bool on) {
+        SigmaBox->setEnabled(on);
+        SeedBox->setEnabled(on);
+        NewSeedButton->setEnabled(on);
+        ApplyScatter();
+    });
+    connect(SigmaBox, &QDoubleSpinBox::valueChanged, this, &PlanWindow::ApplyScatter);
+    connect(SeedBox, &QSpinBox::valueChanged, this, &PlanWindow::ApplyScatter);
+    connect(NewSeedButton, &QPushButton::clicked, this,
+            [this] { SeedBox->setValue(QRandomGenerator::global()->bounded(1, kNewSeedLimit)); });
+    connect(RunAllButton, &QPushButton::clicked, this, &PlanWindow::RunAll);
+    connect(SetRegimeButton, &QPushButton::clicked, this, &PlanWindow::SetSelectedRegime);
+    connect(SaveTableButton, &QPushButton::clicked, this, &PlanWindow::SaveTable);
+    connect(SavePlotButton, &QPushButton::clicked, this, &PlanWindow::SavePlot);
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(ResponseBox, &QComboBox::currentIndexChanged, this, &PlanWindow::ShowReport);
+    connect(CompareBox, &QCheckBox::toggled, this, &PlanWindow::ShowFit);
+    connect(Plot, &PlanPlot::ViewChanged, this, &PlanWindow::ShowReport);
+    SigmaBox->setEnabled(false);
+    SeedBox->setEnabled(false);
+    NewSeedButton->setEnabled(false);
+}
+
+void PlanWindow::TakeBase() {
+    Program_.StopWatching();
+    WatchedRun_ = 0;
+    Program_.TakeBase();
+    BuildFactorRows();
+    const std::vector<lab::Response> responses = Program_.Responses();
+    const int shown = ResponseBox->currentIndex();
+    Building_ = true;
+    ResponseBox->clear();
+    for (const lab::Response& response : responses) {
+        ResponseBox->addItem(Text(response.Symbol + " — " + response.Name + ", " + response.Unit));
+    }
+    ResponseBox->setCurrentIndex(shown >= 0 && shown < ResponseBox->count() ? shown : 0);
+    Building_ = false;
+    Rebuild();
+}
+
+void PlanWindow::BuildFactorRows() {
+    // The factors and their ranges follow the base (enlarging adds t; the cutter sets the
+    // range of s_z): the rows are made anew, keeping what was chosen where it still fits.
+    std::vector<std::pair<std::string, PlanChoice::Factor>> kept;
+    for (const PlanChoice::Factor& f : Choice().Factors) {
+        kept.emplace_back(Definitions_[static_cast<std::size_t>(f.Index)].Symbol, f);
+    }
+    const bool first = FactorRows.empty();
+    for (FactorControls& row : FactorRows) {
+        delete row.Chosen;
+        delete row.Low;
+        delete row.High;
+        delete row.Centre;
+    }
+    FactorRows.clear();
+    Definitions_ = Program_.Factors();
+
+    Building_ = true;
+    QWidget* box = FactorGrid_->parentWidget();
+    for (std::size_t i = 0; i < Definitions_.size(); ++i) {
+        const lab::FactorDefinition& d = Definitions_[i];
+        FactorControls row;
+        row.Chosen = new QCheckBox(Text(d.Symbol + " — " + d.Name + ", " + d.Unit), box);
+        const auto makeLevel = [&](std::int32_t units) -> QWidget* {
+            if (d.IsDiscrete()) {
+                auto* combo = new QComboBox(box);
+                for (std::int32_t allowed : d.Allowed) {
+                    combo->addItem(LevelText(d, allowed, DecimalSeparator()), allowed);
+                }
+                combo->setCurrentIndex(std::max(0, combo->findData(units)));
+                connect(combo, &QComboBox::currentIndexChanged, this, &PlanWindow::Rebuild);
+                return combo;
+            }
+            auto* spin = new QDoubleSpinBox(box);
+            spin->setDecimals(d.Decimals());
+            spin->setRange(d.Value(d.Min), d.Value(d.Max));
+            spin->setSingleStep(static_cast<double>(d.Step) / d.Scale);
+            spin->setValue(d.Value(units));
+            spin->setAccelerated(true);
+            connect(spin, &QDoubleSpinBox::valueChanged, this, &PlanWindow::Rebuild);
+            return spin;
+        };
+        std::int32_t low = 0;
+        std::int32_t high = 0;
+        if (d.IsDiscrete()) {
+            const std::size_t n = d.Allowed.size();
+            low = d.Allowed[n >= 4 ? 1 : 0];
+            high = d.Allowed[n >= 4 ? 3 : n - 1];
+        } else {
+            low = RoundedToStep(d, d.Min + (d.Max - d.Min) * kDefaultLowFraction);
+            high = RoundedToStep(d, d.Min + (d.Max - d.Min) * kDefaultHighFraction);
+        }
+        bool chosen = first && i < 2;
+        for (const auto& [symbol, f] : kept) {
+            if (symbol != d.Symbol) continue;
+            chosen = true;
+            low = f.Low;
+            high = f.High;
+        }
+        row.Low = makeLevel(low);
+        row.High = makeLevel(high);
+        row.Centre = new QLabel(box);
+        row.Centre->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        row.Chosen->setChecked(chosen);
+        connect(row.Chosen, &QCheckBox::toggled, this, &PlanWindow::Rebuild);
+        const int line = static_cast<int>(i) + 1;
+        FactorGrid_->addWidget(row.Chosen, line, 0);
+        FactorGrid_->addWidget(row.Low, line, 1);
+        FactorGrid_->addWidget(row.High, line, 2);
+        FactorGrid_->addWidget(row.Centre, line, 3);
+        FactorRows.push_back(row);
+    }
+    // The keyboard goes through the rows in order: chosen, low, high.
+    QWidget* previous = TakeBaseButton;
+    for (const FactorControls& row : FactorRows) {
+        for (QWidget* next : {static_cast<QWidget*>(row.Chosen), row.Low, row.High}) {
+            setTabOrder(previous, next);
+            previous = next;
+        }
+    }
+    setTabOrder(previous, CentreRunsBox);
+    Building_ = false;
+}
+
+std::int32_t PlanWindow::LevelOf(int factor, const QWidget* control) const {
+    const lab::FactorDefinition& d = Definitions_[static_cast<std::size_t>(factor)];
+    if (const auto* combo = qobject_cast<const QComboBox*>(control)) {
+        return combo->currentData().toInt();
+    }
+    const auto* spin = qobject_cast<const QDoubleSpinBox*>(control);
+    return static_cast<std::int32_t>(std::lround(spin->value() * d.Scale));
+}
+
+void PlanWindow::SetLevels(int factor, std::int32_t low, std::int32_t high) {
+    const FactorControls& row = FactorRows[static_cast<std::size_t>(factor)];
+    const lab::FactorDefinition& d = Definitions_[static_cast<std::size_t>(factor)];
+    for (const auto& [control, units] : {std::pair{row.Low, low}, std::pair{row.High, high}}) {
+        if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            combo->setCurrentIndex(combo->findData(units));
+        } else {
+            qobject_cast<QDoubleSpinBox*>(control)->setValue(d.Value(units));
+        }
+    }
+}
+
+PlanChoice PlanWindow::Choice() const {
+    PlanChoice choice;
+    for (std::size_t i = 0; i < FactorRows.size(); ++i) {
+        const FactorControls& row = FactorRows[i];
+        if (!row.Chosen->isChecked()) continue;
+        const int index = static_cast<int>(i);
+        choice.Factors.push_back({index, LevelOf(index, row.Low), LevelOf(index, row.High)});
+    }
+    choice.CentreRuns = CentreRunsBox->value();
+    choice.SigmaPercent = ScatterBox->isChecked() ? SigmaBox->value() : 0.0;
+    choice.Seed = static_cast<std::uint64_t>(SeedBox->value());
+    return choice;
+}
+
+int PlanWindow::ShownResponse() const {
+    return std::max(0, ResponseBox->currentIndex());
+}
+
+void PlanWindow::Rebuild() {
+    if (Building_) return;
+    Program_.StopWatching();
+    WatchedRun_ = 0;
+    const PlanChoice choice = Choice();
+
+    // No more than four factors: the others cannot be chosen while four are.
+    const bool full = static_cast<int>(choice.Factors.size()) >= lab::kMaxFactors;
+    for (const FactorControls& row : FactorRows) {
+        row.Chosen->setEnabled(row.Chosen->isChecked() || !full);
+        row.Low->setEnabled(row.Chosen->isChecked());
+        row.High->setEnabled(row.Chosen->isChecked());
+    }
+    for (std::size_t i = 0; i < FactorRows.size(); ++i) {
+        const lab::PlanFactor factor{Definitions_[i],
+                                     LevelOf(static_cast<int>(i), FactorRows[i].Low),
+                                     LevelOf(static_cast<int>(i), FactorRows[i].High)};
+        const bool usable = FactorRows[i].Chosen->isChecked() && !lab::LevelProblem(factor);
+        FactorRows[i].Centre->setText(
+            usable ? LevelText(factor.Definition, lab::CentreLevel(factor), DecimalSeparator())
+                   : QString());
+    }
+
+    std::string problem;
+    Plan_ = Program_.MakePlan(choice, &problem);
+    if (Plan_) {
+        Report_ = Program_.NewReport(choice, *Plan_);
+        const int k = static_cast<int>(Plan_->Factors.size());
+        ShowStatus(QStringLiteral("Plan: 2^%1 + %2 = %3 opita. „Izvedi plan“ izvodi sve opite; "
+                                  "„Postavi režim“ izvodi izabrani opit u glavnom prozoru.")
+                       .arg(k)
+                       .arg(Plan_->CentreRuns)
+                       .arg(Plan_->Rows.size()));
+    } else {
+        Report_.reset();
+        ShowStatus(Text(problem));
+    }
+    RunAllButton->setEnabled(Plan_.has_value());
+    SetRegimeButton->setEnabled(Plan_.has_value());
+    ShowReport();
+}
+
+void PlanWindow::ApplyScatter() {
+    if (Building_ || !Plan_ || !Report_) return;
+    // The runs keep what the model gave; only the scatter on the readings is drawn anew.
+    lab::ExperimentReport report = Program_.NewReport(Choice(), *Plan_);
+    for (std::size_t r = 0; r < Report_->Runs.size(); ++r) {
+        if (!Report_->Runs[r]) continue;
+        lab::RecordRun(report, static_cast<int>(r) + 1, Report_->Runs[r]->Outcome);
+    }
+    Report_ = std::move(report);
+    ShowReport();
+}
+
+void PlanWindow::RunAll() {
+    if (!Plan_) return;
+    Program_.StopWatching();
+    WatchedRun_ = 0;
+    Report_ = Program_.RunPlan(Choice(), *Plan_);
+    int missing = 0;
+    for (const std::optional<lab::RunRecord>& run : Report_->Runs) {
+        if (!run || !run->Outcome.Measured) ++missing;
+    }
+    ShowStatus(missing == 0 ? QStringLiteral("Izvedeno je svih %1 opita.").arg(Report_->Runs.size())
+                            : QStringLiteral("Izvedeno je %1 opita; %2 nije izmereno (razlog u "
+                                             "napomeni) i ne ulazi u regresiju.")
+                                  .arg(Report_->Runs.size())
+                                  .arg(missing));
+    ShowReport();
+}
+
+void PlanWindow::SetSelectedRegime() {
+    if (!Plan_ || !Report_) return;
+    const int index = PlanTable->currentRow();
+    if (index < 0 || index >= static_cast<int>(Plan_->Rows.size())) {
+        ShowStatus(QStringLiteral("Izaberite opit u tabeli plana."));
+        return;
+    }
+    const lab::PlanRow& row = Plan_->Rows[static_cast<std::size_t>(index)];
+    WatchedRun_ = 0;
+    if (const std::optional<std::string> problem = Program_.SetRegime(Choice(), *Plan_, row)) {
+        // A level the controls cannot take is the row's result, as in a headless run.
+        lab::RunOutcome outcome;
+        outcome.Note = *problem;
+        outcome.FactorValues = row.Levels;
+        RecordRow(row.Run, std::move(outcome));
+        return;
+    }
+    WatchedRun_ = row.Run;
+    ShowStatus(QStringLiteral("Režim opita %1 je postavljen u glavnom prozoru. Pokrenite "
+                              "„Proces“; očitavanje se beleži kada opit dostigne merno mesto.")
+                   .arg(row.Run));
+    ShowReport();
+}
+
+void PlanWindow::RecordRow(int run, lab::RunOutcome outcome) {
+    if (!Report_ || run < 1 || run > static_cast<int>(Report_->Runs.size())) return;
+    if (run == WatchedRun_) WatchedRun_ = 0;
+    const bool measured = outcome.Measured;
+    const QString note = Text(outcome.Note);
+    lab::RecordRun(*Report_, run, std::move(outcome));
+    ShowStatus(measured ? QStringLiteral("Opit %1 je izmeren.").arg(run)
+                        : QStringLiteral("Opit %1 nije izmeren: %2").arg(run).arg(note));
+    ShowReport();
+}
+
+void PlanWindow::ShowReport() {
+    if (Building_) return;
+    const char separator = DecimalSeparator();
+    const std::vector<lab::ReportHeading> headings = Program_.Headings(Choice(), separator);
+    QStringList lines;
+    for (const lab::ReportHeading& heading : headings) {
+        lines << Text(heading.Name) + QStringLiteral(": ") + Text(heading.Value);
+    }
+    BaseLabel->setText(lines.join(QLatin1Char('\n')));
+
+    const int previousRow = PlanTable->currentRow();
+    PlanTable->clear();
+    if (!Report_) {
+        PlanTable->setRowCount(0);
+        PlanTable->setColumnCount(0);
+        ShowFit();
+        return;
+    }
+    const lab::ExperimentReport& report = *Report_;
+    const int shown = std::min<int>(ShownResponse(), static_cast<int>(report.Responses.size()) - 1);
+    const lab::Response& response = report.Responses[static_cast<std::size_t>(shown)];
+    const lab::PowerLawFit& fit = report.Fits[static_cast<std::size_t>(shown)];
+
+    QStringList header{QStringLiteral("Opit"), QStringLiteral("Vrsta")};
+    for (const lab::PlanFactor& f : report.Plan.Factors) {
+        header << Text(f.Definition.Symbol + ", " + f.Definition.Unit);
+    }
+    for (const lab::Response& r : report.Responses) header << Text(r.Symbol + ", " + r.Unit);
+    header << Text(response.Symbol + " regresija, " + response.Unit)
+           << Text("ostatak ln " + response.Symbol) << QStringLiteral("Napomena");
+    PlanTable->setColumnCount(static_cast<int>(header.size()));
+    PlanTable->setHorizontalHeaderLabels(header);
+    PlanTable->setRowCount(static_cast<int>(report.Plan.Rows.size()));
+
+    for (std::size_t r = 0; r < report.Plan.Rows.size(); ++r) {
+        const lab::PlanRow& row = report.Plan.Rows[r];
+        const std::optional<lab::RunRecord>& run = report.Runs[r];
+        const int line = static_cast<int>(r);
+        int column = 0;
+        PlanTable->setItem(line, column++, Cell(QString::number(row.Run)));
+        PlanTable->setItem(line, column++,
+                           Cell(row.Centre ? QStringLiteral("centar") : QStringLiteral("faktorski"),
+                                Qt::AlignLeft));
+        for (std::size_t f = 0; f < report.Plan.Factors.size(); ++f) {
+            PlanTable->setItem(
+                line, column++,
+                Cell(LevelText(report.Plan.Factors[f].Definition, row.Units[f], separator) +
+                     QStringLiteral("  (") + CodedText(row.Coded[f]) + QLatin1Char(')')));
+        }
+        const bool measured = run && run->Outcome.Measured;
+        for (std::size_t q = 0; q < report.Responses.size(); ++q) {
+            PlanTable->setItem(
+                line, column++,
+                Cell(measured ? ReadingText(run->Readings[q], separator) : QString()));
+        }
+        // A row outside the fit shows neither its fitted value nor its residual.
+        QString fittedText;
+        QString residualText;
+        if (fit.Ok && r < fit.Fitted.size() && fit.Fitted[r] && fit.Residuals[r]) {
+            fittedText = ReadingText(fit.Fitted[r].value(), separator);
+            residualText =
+                Text(lab::FixedText(fit.Residuals[r].value(), kResidualDecimals, separator));
+        }
+        PlanTable->setItem(line, column++, Cell(fittedText));
+        PlanTable->setItem(line, column++, Cell(residualText));
+        QString note;
+        QColor colour;
+        if (run && !run->Outcome.Measured) {
+            note = QStringLiteral("nije izmeren: ") + Text(run->Outcome.Note);
+            colour = kNotMeasuredColour;
+        } else if (run) {
+            note = Text(run->Outcome.Note);
+        } else if (row.Run == WatchedRun_) {
+            note = QStringLiteral("postavljen u glavnom prozoru, čeka merno mesto");
+            colour = kPendingColour;
+        }
+        QTableWidgetItem* noteCell = Cell(note, Qt::AlignLeft);
+        if (colour.isValid()) {
+            for (int c = 0; c < column; ++c) PlanTable->item(line, c)->setForeground(colour);
+            noteCell->setForeground(colour);
+        }
+        PlanTable->setItem(line, column, noteCell);
+    }
+    PlanTable->resizeColumnsToContents();
+    if (previousRow >= 0 && previousRow < PlanTable->rowCount()) {
+        PlanTable->selectRow(previousRow);
+    }
+    ShowFit();
+}
+
+void PlanWindow::ShowFit() {
+    if (Building_) return;
+    const char separator = DecimalSeparator();
+    FitTable->setColumnHidden(3, !CompareBox->isChecked());
+    FitTable->setRowCount(0);
+    if (!Report_) {
+        LawLabel->setText(QString());
+        QualityLabel->setText(QString());
+        Plot->Clear();
+        return;
+    }
+    const lab::ExperimentReport& report = *Report_;
+    const int shown = std::min<int>(ShownResponse(), static_cast<int>(report.Responses.size()) - 1);
+    const lab::Response& response = report.Responses[static_cast<std::size_t>(shown)];
+    const lab::PowerLawFit& fit = report.Fits[static_cast<std::size_t>(shown)];
+    std::vector<std::string> symbols;
+    for (const lab::PlanFactor& f : report.Plan.Factors) symbols.push_back(f.Definition.Symbol);
+    Plot->Show(report, shown, separator);
+
+    bool anyRun = false;
+    for (const std::optional<lab::RunRecord>& run : report.Runs) anyRun = anyRun || run;
+    if (!fit.Ok) {
+        LawLabel->setText(anyRun ? Text(response.Symbol + ": " + fit.Problem)
+                                 : QStringLiteral("Plan još nije izveden."));
+        QualityLabel->setText(QString());
+        return;
+    }
+    LawLabel->setText(LawText());
+
+    const std::vector<std::optional<double>> model = CompareBox->isChecked()
+                                                         ? Program_.ModelExponents(Choice(), shown)
+                                                         : std::vector<std::optional<double>>{};
+    const auto errorText = [&](double error) {
+        return fit.HasStandardErrors ? QStringLiteral("± ") +
+                                           Text(lab::FixedText(error, kExponentDecimals, separator))
+                                     : QStringLiteral("—");
+    };
+    FitTable->setRowCount(static_cast<int>(symbols.size()) + 1);
+    FitTable->setItem(0, 0, Cell(Text("C (konstanta)"), Qt::AlignLeft));
+    FitTable->setItem(0, 1, Cell(Text(lab::ConstantText(fit.Constant, separator))));
+    FitTable->setItem(
+        0, 2,
+        Cell(fit.HasStandardErrors ? Text("ln C: ± " + lab::FixedText(fit.LogConstantStandardError,
+                                                                      kExponentDecimals, separator))
+                                   : QStringLiteral("—")));
+    FitTable->setItem(0, 3, Cell(QStringLiteral("—")));
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        const int line = static_cast<int>(i) + 1;
+        FitTable->setItem(line, 0, Cell(Text("eksponent uz " + symbols[i]), Qt::AlignLeft));
+        FitTable->setItem(
+            line, 1, Cell(Text(lab::FixedText(fit.Exponents[i], kExponentDecimals, separator))));
+        FitTable->setItem(
+            line, 2, Cell(errorText(fit.HasStandardErrors ? fit.ExponentStandardErrors[i] : 0)));
+        const bool known = i < model.size() && model[i].has_value();
+        FitTable->setItem(line, 3,
+                          Cell(known ? Text(lab::FixedText(*model[i], kExponentDecimals, separator))
+                                     : QStringLiteral("nije član zakona")));
+    }
+    FitTable->resizeRowsToContents();
+
+    QString quality = fit.RSquared
+                          ? QStringLiteral("R² = ") +
+                                Text(lab::FixedText(*fit.RSquared, kRSquaredDecimals, separator))
+                          : QStringLiteral("R² nije određen (sva očitavanja jednaka)");
+    quality += QStringLiteral(" · opita u regresiji: %1 · stepeni slobode: %2")
+                   .arg(fit.Runs)
+                   .arg(fit.DegreesOfFreedom);
+    if (!fit.HasStandardErrors) {
+        quality += QStringLiteral(" · bez std. grešaka (nema više opita nego koeficijenata)");
+    }
+    QualityLabel->setText(quality);
+}
+
+QString PlanWindow::LawText() const {
+    if (!Report_) return {};
+    const int shown =
+        std::min<int>(ShownResponse(), static_cast<int>(Report_->Responses.size()) - 1);
+    const lab::PowerLawFit& fit = Report_->Fits[static_cast<std::size_t>(shown)];
+    if (!fit.Ok) return Text(fit.Problem);
+    std::vector<std::string> symbols;
+    for (const lab::PlanFactor& f : Report_->Plan.Factors) symbols.push_back(f.Definition.Symbol);
+    return Text(lab::LawText(Report_->Responses[static_cast<std::size_t>(shown)].Symbol, symbols,
+                             fit, DecimalSeparator()));
+}
+
+void PlanWindow::ShowStatus(const QString& text) {
+    StatusLabel->setText(text);
+}
+
+void PlanWindow::SaveTable() {
+    if (!Report_) return;
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Sačuvaj tabelu plana"),
+                                     Program_.ProgramName() + QStringLiteral("-plan.csv"),
+                                     QStringLiteral("CSV tabela (*.csv);;Sve datoteke (*)"));
+    if (!path.isEmpty()) SaveTableTo(path);
+}
+
+void PlanWindow::SavePlot() {
+    QString filter;
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Sačuvaj grafik"),
+        Program_.ProgramName() + QStringLiteral("-grafik.png"),
+        QStringLiteral("Slika PNG (*.png);;Dokument PDF (*.pdf)"), &filter);
+    if (!path.isEmpty()) SavePlotTo(path);
+}
+
+bool PlanWindow::SaveTableTo(const QString& path) {
+    if (!Report_) return false;
+    const char separator = DecimalSeparator();
+    lab::CsvConventions conventions;
+    conventions.DecimalSeparator = separator;
+    const std::string text =
+        lab::ReportCsv(*Report_, Program_.Headings(Choice(), separator), conventions);
+    if (!WriteFile(path, QByteArray::fromStdString(text))) return false;
+    ShowStatus(QStringLiteral("Tabela je sačuvana u „%1“.").arg(QFileInfo(path).fileName()));
+    return true;
+}
+
+bool PlanWindow::SavePlotTo(const QString& path) {
+    QByteArray bytes;
+    const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+    if (!(pdf ? Plot->PdfBytes(bytes) : Plot->PngBytes(bytes, kPlotScale))) {
+        Fail(QStringLiteral("Grafik nije sačuvan: slika grafika nije mogla da se napravi."));
+        return false;
+    }
+    if (!WriteFile(path, bytes)) return false;
+    ShowStatus(QStringLiteral("Grafik je sačuvan u „%1“.").arg(QFileInfo(path).fileName()));
+    return true;
+}
+
+bool PlanWindow::WriteFile(const QString& path, const QByteArray& bytes) {
+    // The file is written whole or not at all: an existing file stays as it was on failure.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        Fail(QStringLiteral("Datoteka „%1“ nije sačuvana: %2").arg(path, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+void PlanWindow::Fail(const QString& text) {
+    ShowStatus(text);
+    if (Presenter_) {
+        Presenter_(text, MessageKind::Error);
+    } else {
+        QMessageBox::warning(this, QStringLiteral("Čuvanje nije uspelo"), text);
+    }
+}
+
+}  // namespace cutsim::desktop

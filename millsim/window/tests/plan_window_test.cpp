@@ -1,0 +1,168 @@
+// The plan window over the face-milling main window, on the offscreen platform: a 2² plan of
+// the allowance a and the feed per tooth s_z in SL 200 with K40, run at once and row by row
+// through the main window's controls, with the logic's own results as the reference. Messages
+// are recorded instead of shown; the run is driven by calling the main window's timer handler.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+#include "common/desktop/PlanWindow.h"
+#include "common/desktop/SpinEdit.h"
+#include "millsim/model/MillingExperiment.h"
+#include "millsim/window/MillingPlan.h"
+#include "millsim/window/Unit1.h"
+
+using cutsim::desktop::MessageKind;
+using cutsim::desktop::PlanWindow;
+using millsim::MillingFactor;
+using millsim::MillingPlan;
+using millsim::MillingPlanSetup;
+using millsim::TForm1;
+
+namespace {
+
+constexpr int kToolK40 = 1;
+constexpr int kWorkSL200 = 0;
+constexpr int kAllowance = 0;  // the factor rows of milling: a, s_z, v, B, D
+constexpr int kFeedPerTooth = 1;
+constexpr int kTickLimit = 20000;  // far more ticks than a run to the measuring point takes
+
+// a 1.0 / 5.9 mm, s_z 0.05 / 0.2 mm, four centre runs, on the main window's start regime.
+MillingPlanSetup TwoByTwo() {
+    MillingPlanSetup setup;
+    setup.Base.ToolMaterial = kToolK40;
+    setup.Base.WorkMaterial = kWorkSL200;
+    setup.Factors = {{MillingFactor::Allowance, 10, 59}, {MillingFactor::FeedPerTooth, 50, 200}};
+    return setup;
+}
+
+cutsim::lab::ExperimentPlan PlanOf(const MillingPlanSetup& setup) {
+    std::string problem;
+    const std::optional<cutsim::lab::ExperimentPlan> plan = MakeMillingPlan(setup, &problem);
+    if (!plan) qFatal("the reference plan: %s", problem.c_str());
+    return *plan;
+}
+
+}  // namespace
+
+class PlanWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void OpensFromTheMainWindow();
+    void FillsThePlanTable();
+    void RunAllGivesTheFitOfTheLogic();
+    void SetRegimePutsTheLevelsIntoTheMainWindowAndRecordsTheReading();
+
+  private:
+    void SetTwoByTwo();
+
+    std::vector<QString> Messages;
+    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<MillingPlan> Program;
+    std::unique_ptr<PlanWindow> Window;
+};
+
+void PlanWindowTest::initTestCase() {
+    QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
+    QVERIFY(QDir::setCurrent(QCoreApplication::applicationDirPath()));
+}
+
+void PlanWindowTest::init() {
+    Messages.clear();
+    const auto record = [this](const QString& text, MessageKind) { Messages.push_back(text); };
+    Form = std::make_unique<TForm1>(record);
+    Form->ComboBox1->setCurrentIndex(kToolK40);
+    Form->ComboBox2->setCurrentIndex(kWorkSL200);
+    Program = std::make_unique<MillingPlan>(*Form);
+    Window = std::make_unique<PlanWindow>(*Program, record);
+}
+
+void PlanWindowTest::cleanup() {
+    Window.reset();
+    Program.reset();
+    Form.reset();
+}
+
+void PlanWindowTest::SetTwoByTwo() {
+    for (std::size_t i = 0; i < Window->FactorRows.size(); ++i) {
+        Window->FactorRows[i].Chosen->setChecked(i == kAllowance || i == kFeedPerTooth);
+    }
+    Window->SetLevels(kAllowance, 10, 59);
+    Window->SetLevels(kFeedPerTooth, 50, 200);
+    Window->CentreRunsBox->setValue(4);
+}
+
+void PlanWindowTest::OpensFromTheMainWindow() {
+    Form->ShowPlanWindow();
+    QVERIFY(Form->PlanWindow() != nullptr);
+    QCOMPARE(Form->PlanWindow()->windowTitle(), QStringLiteral("Plan eksperimenta — millsim"));
+    QCOMPARE(Form->PlanWindow()->FactorRows.size(), std::size_t{5});
+}
+
+void PlanWindowTest::FillsThePlanTable() {
+    SetTwoByTwo();
+    const cutsim::lab::ExperimentPlan plan = PlanOf(TwoByTwo());
+    QCOMPARE(Window->PlanTable->rowCount(), 8);
+    QCOMPARE(Window->PlanTable->item(0, 2)->text(), QStringLiteral("1,0  (−1)"));
+    QCOMPARE(Window->PlanTable->item(3, 3)->text(), QStringLiteral("0,200  (+1)"));
+    const std::int32_t centre = plan.Rows[4].Units[0];
+    QCOMPARE(Window->FactorRows[kAllowance].Centre->text(),
+             QString::number(centre / 10) + QLatin1Char(',') + QString::number(centre % 10));
+}
+
+void PlanWindowTest::RunAllGivesTheFitOfTheLogic() {
+    SetTwoByTwo();
+    Window->RunAllButton->click();
+    const MillingPlanSetup setup = TwoByTwo();
+    const cutsim::lab::ExperimentReport expected = RunMillingPlan(setup, PlanOf(setup));
+    for (std::size_t q = 0; q < 2; ++q) {
+        QVERIFY(Window->Report()->Fits[q].Ok);
+        QCOMPARE(Window->Report()->Fits[q].Exponents, expected.Fits[q].Exponents);
+        QCOMPARE(Window->Report()->Fits[q].Constant, expected.Fits[q].Constant);
+    }
+    QCOMPARE(Window->LawLabel->text(), QString::fromStdString(cutsim::lab::LawText(
+                                           "F_sr", {"a", "s_z"}, expected.Fits[0], ',')));
+}
+
+void PlanWindowTest::SetRegimePutsTheLevelsIntoTheMainWindowAndRecordsTheReading() {
+    SetTwoByTwo();
+    // Run 2: a = 5.9 mm, s_z = 0.05 mm, which the table feed of 127 mm/min gives.
+    Window->PlanTable->selectRow(1);
+    Window->SetRegimeButton->click();
+    QCOMPARE(Form->SpinEdit5->Text(), QStringLiteral("59"));
+    QCOMPARE(Form->SpinEdit4->Text(), QStringLiteral("127"));
+    QCOMPARE(Form->ComboBox1->currentIndex(), kToolK40);
+
+    Form->Button3Click();
+    for (int ticks = 0;
+         Form->Timer1->isActive() && !Window->Report()->Runs[1] && ticks < kTickLimit; ++ticks) {
+        Form->Timer1Timer();
+    }
+    const std::optional<cutsim::lab::RunRecord>& run = Window->Report()->Runs[1];
+    QVERIFY(run.has_value());
+    QVERIFY2(run->Outcome.Measured, run->Outcome.Note.c_str());
+    const MillingPlanSetup setup = TwoByTwo();
+    const cutsim::lab::ExperimentPlan plan = PlanOf(setup);
+    const cutsim::lab::RunOutcome expected = MeasureMillingRow(setup, plan, plan.Rows[1]);
+    QCOMPARE(run->Outcome.ModelValues, expected.ModelValues);
+    QCOMPARE(run->Outcome.FactorValues, expected.FactorValues);
+    QVERIFY(Messages.empty());
+}
+
+QTEST_MAIN(PlanWindowTest)
+#include "plan_window_test.moc"
