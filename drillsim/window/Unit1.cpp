@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTimer>
 #include <utility>
 
@@ -233,6 +234,9 @@ void TForm1::ConnectHandlers() {
     connect(SpinEdit7, &SpinEdit::Changed, this, &TForm1::SpinEdit7Change);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    // The experiment plan: F8 until the window has its menu.
+    connect(new QShortcut(QKeySequence(Qt::Key_F8), this), &QShortcut::activated, this,
+            &TForm1::ShowPlanWindow);
 }
 
 void TForm1::SetHelpWindow(TForm2& helpWindow) {
