@@ -19,6 +19,9 @@ namespace {
 
 constexpr double kRangeMargin = 1.15;  // the logarithmic ranges reach this factor past the data
 constexpr double kMarkerSizePx = 7.0;
+constexpr int kMinimumWidthPx = 280;
+constexpr double kTickFontScale = 0.85;  // tick labels a little smaller than the titles
+constexpr int kMinimumHeightPx = 200;
 
 QString Text(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -46,12 +49,20 @@ void SetLogAxis(QCPAxis* axis, const QString& label, double low, double high) {
 }  // namespace
 
 PlanPlot::PlanPlot(QWidget* parent) : QWidget(parent) {
-    auto* label = new QLabel(QStringLiteral("&Grafik:"), this);
+    auto* label = new QLabel(QStringLiteral("Gra&fik:"), this);
     ViewBox = new QComboBox(this);
     label->setBuddy(ViewBox);
     Chart = new QCustomPlot(this);
-    Chart->setLocale(QLocale());
-    Chart->setMinimumSize(320, 220);
+    // The user's decimal separator, and no group separator: "2.000" would read as two.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    Chart->setLocale(locale);
+    Chart->setMinimumSize(kMinimumWidthPx, kMinimumHeightPx);
+    for (QCPAxis* axis : {Chart->xAxis, Chart->yAxis}) {
+        QFont font = axis->tickLabelFont();
+        font.setPointSizeF(font.pointSizeF() * kTickFontScale);
+        axis->setTickLabelFont(font);
+    }
     auto* top = new QHBoxLayout;
     top->addWidget(label);
     top->addWidget(ViewBox, 1);
@@ -63,6 +74,7 @@ PlanPlot::PlanPlot(QWidget* parent) : QWidget(parent) {
 }
 
 void PlanPlot::Clear() {
+    Chart->legend->setVisible(false);
     Chart->clearGraphs();
     Chart->clearItems();
     Chart->replot();
@@ -135,7 +147,7 @@ void PlanPlot::Show(const lab::ExperimentReport& report, int response, char deci
         SetLogAxis(Chart->yAxis, Text(r.Symbol + " izmereno, " + r.Unit), xLow, xHigh);
         QCPGraph* diagonal = Chart->addGraph();
         diagonal->setPen(QPen(QColor(0x90, 0x90, 0x90), 1, Qt::DashLine));
-        diagonal->setName(QStringLiteral("izmereno = regresija"));
+        diagonal->removeFromLegend();
         diagonal->setData(
             {xLow / kRangeMargin / kRangeMargin, xHigh * kRangeMargin * kRangeMargin},
             {xLow / kRangeMargin / kRangeMargin, xHigh * kRangeMargin * kRangeMargin});
@@ -158,7 +170,9 @@ void PlanPlot::Show(const lab::ExperimentReport& report, int response, char deci
                         QBrush(QColor(0x20, 0x50, 0xA0, 0x50)), kMarkerSizePx));
     measured->setName(QStringLiteral("izmereno"));
     measured->setData(x, y);
-    Chart->legend->setVisible(true);
+    // The legend in the corner the diagonal leaves free (the diagonal needs none); none while
+    // nothing is measured.
+    Chart->legend->setVisible(!x.isEmpty());
     Chart->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
     Chart->replot();
 }

@@ -37,12 +37,15 @@ constexpr double kSigmaStepPercent = 0.5;
 constexpr double kMinSigmaPercent = 0.1;
 constexpr int kNewSeedLimit = 1000000;  // a new seed short enough to dictate
 // Default levels: at these fractions of a continuous control's range.
-constexpr double kDefaultLowFraction = 0.2;
-constexpr double kDefaultHighFraction = 0.4;
+constexpr double kDefaultLowFraction = 0.05;
+constexpr double kDefaultHighFraction = 0.15;
 constexpr int kResidualDecimals = 4;
 constexpr int kExponentDecimals = 3;
 constexpr int kRSquaredDecimals = 4;
-constexpr int kPlotScale = 2;  // a saved PNG at twice the plot's size on screen
+constexpr int kPlotScale = 2;
+// The window's size at its first opening: it fits a screen of 1024 × 768 px.
+constexpr int kStartWidthPx = 1010;
+constexpr int kStartHeightPx = 700;  // a saved PNG at twice the plot's size on screen
 
 const QColor kNotMeasuredColour(0xA0, 0x20, 0x20);
 const QColor kPendingColour(0x20, 0x50, 0xA0);
@@ -196,20 +199,24 @@ void PlanWindow::CreateControls() {
                                          QStringLiteral("Std. greška"), QStringLiteral("Model")});
     FitTable->verticalHeader()->hide();
     FitTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FitTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    FitTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    FitTable->horizontalHeader()->setStretchLastSection(true);
+    FitTable->setToolTip(QStringLiteral(
+        "Std. greška konstante je greška njenog logaritma ln C; eksp. je eksponent faktora"));
     FitTable->setColumnHidden(3, true);
     QualityLabel = new QLabel(fit);
     QualityLabel->setTextFormat(Qt::PlainText);
+    QualityLabel->setWordWrap(true);
     auto* fitTop = new QHBoxLayout;
     fitTop->addWidget(responseLabel);
     fitTop->addWidget(ResponseBox);
     fitTop->addStretch();
-    fitTop->addWidget(CompareBox);
     auto* fitLayout = new QVBoxLayout(fit);
     fitLayout->addLayout(fitTop);
     fitLayout->addWidget(LawLabel);
     fitLayout->addWidget(FitTable);
     fitLayout->addWidget(QualityLabel);
+    fitLayout->addWidget(CompareBox);
 
     Plot = new PlanPlot(this);
 
@@ -227,6 +234,7 @@ void PlanWindow::CreateControls() {
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
     layout->addLayout(right, 1);
+    resize(kStartWidthPx, kStartHeightPx);
 
     connect(TakeBaseButton, &QPushButton::clicked, this, &PlanWindow::TakeBase);
     connect(CentreRunsBox, &QSpinBox::valueChanged, this, &PlanWindow::Rebuild);
@@ -627,17 +635,17 @@ void PlanWindow::ShowFit() {
                                      : QStringLiteral("—");
     };
     FitTable->setRowCount(static_cast<int>(symbols.size()) + 1);
-    FitTable->setItem(0, 0, Cell(Text("C (konstanta)"), Qt::AlignLeft));
+    FitTable->setItem(0, 0, Cell(QStringLiteral("C"), Qt::AlignLeft));
     FitTable->setItem(0, 1, Cell(Text(lab::ConstantText(fit.Constant, separator))));
     FitTable->setItem(
         0, 2,
-        Cell(fit.HasStandardErrors ? Text("ln C: ± " + lab::FixedText(fit.LogConstantStandardError,
-                                                                      kExponentDecimals, separator))
+        Cell(fit.HasStandardErrors ? Text("ln C ± " + lab::FixedText(fit.LogConstantStandardError,
+                                                                     kExponentDecimals, separator))
                                    : QStringLiteral("—")));
     FitTable->setItem(0, 3, Cell(QStringLiteral("—")));
     for (std::size_t i = 0; i < symbols.size(); ++i) {
         const int line = static_cast<int>(i) + 1;
-        FitTable->setItem(line, 0, Cell(Text("eksponent uz " + symbols[i]), Qt::AlignLeft));
+        FitTable->setItem(line, 0, Cell(Text("eksp. " + symbols[i]), Qt::AlignLeft));
         FitTable->setItem(
             line, 1, Cell(Text(lab::FixedText(fit.Exponents[i], kExponentDecimals, separator))));
         FitTable->setItem(
