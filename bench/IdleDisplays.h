@@ -1,50 +1,29 @@
-// Displays that do nothing, for timing the models and the process views without a window, and
-// what the benchmarks need to know of each simulator.
+// What the benchmarks need to know of each simulator, with the display that does nothing that
+// times its model and process view without a window.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "model/DrillingSimulation.h"
-#include "model/MillingSimulation.h"
+#include "drillsim/model/DrillingSimulation.h"
+#include "drillsim/model/IdleDrillingDisplay.h"
+#include "millsim/model/IdleMillingDisplay.h"
+#include "millsim/model/MillingSimulation.h"
 
 namespace cutsim::bench {
-
-class IdleDrillingDisplay : public drillsim::DrillingDisplay {
-  public:
-    void ShowDrillDiameter(const std::string&) override {}
-    void ShowFeed(const std::string&) override {}
-    void RedrawView() override {}
-    void RefreshOscilloscope() override {}
-    void Alert(const std::string&, cutsim::AlertKind) override {}
-    void SetRunning(bool running) override { Running = running; }
-    bool Running = false;
-};
-
-class IdleMillingDisplay : public millsim::MillingDisplay {
-  public:
-    void ShowToothCount(const std::string&) override {}
-    void ShowAllowance(const std::string&) override {}
-    void SetAllowanceLimit(std::int32_t) override {}
-    void RedrawView() override {}
-    void RefreshOscilloscope() override {}
-    void Alert(const std::string&, cutsim::AlertKind) override {}
-    void SetRunning(bool running) override { Running = running; }
-    bool Running = false;
-};
 
 // Each simulator's model, its idle display, and a pair of list positions of suited tool and
 // workpiece materials.
 struct Drilling {
     using Simulation = drillsim::DrillingSimulation;
-    using Display = IdleDrillingDisplay;
+    using Display = drillsim::IdleDrillingDisplay;
     static constexpr int ToolMaterial = 2;  // K40
     static constexpr int WorkMaterial = 4;  // C4730
 };
 
 struct Milling {
     using Simulation = millsim::MillingSimulation;
-    using Display = IdleMillingDisplay;
+    using Display = millsim::IdleMillingDisplay;
     static constexpr int ToolMaterial = 1;  // K40
     static constexpr int WorkMaterial = 0;  // SL 200
 };

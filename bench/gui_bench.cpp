@@ -14,12 +14,12 @@
 #include <filesystem>
 #include <vector>
 
-#include "IdleDisplays.h"
-#include "desktop/Bitmap.h"
-#include "desktop/Canvas.h"
-#include "desktop/Colors.h"
-#include "desktop/Dialogs.h"
-#include "desktop/Oscilloscope.h"
+#include "bench/IdleDisplays.h"
+#include "common/desktop/Bitmap.h"
+#include "common/desktop/Canvas.h"
+#include "common/desktop/Colors.h"
+#include "common/desktop/Dialogs.h"
+#include "common/desktop/Oscilloscope.h"
 #include "drillsim/view/ProcessView.h"
 #include "drillsim/window/Unit1.h"
 #include "millsim/view/ProcessView.h"
@@ -54,8 +54,8 @@ struct MessageRecorder {
 struct DrillingWindow : cutsim::bench::Drilling {
     using Form = drillsim::TForm1;
     static constexpr const char* Folder = DRILLSIM_DIR;
-    static constexpr int ViewWidthPx = drillsim::ProcessViewWidthPx;
-    static constexpr int ViewHeightPx = drillsim::ProcessViewHeightPx;
+    static constexpr int ViewWidthPx = drillsim::ViewWidthPx;
+    static constexpr int ViewHeightPx = drillsim::ViewHeightPx;
     static void Draw(cutsim::desktop::Canvas& canvas, const Simulation& simulation,
                      cutsim::desktop::Bitmap& frame) {
         drillsim::DrawProcessView(canvas, simulation, frame);

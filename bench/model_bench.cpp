@@ -4,11 +4,11 @@
 
 #include <sstream>
 
-#include "IdleDisplays.h"
-#include "MillingBatch.h"
-#include "batch/BatchMain.h"
-#include "model/DrillingSimulation.h"
-#include "model/MillingSimulation.h"
+#include "bench/IdleDisplays.h"
+#include "common/batch/BatchMain.h"
+#include "drillsim/model/DrillingSimulation.h"
+#include "millsim/batch/MillingBatch.h"
+#include "millsim/model/MillingSimulation.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string_view>
 
-#include "MillingBatch.h"
-#include "batch/BatchMain.h"
-#include "batch/DrillingBatch.h"
+#include "common/batch/BatchMain.h"
+#include "drillsim/batch/DrillingBatch.h"
+#include "millsim/batch/MillingBatch.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void RunScript(const cutsim::batch::BatchProgram& program, std::string_view text
     }
     std::ostringstream out, err;
     auto model = program.create(out, err);
-    cutsim::batch::RunActions(script.actions, *model);
+    cutsim::batch::RunActions(script.actions, *model, err);
     const std::string csv = out.str();
     if (csv.find("nan") != std::string::npos || csv.find("inf") != std::string::npos) {
         std::abort();

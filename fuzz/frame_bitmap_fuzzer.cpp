@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "desktop/Bitmap.h"
-#include "desktop/PlatformError.h"
+#include "common/desktop/Bitmap.h"
+#include "common/desktop/PlatformError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const char* const name = "fuzz-frame.BMP";

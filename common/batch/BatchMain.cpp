@@ -1,4 +1,4 @@
-#include "batch/BatchMain.h"
+#include "common/batch/BatchMain.h"
 
 #include <fstream>
 #include <iostream>
@@ -6,17 +6,26 @@
 #include <sstream>
 #include <string>
 
+#include "common/core/Alert.h"
+
 namespace cutsim::batch {
 
-void RunActions(std::span<const Action> actions, BatchModel& model) {
+void RunActions(std::span<const Action> actions, BatchModel& model, std::ostream& err) {
     for (const Action& action : actions) {
         if (action.name != kRunSignature.name) {
             model.Perform(action);
             continue;
         }
-        const std::int32_t limit = action.args.empty() ? kRunForever : action.args.front();
+        const bool capped = action.args.empty();
+        const std::int32_t limit = capped ? kRunForever : action.args.front();
         for (std::int32_t delivered = 0; delivered < limit && model.IsRunning(); ++delivered) {
             model.Tick();
+        }
+        if (capped && model.IsRunning()) {
+            err << AlertLine(AlertKind::Warning,
+                             "line " + std::to_string(action.line) + ": Run stopped after " +
+                                 std::to_string(kRunForever) + " ticks with the run still on")
+                << '\n';
         }
     }
 }
@@ -56,7 +65,7 @@ int BatchMain(int argc, const char* const* argv, const BatchProgram& program, st
         return 2;
     }
     std::unique_ptr<BatchModel> model = program.create(out, err);
-    RunActions(script.actions, *model);
+    RunActions(script.actions, *model, err);
     out.flush();
     return 0;
 }

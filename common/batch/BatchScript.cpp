@@ -1,4 +1,4 @@
-#include "batch/BatchScript.h"
+#include "common/batch/BatchScript.h"
 
 #include <charconv>
 
@@ -34,9 +34,7 @@ const ActionSignature* FindSignature(std::string_view name,
 }
 
 std::string ArgumentCountText(const ActionSignature& signature) {
-    auto count = [](int n) {
-        return std::to_string(n) + (n == 1 ? " argument" : " arguments");
-    };
+    auto count = [](int n) { return std::to_string(n) + (n == 1 ? " argument" : " arguments"); };
     if (signature.optionalLast) {
         return std::to_string(signature.argCount - 1) + " or " + count(signature.argCount);
     }

@@ -1,4 +1,4 @@
-#include "batch/CsvText.h"
+#include "common/batch/CsvText.h"
 
 #include <charconv>
 

@@ -13,7 +13,7 @@ std::string CsvReal(double value);
 
 // One field of a CSV row: integers print as integers, reals through CsvReal.
 class CsvField {
-public:
+  public:
     CsvField(int value) : text_(std::to_string(value)) {}
     CsvField(std::int64_t value) : text_(std::to_string(value)) {}
     CsvField(double value) : text_(CsvReal(value)) {}
@@ -21,7 +21,7 @@ public:
     CsvField(const char* text) : text_(text) {}
     const std::string& text() const { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 

@@ -1,4 +1,4 @@
-#include "core/NumberText.h"
+#include "common/core/NumberText.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "core/RoundHalfEven.h"
+#include "common/core/RoundHalfEven.h"
 
 #include <cfenv>
 #include <cmath>

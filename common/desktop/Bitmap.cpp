@@ -1,10 +1,10 @@
-#include "desktop/Bitmap.h"
+#include "common/desktop/Bitmap.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QtEndian>
 
-#include "desktop/PlatformError.h"
+#include "common/desktop/PlatformError.h"
 
 namespace cutsim::desktop {
 

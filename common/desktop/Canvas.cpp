@@ -1,10 +1,10 @@
-#include "desktop/Canvas.h"
+#include "common/desktop/Canvas.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "desktop/Bitmap.h"
+#include "common/desktop/Bitmap.h"
 
 namespace cutsim::desktop {
 

@@ -5,7 +5,7 @@
 #include <QRgb>
 #include <span>
 
-#include "desktop/Colors.h"
+#include "common/desktop/Colors.h"
 
 namespace cutsim::desktop {
 

@@ -1,4 +1,4 @@
-#include "desktop/ChoiceText.h"
+#include "common/desktop/ChoiceText.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "desktop/Dialogs.h"
+#include "common/desktop/Dialogs.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -41,11 +41,6 @@ void ShowMessageBox(QWidget* parent, const QString& text, MessageKind kind) {
     CentredMessageBox box(IconOf(kind), MessageCaption(kind), text, QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
-}
-
-void Alert(QWidget* parent, const QString& text, AlertKind kind) {
-    ShowMessageBox(parent, text,
-                   kind == AlertKind::Warning ? MessageKind::Warning : MessageKind::Error);
 }
 
 Dialogs::Dialogs(QWidget* owner)

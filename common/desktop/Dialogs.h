@@ -5,7 +5,7 @@
 #include <exception>
 #include <functional>
 
-#include "core/Alert.h"
+#include "common/core/Alert.h"
 
 class QWidget;
 
@@ -25,9 +25,6 @@ using MessagePresenter = std::function<void(const QString& text, MessageKind kin
 // with the kind's icon and caption, the text and a single OK button, centred on the screen. The
 // box runs its own event loop, in which timers keep firing.
 void ShowMessageBox(QWidget* parent, const QString& text, MessageKind kind);
-
-// An alert of the model with the real presenter: beep, then the modal box of the kind.
-void Alert(QWidget* parent, const QString& text, AlertKind kind);
 
 // The messages of one window: the model's alerts and the default error report of its event
 // handlers. Every handler of the window runs inside Guard (a control event) or GuardRepeating

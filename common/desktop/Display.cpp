@@ -1,4 +1,4 @@
-#include "desktop/Display.h"
+#include "common/desktop/Display.h"
 
 #include <QMessageLogContext>
 #include <QString>

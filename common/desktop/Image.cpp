@@ -1,4 +1,4 @@
-#include "desktop/Image.h"
+#include "common/desktop/Image.h"
 
 #include <QPainter>
 

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "desktop/Canvas.h"
+#include "common/desktop/Canvas.h"
 
 namespace cutsim::desktop {
 

@@ -1,4 +1,4 @@
-#include "desktop/Oscilloscope.h"
+#include "common/desktop/Oscilloscope.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "desktop/Colors.h"
-#include "desktop/PlatformError.h"
+#include "common/desktop/Colors.h"
+#include "common/desktop/PlatformError.h"
 
 namespace cutsim::desktop {
 

@@ -6,8 +6,12 @@
 #include <QPointF>
 #include <QRgb>
 #include <QString>
+#include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <vector>
+
+#include "common/desktop/Colors.h"
 
 class QRubberBand;
 
@@ -15,6 +19,16 @@ namespace cutsim::desktop {
 
 // The two vertical axes of the oscilloscope.
 enum class AxisSide { Left, Right };
+
+// Fills `points` with one point (time, value) per sample of a model's trace against its time
+// axis, oldest first; the list keeps its storage from one refresh to the next.
+inline void TakePoints(QList<QPointF>& points, std::span<const double> times,
+                       std::span<const double> values) {
+    points.resize(static_cast<qsizetype>(values.size()));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        points[static_cast<qsizetype>(i)] = {times[i], values[i]};
+    }
+}
 
 // An oscilloscope-style line chart on QCustomPlot: a title, a panel shaded from white at the
 // top to light yellow at the bottom, a black plotting area, a bottom value axis with an

@@ -1,4 +1,4 @@
-#include "desktop/SpinEdit.h"
+#include "common/desktop/SpinEdit.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -8,7 +8,7 @@
 #include <QWheelEvent>
 #include <limits>
 
-#include "desktop/PlatformError.h"
+#include "common/desktop/PlatformError.h"
 
 namespace cutsim::desktop {
 

@@ -6,9 +6,9 @@
 #include <QMouseEvent>
 #include <cmath>
 
-#include "desktop/Colors.h"
-#include "desktop/Oscilloscope.h"
-#include "desktop/SpinEdit.h"
+#include "common/desktop/Colors.h"
+#include "common/desktop/Oscilloscope.h"
+#include "common/desktop/SpinEdit.h"
 
 using namespace cutsim::desktop;
 

@@ -1,59 +1,67 @@
-#include "batch/DrillingBatch.h"
+#include "drillsim/batch/DrillingBatch.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <ostream>
+#include <string>
 
-#include "batch/CsvText.h"
-#include "model/DrillingSimulation.h"
+#include "common/batch/BatchActions.h"
+#include "common/batch/BatchAdapter.h"
+#include "common/batch/CsvText.h"
+#include "drillsim/model/DrillingSimulation.h"
 
 namespace drillsim {
 namespace {
 
-using cutsim::batch::Action;
-using cutsim::batch::ActionSignature;
+using cutsim::batch::Act;
+using cutsim::batch::ModelAction;
 
-constexpr std::array<ActionSignature, 12> kActions{{
-    {"SetDrillSize", 2},
-    {"SetCuttingSpeed", 1},
-    {"SetFeed", 1},
-    {"SetHoleDepth", 1},
-    {"SetPreHoleDiameter", 1},
-    {"SelectDrilling", 0},
-    {"SelectEnlarging", 0},
-    {"SelectToolMaterial", 1},
-    {"SelectWorkMaterial", 1},
-    {"Start", 0},
-    {"Pause", 0},
-    {"Reset", 0},
+// The column where the descriptions of --help begin.
+constexpr std::size_t kHelpColumn = 28;
+
+constexpr std::array<ModelAction<DrillingSimulation>, 12> kActions{{
+    Act<static_cast<void (DrillingSimulation::*)(std::int32_t, std::int32_t)>(
+        &DrillingSimulation::SetDrillSize)>(
+        "SetDrillSize", "SetDrillSize INDEX DEPTH",
+        "drill 1..7 (5, 10, ..., 35 mm) and the hole depth in mm"),
+    Act<&DrillingSimulation::SetCuttingSpeed>("SetCuttingSpeed", "SetCuttingSpeed V", "m/min"),
+    Act<&DrillingSimulation::SetFeed>("SetFeed", "SetFeed S",
+                                      "hundredths of mm/rev (25 is 0.25 mm/rev)"),
+    Act<&DrillingSimulation::SetHoleDepth>("SetHoleDepth", "SetHoleDepth DEPTH", "mm"),
+    Act<&DrillingSimulation::SetPreHoleDiameter>("SetPreHoleDiameter", "SetPreHoleDiameter D0",
+                                                 "mm, for enlarging"),
+    Act<&DrillingSimulation::SelectDrilling>("SelectDrilling", "SelectDrilling",
+                                             "drilling into full material"),
+    Act<&DrillingSimulation::SelectEnlarging>("SelectEnlarging", "SelectEnlarging",
+                                              "enlarging a pre-drilled hole"),
+    Act<&DrillingSimulation::SelectToolMaterial>(
+        "SelectToolMaterial", "SelectToolMaterial I",
+        "list position: 0 C7680, 1 C9681, 2 K40, 3 K50, 4 C9683"),
+    Act<&DrillingSimulation::SelectWorkMaterial>(
+        "SelectWorkMaterial", "SelectWorkMaterial I",
+        "list position: 0 C1540, 1 C1530, 2 NL 800-2, 3 SL 300,\n"
+        "4 C4730, 5 30HGSA, 6 CTEL 35-10, 7 PTEL 70-02, 8 C4571, 9 AlMg8"),
+    Act<&DrillingSimulation::Start>("Start", "Start, Pause, Reset",
+                                    "the buttons \"Proces\", \"Pauza\", \"Polazno stanje\""),
+    Act<&DrillingSimulation::Pause>("Pause"),
+    Act<&DrillingSimulation::Reset>("Reset"),
 }};
 
 constexpr char kHeader[] =
     "tick,Time,Force,Torque,FrameIndex,DrillTopY,TipY,ShoulderY,CutRadiusPx,PreHoleCutYPx,"
     "EngagedDiameter,TravelDepth,DepthOfCut,DrillStress\n";
 
-constexpr char kHelp[] =
+constexpr char kHelpIntro[] =
     "usage: drillsim-batch SCRIPT    run the drilling model on SCRIPT (- reads standard input)\n"
     "       drillsim-batch --help\n"
     "\n"
     "Runs the drilling simulation without a window and prints its numbers as CSV.\n"
     "\n"
     "SCRIPT is UTF-8 text, one action per line; # starts a comment, blank lines are ignored.\n"
-    "An action is a model operation followed by its integer arguments:\n"
-    "  SetDrillSize INDEX DEPTH  drill 1..7 (5, 10, ..., 35 mm) and the hole depth in mm\n"
-    "  SetCuttingSpeed V         m/min\n"
-    "  SetFeed S                 hundredths of mm/rev (25 is 0.25 mm/rev)\n"
-    "  SetHoleDepth DEPTH        mm\n"
-    "  SetPreHoleDiameter D0     mm, for enlarging\n"
-    "  SelectDrilling            drilling into full material\n"
-    "  SelectEnlarging           enlarging a pre-drilled hole\n"
-    "  SelectToolMaterial I      list position: 0 C7680, 1 C9681, 2 K40, 3 K50, 4 C9683\n"
-    "  SelectWorkMaterial I      list position: 0 C1540, 1 C1530, 2 NL 800-2, 3 SL 300,\n"
-    "                            4 C4730, 5 30HGSA, 6 CTEL 35-10, 7 PTEL 70-02, 8 C4571, 9 AlMg8\n"
-    "  Start, Pause, Reset       the buttons \"Proces\", \"Pauza\", \"Polazno stanje\"\n"
-    "  Run N                     while the run is on, tick at most N times (checked before\n"
-    "                            every tick, as the 50 ms timer would); Run alone: N = 1000000\n"
+    "An action is a model operation followed by its integer arguments:\n";
+
+constexpr char kHelpOutro[] =
     "The model is initialised before the first action. A script with an unknown action, a\n"
     "missing or extra argument, or an argument that is not an integer is refused before\n"
     "anything runs: \"error: line L: ...\" on standard error, exit status 2.\n"
@@ -70,52 +78,15 @@ constexpr char kHelp[] =
     "Standard error: each message of the model as one line \"Warning: TEXT\" or \"Error: TEXT\".\n"
     "Exit status: 0 after a complete run, 2 for a usage or script error.\n";
 
-// The model behind the runner, and the display it talks to: rows on `out`, alerts on `err`,
-// the running flag for the run loop. Texts and the picture have nowhere to go.
-class DrillingBatchModel final : public cutsim::batch::BatchModel, public DrillingDisplay {
+// The model behind the runner: each refresh of a tick is a row; the texts and the picture have
+// nowhere to go.
+class DrillingBatchModel final
+    : public cutsim::batch::BatchAdapter<DrillingSimulation, DrillingDisplay> {
   public:
-    DrillingBatchModel(std::ostream& out, std::ostream& err) : model_('.'), out_(out), err_(err) {
-        model_.Initialize(*this);
-        out_ << kHeader;
-    }
-
-    void Perform(const Action& action) override {
-        const std::string& name = action.name;
-        const auto arg = [&action](std::size_t i) { return action.args[i]; };
-        if (name == "SetDrillSize") {
-            model_.SetDrillSize(arg(0), arg(1));
-        } else if (name == "SetCuttingSpeed") {
-            model_.SetCuttingSpeed(arg(0));
-        } else if (name == "SetFeed") {
-            model_.SetFeed(arg(0));
-        } else if (name == "SetHoleDepth") {
-            model_.SetHoleDepth(arg(0));
-        } else if (name == "SetPreHoleDiameter") {
-            model_.SetPreHoleDiameter(arg(0));
-        } else if (name == "SelectDrilling") {
-            model_.SelectDrilling();
-        } else if (name == "SelectEnlarging") {
-            model_.SelectEnlarging();
-        } else if (name == "SelectToolMaterial") {
-            model_.SelectToolMaterial(arg(0));
-        } else if (name == "SelectWorkMaterial") {
-            model_.SelectWorkMaterial(arg(0));
-        } else if (name == "Start") {
-            model_.Start();
-        } else if (name == "Pause") {
-            model_.Pause();
-        } else if (name == "Reset") {
-            model_.Reset();
-        }
-    }
-
-    bool IsRunning() const override { return running_; }
-
-    void Tick() override {
-        ++ticks_;
-        inTick_ = true;
-        model_.Tick();
-        inTick_ = false;
+    DrillingBatchModel(std::ostream& out, std::ostream& err)
+        : BatchAdapter(kActions, '.', out, err) {
+        InitializeModel();
+        Out() << kHeader;
     }
 
     void ShowDrillDiameter(const std::string&) override {}
@@ -123,10 +94,10 @@ class DrillingBatchModel final : public cutsim::batch::BatchModel, public Drilli
     void RedrawView() override {}
 
     void RefreshOscilloscope() override {
-        if (!inTick_) return;
-        const DrillingSimulation& m = model_;
-        out_ << cutsim::batch::CsvLine({
-            ticks_,
+        if (!InTick()) return;
+        const DrillingSimulation& m = Model();
+        Out() << cutsim::batch::CsvLine({
+            Ticks(),
             m.TimeAxis.back(),
             m.ForceTrace.back(),
             m.TorqueTrace.back(),
@@ -142,20 +113,6 @@ class DrillingBatchModel final : public cutsim::batch::BatchModel, public Drilli
             m.DrillStress,
         });
     }
-
-    void Alert(const std::string& text, cutsim::AlertKind kind) override {
-        err_ << (kind == cutsim::AlertKind::Warning ? "Warning: " : "Error: ") << text << '\n';
-    }
-
-    void SetRunning(bool running) override { running_ = running; }
-
-  private:
-    DrillingSimulation model_;
-    std::ostream& out_;
-    std::ostream& err_;
-    std::int64_t ticks_ = 0;  // all ticks since the program started
-    bool inTick_ = false;
-    bool running_ = false;
 };
 
 }  // namespace
@@ -163,8 +120,9 @@ class DrillingBatchModel final : public cutsim::batch::BatchModel, public Drilli
 cutsim::batch::BatchProgram DrillingBatchProgram() {
     return {
         "drillsim-batch",
-        kHelp,
-        kActions,
+        std::string(kHelpIntro) +
+            cutsim::batch::ActionListHelp<DrillingSimulation>(kActions, kHelpColumn) + kHelpOutro,
+        cutsim::batch::Signatures<DrillingSimulation>(kActions),
         [](std::ostream& out, std::ostream& err) -> std::unique_ptr<cutsim::batch::BatchModel> {
             return std::make_unique<DrillingBatchModel>(out, err);
         },

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "batch/BatchMain.h"
+#include "common/batch/BatchMain.h"
 
 namespace drillsim {
 

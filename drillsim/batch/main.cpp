@@ -1,6 +1,6 @@
 #include <iostream>
 
-#include "batch/DrillingBatch.h"
+#include "drillsim/batch/DrillingBatch.h"
 
 int main(int argc, char** argv) {
     return cutsim::batch::BatchMain(argc, argv, drillsim::DrillingBatchProgram(), std::cin,

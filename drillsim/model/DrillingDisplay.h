@@ -1,8 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-#include "core/Alert.h"
+#include "common/core/Alert.h"
 
 namespace drillsim {
 
@@ -21,7 +22,7 @@ class DrillingDisplay {
     // Shows exactly the 277 points of the time axis and the two traces as they stand.
     virtual void RefreshOscilloscope() = 0;
     // Beeps and shows a modal message of the given kind; returns when the user closed it.
-    virtual void Alert(const std::string& text, cutsim::AlertKind kind) = 0;
+    virtual void Alert(std::string_view text, cutsim::AlertKind kind) = 0;
     // true: Tick is called every 50 ms from now on; false: no Tick until it is set again.
     virtual void SetRunning(bool running) = 0;
 };

@@ -1,21 +1,23 @@
-#include "model/DrillingSimulation.h"
+#include "drillsim/model/DrillingSimulation.h"
 
 #include <cmath>
-#include <limits>
 #include <optional>
 
-#include "core/NumberText.h"
-#include "core/Power.h"
-#include "core/RoundHalfEven.h"
+#include "common/core/Int32.h"
+#include "common/core/NumberText.h"
+#include "common/core/Power.h"
+#include "common/core/RoundHalfEven.h"
 
 namespace drillsim {
 namespace {
 
 using cutsim::AlertKind;
+using cutsim::FitsInt32;
 using cutsim::RoundHalfEven;
+using cutsim::Saturated;
 
 // Geometry of the process view, in px.
-constexpr double kSurfaceY = 74.0;         // top surface of the workpiece
+constexpr double kSurfaceY = kSurfaceYPx;  // top surface of the workpiece
 constexpr double kStartTopY = -300.0;      // top edge of the drill picture at the start
 constexpr double kTouchTopY = -295.0;      // beyond it the drill point is in the material
 constexpr long double kConeSlope = 1.75L;  // px of cone radius per px of depth
@@ -23,6 +25,21 @@ constexpr std::int64_t kPxPerMm = 2;       // vertical scale
 constexpr std::int64_t kApproachPx = 5;    // travel before the point touches the workpiece
 
 constexpr double kMaxSpindleSpeed = 2000.0;  // rev/min, above it the user is warned
+
+// Spindle speed n = 318.3 · v / D, rev/min for v in m/min and D in mm (1000 / π, rounded).
+constexpr long double kSpindleSpeedFactor = 318.3L;  // (rev/min) · mm / (m/min)
+// Time of one revolution T = D / (5.3 · v), s for D in mm and v in m/min (318.3 / 60, rounded).
+constexpr long double kRevolutionPeriodDivisor = 5.3L;  // mm / (s · m/min)
+// Section modulus of the drill W = 0.02 · D³, with D in m.
+constexpr long double kSectionModulusFactor = 0.02L;  // –
+constexpr long double kMmPerM = 1000.0L;              // mm/m
+// Depth factor K = 1 + k · (h / D)² of the force laws.
+constexpr long double kDrillingDepthCoefficient = 0.005L;   // –, k when drilling
+constexpr long double kEnlargingDepthCoefficient = 0.003L;  // –, k when enlarging
+// A pre-hole that leaves less than this much to a drill above kCoreDrillFromMm calls for a core
+// drill: the pre-hole's half-width in px (its diameter in mm plus 1) is compared with D − 6.
+constexpr double kCoreDrillMarginMm = 6.0;  // mm
+constexpr double kCoreDrillFromMm = 15.0;   // mm
 
 constexpr char kSpindleSpeedWarning[] = "Broj obrta vretena prelazi 2000 \u043E/min!";
 constexpr char kUseCoreDrillWarning[] = "Otvor obraditi prosirivacem!";
@@ -32,18 +49,6 @@ constexpr char kNoToolMaterialWarning[] = "Materijal alata nije zadat!";
 constexpr char kNoWorkMaterialWarning[] = "Materijal obratka nije zadat!";
 constexpr char kMaterialsMismatchError[] = "Izabrani materijali ne odgovaraju zadatim varijantama!";
 constexpr char kBreakageError[] = "Nastaje lom burgije!";
-
-// A whole number of pixels that left the 32-bit range stays at its nearer end.
-std::int32_t Saturated(std::int64_t value) {
-    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(value < kMin ? kMin : (value > kMax ? kMax : value));
-}
-
-bool FitsInt32(std::int64_t value) {
-    return value >= std::numeric_limits<std::int32_t>::min() &&
-           value <= std::numeric_limits<std::int32_t>::max();
-}
 
 // base ^ exponent when it is a real number: a negative base has one only for a whole
 // exponent, and a zero base only for an exponent of zero or above.
@@ -98,8 +103,8 @@ void DrillingSimulation::Initialize(DrillingDisplay& display) {
     TravelLimitPx = 48;
     TipY = kSurfaceY;
     ShoulderY = kSurfaceY;
-    TipYPx = 74;
-    ShoulderYPx = 74;
+    TipYPx = kSurfaceYPx;
+    ShoulderYPx = kSurfaceYPx;
     CuttingSpeed = 30.0;
     DrillDiameter = 20.0;
     UpdateSpindleSpeed();
@@ -117,15 +122,16 @@ void DrillingSimulation::SetDrillSize(std::int32_t index, std::int32_t holeDepth
 void DrillingSimulation::SetDrillSize(std::int32_t index,
                                       const std::function<std::int32_t()>& holeDepth) {
     DrillSizeIndex = index;
-    if (index >= 1 && index <= static_cast<std::int32_t>(DrillSizes.size())) {
-        const DrillSize& size = DrillSizes[static_cast<std::size_t>(index - 1)];
+    if (index >= 1 && index <= static_cast<std::int32_t>(kDrillSizes.size())) {
+        const DrillSize& size = kDrillSizes[static_cast<std::size_t>(index - 1)];
         DrillDiameter = size.Diameter;
         DrillHalfWidthPx = size.HalfWidthPx;
         TipHalfWidthPx = size.TipHalfWidthPx;
         TipLengthPx = size.TipLengthPx;
     }
     if (Mode == Enlarging) PreHoleTooLarge = PreHoleHalfWidthPx > DrillDiameter ? 1 : 0;
-    SectionModulus = static_cast<double>(0.02L * cutsim::Power(DrillDiameter / 1000.0L, 3.0L));
+    SectionModulus =
+        static_cast<double>(kSectionModulusFactor * cutsim::Power(DrillDiameter / kMmPerM, 3.0L));
     SetTravelLimit(holeDepth());
     UpdateSpindleSpeed();
     UpdateRevolutionPeriod();
@@ -156,7 +162,8 @@ void DrillingSimulation::SetPreHoleDiameter(std::int32_t diameter) {
     // A typed diameter whose half-width has no 32-bit value changes nothing.
     if (!FitsInt32(halfWidth)) return;
     PreHoleHalfWidthPx = static_cast<std::int32_t>(halfWidth);
-    if (DrillDiameter - 6.0 < PreHoleHalfWidthPx && DrillDiameter > 15.0) {
+    if (DrillDiameter - kCoreDrillMarginMm < PreHoleHalfWidthPx &&
+        DrillDiameter > kCoreDrillFromMm) {
         display_->Alert(kUseCoreDrillWarning, AlertKind::Warning);
         return;
     }
@@ -174,13 +181,13 @@ void DrillingSimulation::SelectEnlarging() {
 }
 
 void DrillingSimulation::SelectToolMaterial(std::int32_t listIndex) {
-    if (listIndex >= 0 && listIndex < static_cast<std::int32_t>(ToolMaterialNames.size())) {
+    if (listIndex >= 0 && listIndex < static_cast<std::int32_t>(kToolMaterialNames.size())) {
         ToolMaterial = listIndex + 1;
     }
 }
 
 void DrillingSimulation::SelectWorkMaterial(std::int32_t listIndex) {
-    if (listIndex >= 0 && listIndex < static_cast<std::int32_t>(WorkpieceMaterials.size())) {
+    if (listIndex >= 0 && listIndex < static_cast<std::int32_t>(kWorkMaterials.size())) {
         WorkMaterial = listIndex + 1;
     }
 }
@@ -202,7 +209,7 @@ void DrillingSimulation::Start() {
         display_->Alert(kNoWorkMaterialWarning, AlertKind::Warning);
         return;
     }
-    const WorkpieceMaterial& work = WorkpieceMaterials[static_cast<std::size_t>(WorkMaterial - 1)];
+    const WorkpieceMaterial& work = kWorkMaterials[static_cast<std::size_t>(WorkMaterial - 1)];
     if (work.RequiredToolMaterial != 0 && work.RequiredToolMaterial != ToolMaterial) {
         display_->Alert(kMaterialsMismatchError, AlertKind::Error);
         return;
@@ -222,7 +229,8 @@ void DrillingSimulation::ComputeForceAndTorque() {
 
     const std::optional<long double> speedFactor = RealPower(CuttingSpeed, c.SpeedExponent);
     if (!speedFactor) return;
-    const long double k = Mode == Enlarging ? 0.003L : 0.005L;
+    const long double k =
+        Mode == Enlarging ? kEnlargingDepthCoefficient : kDrillingDepthCoefficient;
     const long double depthRatio = TravelDepth / engaged;  // h / D
     const long double depthFactor = 1.0L + k * (depthRatio * depthRatio);
 
@@ -258,7 +266,7 @@ void DrillingSimulation::ComputeForceAndTorque() {
 }
 
 void DrillingSimulation::Tick() {
-    FrameIndex = FrameIndex >= 5 ? 0 : FrameIndex + 1;
+    FrameIndex = FrameIndex >= kFrameCount - 1 ? 0 : FrameIndex + 1;
 
     if (DrillTopY <= static_cast<double>(TravelLimitPx) + kStartTopY) {
         DrillTopY = DrillTopY + Feed;
@@ -286,11 +294,12 @@ void DrillingSimulation::Tick() {
     if (tipDepth > preHoleConeDepth) {
         PreHoleCutYPx = Saturated(std::int64_t{TipYPx} - RoundHalfEven(preHoleConeDepth));
     } else {
-        PreHoleCutYPx = 74;
+        PreHoleCutYPx = kSurfaceYPx;
     }
 
     EngagedDiameter = CutRadiusPx < DrillDiameter ? CutRadiusPx : DrillDiameter;
-    TravelDepth = static_cast<double>((-kStartTopY + static_cast<long double>(DrillTopY)) / 2.0L);
+    TravelDepth = static_cast<double>((-kStartTopY + static_cast<long double>(DrillTopY)) /
+                                      static_cast<long double>(kPxPerMm));
 
     if (Mode == Enlarging) {
         EnlargingCut = 1;
@@ -326,9 +335,9 @@ void DrillingSimulation::Reset() {
     DrillStress = 0.0;
     TipY = kSurfaceY;
     ShoulderY = kSurfaceY;
-    TipYPx = 74;
-    ShoulderYPx = 74;
-    PreHoleCutYPx = 74;
+    TipYPx = kSurfaceYPx;
+    ShoulderYPx = kSurfaceYPx;
+    PreHoleCutYPx = kSurfaceYPx;
     TravelDepth = 0.0;
     CutRadiusPx = 0;
     EngagedDiameter = 0.0;
@@ -340,13 +349,14 @@ void DrillingSimulation::Reset() {
 }
 
 void DrillingSimulation::UpdateSpindleSpeed() {
-    SpindleSpeed = static_cast<double>(318.3L * CuttingSpeed / DrillDiameter);
+    SpindleSpeed = static_cast<double>(kSpindleSpeedFactor * CuttingSpeed / DrillDiameter);
 }
 
 void DrillingSimulation::UpdateRevolutionPeriod() {
     // A cutting speed of 0 has no revolution time: the previous time step stays.
     if (CuttingSpeed == 0.0) return;
-    RevolutionPeriod = static_cast<double>(DrillDiameter / (5.3L * CuttingSpeed));
+    RevolutionPeriod =
+        static_cast<double>(DrillDiameter / (kRevolutionPeriodDivisor * CuttingSpeed));
 }
 
 void DrillingSimulation::WarnAboutSpindleSpeed() {

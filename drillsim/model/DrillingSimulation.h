@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "model/DrillingDisplay.h"
-#include "model/DrillingTables.h"
+#include "drillsim/model/DrillingDisplay.h"
+#include "drillsim/model/DrillingTables.h"
 
 namespace drillsim {
 
@@ -32,7 +32,7 @@ class DrillingSimulation {
     explicit DrillingSimulation(char decimalSeparator = ',');
 
     // Regime and tool.
-    std::int32_t DrillSizeIndex = 0;    // 1..7, row of DrillSizes
+    std::int32_t DrillSizeIndex = 0;    // 1..7, row of kDrillSizes
     double DrillDiameter = 0.0;         // mm
     std::int32_t DrillHalfWidthPx = 0;  // px
     std::int32_t TipHalfWidthPx = 0;    // px
@@ -87,10 +87,10 @@ class DrillingSimulation {
     // reads its depth box then; when that read throws, the rest of the operation is skipped
     // and the error passes up to the caller.
     void SetDrillSize(std::int32_t index, const std::function<std::int32_t()>& holeDepth);
-    void SetCuttingSpeed(std::int32_t speed);                       // m/min
-    void SetFeed(std::int32_t hundredths);                          // 0.01 mm/rev
-    void SetHoleDepth(std::int32_t depth);                          // mm
-    void SetPreHoleDiameter(std::int32_t diameter);                 // mm
+    void SetCuttingSpeed(std::int32_t speed);        // m/min
+    void SetFeed(std::int32_t hundredths);           // 0.01 mm/rev
+    void SetHoleDepth(std::int32_t depth);           // mm
+    void SetPreHoleDiameter(std::int32_t diameter);  // mm
     void SelectDrilling();
     void SelectEnlarging();
 

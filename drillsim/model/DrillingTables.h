@@ -6,34 +6,42 @@
 
 namespace drillsim {
 
+// Geometry of the process view that the model, the view and the artwork share, px: y grows
+// downwards from the top of the view.
+inline constexpr std::int32_t kSurfaceYPx = 74;  // px, top surface of the workpiece
+inline constexpr std::int32_t kFrameCount = 6;   // animation frames of the turning drill
+
 // One drill of the set, with its picture in the process view.
 struct DrillSize {
     double Diameter;              // mm
     std::int32_t HalfWidthPx;     // px, half-width of the drill picture and of the finished hole
     std::int32_t TipHalfWidthPx;  // px, half-width of the flat at the drill point
     std::int32_t TipLengthPx;     // px, height of the point cone: HalfWidthPx / 1.75, rounded
+    std::int32_t FrameLabel;      // the number its frame files are named by ("50_1.BMP")
 };
 
-// The drill set; DrillSizeIndex 1..7 selects element [DrillSizeIndex - 1].
-inline constexpr std::array<DrillSize, 7> DrillSizes{{
-    {5.0, 6, 1, 3},
-    {10.0, 12, 1, 7},
-    {15.0, 16, 2, 9},
-    {20.0, 22, 2, 13},
-    {25.0, 26, 3, 15},
-    {30.0, 30, 3, 17},
-    {35.0, 36, 4, 21},
+// The drill set; DrillSizeIndex 1..7 selects element [DrillSizeIndex - 1]. The frames of the
+// 35 mm drill are labelled 50.
+inline constexpr std::array<DrillSize, 7> kDrillSizes{{
+    {5.0, 6, 1, 3, 5},
+    {10.0, 12, 1, 7, 10},
+    {15.0, 16, 2, 9, 15},
+    {20.0, 22, 2, 13, 20},
+    {25.0, 26, 3, 15, 25},
+    {30.0, 30, 3, 17, 30},
+    {35.0, 36, 4, 21, 50},
 }};
 
 // Tool materials in list order; ToolMaterial n is element [n - 1].
-inline constexpr std::array<std::string_view, 5> ToolMaterialNames{
+inline constexpr std::array<std::string_view, 5> kToolMaterialNames{
     "C7680", "C9681", "K40", "K50", "C9683",
 };
 
 // The sixteen coefficients of the four power laws for axial force (N) and torque (N·m):
-//   drilling   F = c · D^x · s^y · v^z · K · ForceFactor,   M = c · D^x · s^y · v^z · K ·
-//   TorqueFactor enlarging  F = c · t^x · s^y · v^z · K · ForceFactor,   M = c · D^x · t^w · s^y ·
-//   v^z · K · TorqueFactor
+//   drilling    F = c · D^x · s^y · v^z · K · ForceFactor
+//               M = c · D^x · s^y · v^z · K · TorqueFactor
+//   enlarging   F = c · t^x · s^y · v^z · K · ForceFactor
+//               M = c · D^x · t^w · s^y · v^z · K · TorqueFactor
 // with D the engaged diameter (mm), t the depth of cut (mm), s the feed (mm/rev), v the cutting
 // speed (m/min) and K the depth factor.
 struct CuttingCoefficients {
@@ -67,7 +75,7 @@ struct WorkpieceMaterial {
 // Coefficient order: drilling force c, x, y; speed exponent; force factor;
 // drilling torque c, x, y; torque factor; enlarging force c, x (depth), y;
 // enlarging torque c, x (diameter), w (depth), y.
-inline constexpr std::array<WorkpieceMaterial, 10> WorkpieceMaterials{{
+inline constexpr std::array<WorkpieceMaterial, 10> kWorkMaterials{{
     {"C1540",
      1,
      {680, 1.0, 0.7, -0.05, 1.27, 0.345, 2.0, 0.8, 1.27, 670, 1.2, 0.65, 0.9, 1.0, 0.9, 0.8}},

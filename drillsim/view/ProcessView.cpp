@@ -1,10 +1,10 @@
-#include "view/ProcessView.h"
+#include "drillsim/view/ProcessView.h"
 
 #include <QPoint>
 #include <array>
 
-#include "core/RoundHalfEven.h"
-#include "desktop/Colors.h"
+#include "common/core/RoundHalfEven.h"
+#include "common/desktop/Colors.h"
 
 namespace drillsim {
 
@@ -13,16 +13,12 @@ namespace {
 namespace Colors = cutsim::desktop::Colors;
 using cutsim::desktop::PenStyle;
 
-constexpr int AxisX = 185;            // px, the drill axis
-constexpr int SurfaceY = 74;          // px, top surface of the workpiece
-constexpr int BottomY = 353;          // px, exclusive bottom of the view
-constexpr int BackgroundRight = 385;  // px, exclusive; the outline's right edge lies outside
-constexpr int WorkpieceLeft = 120;    // px
-constexpr int WorkpieceRight = 250;   // px, exclusive
-
-// Family labels of the frame files, by drill size 1..7; the 35 mm drill's family is "50".
-constexpr std::array<int, 7> FrameFamilies{5, 10, 15, 20, 25, 30, 50};
-constexpr int FramesPerFamily = 6;
+constexpr int AxisX = AxisXPx;         // px, the drill axis
+constexpr int SurfaceY = kSurfaceYPx;  // px, top surface of the workpiece
+constexpr int BottomY = 353;           // px, exclusive bottom of the view
+constexpr int BackgroundRight = 385;   // px, exclusive; the outline's right edge lies outside
+constexpr int WorkpieceLeft = 120;     // px
+constexpr int WorkpieceRight = 250;    // px, exclusive
 
 // The left point of a pair mirrored about the axis, and its right mirror.
 QPoint Left(int halfWidth, int y) {
@@ -35,13 +31,13 @@ QPoint Right(int halfWidth, int y) {
 }  // namespace
 
 std::string FrameFileName(std::int32_t drillSizeIndex, std::int32_t frameIndex) {
-    if (drillSizeIndex < 1 || drillSizeIndex > static_cast<std::int32_t>(FrameFamilies.size()) ||
-        frameIndex < 0 || frameIndex >= FramesPerFamily) {
+    if (drillSizeIndex < 1 || drillSizeIndex > static_cast<std::int32_t>(kDrillSizes.size()) ||
+        frameIndex < 0 || frameIndex >= kFrameCount) {
         return {};
     }
     // Frame index 0 shows frame number 6, index 5 frame number 1.
-    return std::to_string(FrameFamilies[static_cast<std::size_t>(drillSizeIndex - 1)]) + "_" +
-           std::to_string(FramesPerFamily - frameIndex) + ".BMP";
+    return std::to_string(kDrillSizes[static_cast<std::size_t>(drillSizeIndex - 1)].FrameLabel) +
+           "_" + std::to_string(kFrameCount - frameIndex) + ".BMP";
 }
 
 void DrawProcessView(cutsim::desktop::Canvas& canvas, const DrillingSimulation& simulation,

@@ -3,15 +3,17 @@
 #include <cstdint>
 #include <string>
 
-#include "desktop/Bitmap.h"
-#include "desktop/Canvas.h"
-#include "model/DrillingSimulation.h"
+#include "common/desktop/Bitmap.h"
+#include "common/desktop/Canvas.h"
+#include "drillsim/model/DrillingSimulation.h"
 
 namespace drillsim {
 
 // Size of the process view, px.
-constexpr int ProcessViewWidthPx = 369;
-constexpr int ProcessViewHeightPx = 353;
+constexpr int ViewWidthPx = 369;
+constexpr int ViewHeightPx = 353;
+// Column of the drill axis in the view, px.
+constexpr int AxisXPx = 185;
 
 // The name of the frame file of a drill size (1..7) and an animation frame index (0..5), for
 // example "20_6.BMP" for size 4 and frame index 0; empty when either lies outside its range.

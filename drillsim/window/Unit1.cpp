@@ -1,27 +1,25 @@
-#include "window/Unit1.h"
+#include "drillsim/window/Unit1.h"
 
 #include <QComboBox>
-#include <QFont>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
-#include <QLocale>
 #include <QPointF>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <utility>
 
-#include "desktop/ChoiceText.h"
-#include "desktop/Colors.h"
-#include "desktop/Image.h"
-#include "desktop/Oscilloscope.h"
-#include "desktop/SpinEdit.h"
-#include "view/ProcessView.h"
-#include "window/Unit2.h"
+#include "common/desktop/Colors.h"
+#include "common/desktop/Controls.h"
+#include "common/desktop/Image.h"
+#include "common/desktop/Oscilloscope.h"
+#include "common/desktop/SpinEdit.h"
+#include "drillsim/view/ProcessView.h"
+#include "drillsim/window/Unit2.h"
 
 namespace drillsim {
 
@@ -29,12 +27,23 @@ namespace {
 
 namespace Colors = cutsim::desktop::Colors;
 using cutsim::desktop::AxisSide;
+using cutsim::desktop::MakeButton;
+using cutsim::desktop::MakeComboBox;
+using cutsim::desktop::MakeEdit;
+using cutsim::desktop::MakeGroupBox;
+using cutsim::desktop::MakeLabel;
+using cutsim::desktop::MakePanel;
+using cutsim::desktop::MakeRadioButton;
+using cutsim::desktop::MakeSpinEdit;
 using cutsim::desktop::SpinEdit;
+using cutsim::desktop::SpinSettings;
 using cutsim::desktop::StrToInt;
 
 // Client area of the window: its outer size of 614 × 529 px less the frame and title bar.
 constexpr int ClientWidthPx = 606;
 constexpr int ClientHeightPx = 502;
+constexpr int ScreenLeftPx = 194;
+constexpr int ScreenTopPx = 196;
 
 // The lettering of every control. DejaVu Sans is wider than the lettering the layout was made
 // for, so it is set a little smaller than 8 pt to keep every caption inside its place.
@@ -43,83 +52,29 @@ constexpr int FontPixelSize = 11;
 constexpr int TimerIntervalMs = 50;
 constexpr double NewtonsPerForceStep = 1000.0;  // SpinEdit6 counts the force maximum in kN
 
-// The user's decimal separator, for the diameter and feed texts; a comma where the locale's
-// separator is not a single character.
-char DecimalSeparator() {
-    const QString point = QLocale().decimalPoint();
-    return point.size() == 1 && point.at(0).unicode() < 0x80 ? point.at(0).toLatin1() : ',';
-}
+constexpr SpinSettings DrillSizeBox{{160, 32, 17, 22}, 1, 7, 4, 1};         // row of the drill set
+constexpr SpinSettings PreHoleBox{{128, 120, 49, 22}, 0, 30, 0, 1};         // mm
+constexpr SpinSettings CuttingSpeedBox{{144, 16, 49, 22}, 5, 80, 30, 1};    // m/min
+constexpr SpinSettings FeedBox{{176, 48, 17, 22}, 5, 100, 20, 5};           // 0.01 mm/rev
+constexpr SpinSettings HoleDepthBox{{144, 80, 49, 22}, 1, 130, 20, 1};      // mm
+constexpr SpinSettings ForceMaximumBox{{16, 40, 49, 22}, 1, 20, 6, 1};      // kN
+constexpr SpinSettings TorqueMaximumBox{{16, 104, 49, 22}, 1, 200, 60, 1};  // N·m
 
-QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top) {
-    auto* label = new QLabel(caption, parent);
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
-
-SpinEdit* MakeSpinEdit(QWidget* parent, QRect geometry, int minimum, int maximum, int start,
-                       int step) {
-    auto* box = new SpinEdit(parent);
-    box->setGeometry(geometry);
-    box->SetMinValue(minimum);
-    box->SetMaxValue(maximum);
-    box->SetIncrement(step);
-    box->SetValue(start);
-    return box;
-}
-
-QLineEdit* MakeEdit(QWidget* parent, QRect geometry, const QString& text) {
-    auto* edit = new QLineEdit(text, parent);
-    edit->setGeometry(geometry);
-    edit->setReadOnly(true);
-    return edit;
-}
-
-QFrame* MakePanel(QWidget* parent, QRect geometry) {
-    auto* panel = new QFrame(parent);
-    panel->setGeometry(geometry);
-    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
-    return panel;
-}
-
-QComboBox* MakeComboBox(QWidget* parent, QRect geometry, const QString& prompt,
-                        const QStringList& items) {
-    auto* box = new QComboBox(parent);
-    box->setGeometry(geometry);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(items);
-    box->setCurrentIndex(-1);
-    box->setEditText(prompt);
-    cutsim::desktop::KeepChoiceShown(box, prompt);
-    return box;
-}
-
-QPushButton* MakeButton(QWidget* parent, QRect geometry, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QRadioButton* MakeRadioButton(QWidget* parent, QRect geometry) {
-    auto* button = new QRadioButton(parent);
-    button->setGeometry(geometry);
-    return button;
-}
+// The chart's vertical ranges at start; the axis boxes start at the same maxima.
+constexpr double ForceAxisMaximum = 6000.0;  // N
+constexpr double TorqueAxisMaximum = 60.0;   // N·m
 
 }  // namespace
 
 TForm1::TForm1(cutsim::desktop::MessagePresenter presenter, QWidget* parent)
-    : QWidget(parent), Messages(this), Simulation_(DecimalSeparator()) {
+    : QWidget(parent), Messages(this), Simulation_(cutsim::desktop::DecimalSeparator()) {
     if (presenter) Messages.SetPresenter(std::move(presenter));
+    setObjectName(QStringLiteral("Form1"));
     setWindowTitle("Odredjivanje otpora rezanja pri busenju i prosirivanju");
     setWindowIcon(QIcon(":/drillsim/drillsim.png"));
-    move(194, 196);
+    move(ScreenLeftPx, ScreenTopPx);
     resize(ClientWidthPx, ClientHeightPx);
-    QFont lettering("DejaVu Sans");
-    lettering.setPixelSize(FontPixelSize);
-    setFont(lettering);
+    setFont(cutsim::desktop::FormFont(FontPixelSize));
 
     CreateControls();
     SetUpChart();
@@ -132,45 +87,44 @@ TForm1::TForm1(cutsim::desktop::MessagePresenter presenter, QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::CreateControls() {
-    Image1 = new cutsim::desktop::Image(ProcessViewWidthPx, ProcessViewHeightPx, this);
+    Image1 = new cutsim::desktop::Image(ViewWidthPx, ViewHeightPx, this);
     Image1->move(232, 0);
 
     Panel1 = MakePanel(this, {8, 8, 217, 281});
-    Label1 = MakeLabel(Panel1, "POLAZNI PODACI", 48, 8);
+    Label1 = MakeLabel(Panel1, 48, 8, "POLAZNI PODACI");
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
     Label1->adjustSize();
-    Label2 = MakeLabel(Panel1, "Prečnik burgije, mm", 16, 40);
+    Label2 = MakeLabel(Panel1, 16, 40, "Prečnik burgije, mm");
     Edit1 = MakeEdit(Panel1, {128, 32, 33, 21}, "20");
-    SpinEdit1 = MakeSpinEdit(Panel1, {160, 32, 17, 22}, 1, 7, 4, 1);
+    SpinEdit1 = MakeSpinEdit(Panel1, DrillSizeBox);
     RadioButton1 = MakeRadioButton(Panel1, {8, 64, 17, 17});
     RadioButton1->setChecked(true);
-    Label12 = MakeLabel(Panel1, "Bušenje", 32, 64);
+    Label12 = MakeLabel(Panel1, 32, 64, "Bušenje");
     RadioButton2 = MakeRadioButton(Panel1, {8, 88, 17, 17});
-    Label13 = MakeLabel(Panel1, "Proširivanje", 32, 88);
-    Label6 = MakeLabel(Panel1, "Prečnik otvora", 24, 112);
+    Label13 = MakeLabel(Panel1, 32, 88, "Proširivanje");
+    Label6 = MakeLabel(Panel1, 24, 112, "Prečnik otvora");
     Label6->hide();
-    Label7 = MakeLabel(Panel1, "obratka, mm", 24, 128);
+    Label7 = MakeLabel(Panel1, 24, 128, "obratka, mm");
     Label7->hide();
-    SpinEdit5 = MakeSpinEdit(Panel1, {128, 120, 49, 22}, 0, 30, 0, 1);
+    SpinEdit5 = MakeSpinEdit(Panel1, PreHoleBox);
     SpinEdit5->hide();
 
-    GroupBox2 = new QGroupBox("Režim rezanja", Panel1);
-    GroupBox2->setGeometry(8, 152, 201, 113);
-    Label3 = MakeLabel(GroupBox2, "Brzina rezanja, m/min", 8, 24);
-    SpinEdit2 = MakeSpinEdit(GroupBox2, {144, 16, 49, 22}, 5, 80, 30, 1);
-    Label4 = MakeLabel(GroupBox2, "Korak, mm/o", 8, 56);
-    Edit2 = MakeEdit(GroupBox2, {144, 48, 33, 21}, QString("0") + QChar(DecimalSeparator()) + "2");
-    SpinEdit3 = MakeSpinEdit(GroupBox2, {176, 48, 17, 22}, 5, 100, 20, 5);
-    Label5 = MakeLabel(GroupBox2, "Dubina otvora, mm", 8, 88);
-    SpinEdit4 = MakeSpinEdit(GroupBox2, {144, 80, 49, 22}, 1, 130, 20, 1);
+    GroupBox2 = MakeGroupBox(Panel1, {8, 152, 201, 113}, "Režim rezanja");
+    Label3 = MakeLabel(GroupBox2, 8, 24, "Brzina rezanja, m/min");
+    SpinEdit2 = MakeSpinEdit(GroupBox2, CuttingSpeedBox);
+    Label4 = MakeLabel(GroupBox2, 8, 56, "Korak, mm/o");
+    Edit2 = MakeEdit(GroupBox2, {144, 48, 33, 21},
+                     QString("0") + QChar(cutsim::desktop::DecimalSeparator()) + "2");
+    SpinEdit3 = MakeSpinEdit(GroupBox2, FeedBox);
+    Label5 = MakeLabel(GroupBox2, 8, 88, "Dubina otvora, mm");
+    SpinEdit4 = MakeSpinEdit(GroupBox2, HoleDepthBox);
 
     ComboBox1 = MakeComboBox(this, {8, 296, 217, 21}, "Materijal alata",
-                             {"C7680", "C9681", "K40", "K50", "C9683"});
+                             cutsim::desktop::ListItems(kToolMaterialNames));
     ComboBox2 = MakeComboBox(this, {8, 328, 217, 21}, "Materijal obratka",
-                             {"C1540", "C1530", "NL 800-2", "SL 300", "C4730", "30HGSA",
-                              "CTEL 35-10", "PTEL 70-02", "C4571", "AlMg8"});
+                             cutsim::desktop::NamedItems(kWorkMaterials));
 
     Button3 = MakeButton(this, {8, 384, 57, 25}, "Proces");
     Button4 = MakeButton(this, {72, 384, 57, 25}, "Pauza");
@@ -179,12 +133,12 @@ void TForm1::CreateControls() {
     Button2 = MakeButton(this, {72, 464, 57, 25}, "Help");
 
     Panel2 = MakePanel(this, {136, 360, 89, 137});
-    Label8 = MakeLabel(Panel2, "Maksimalna", 16, 8);
-    Label9 = MakeLabel(Panel2, "sila, N", 18, 24);
-    SpinEdit6 = MakeSpinEdit(Panel2, {16, 40, 49, 22}, 1, 20, 6, 1);
-    Label11 = MakeLabel(Panel2, "Maksimalni", 16, 72);
-    Label10 = MakeLabel(Panel2, "moment, Nm", 10, 88);
-    SpinEdit7 = MakeSpinEdit(Panel2, {16, 104, 49, 22}, 1, 200, 60, 1);
+    Label8 = MakeLabel(Panel2, 16, 8, "Maksimalna");
+    Label9 = MakeLabel(Panel2, 18, 24, "sila, N");
+    SpinEdit6 = MakeSpinEdit(Panel2, ForceMaximumBox);
+    Label11 = MakeLabel(Panel2, 16, 72, "Maksimalni");
+    Label10 = MakeLabel(Panel2, 10, 88, "moment, Nm");
+    SpinEdit7 = MakeSpinEdit(Panel2, TorqueMaximumBox);
 
     Chart1 = new cutsim::desktop::Oscilloscope(this);
     Chart1->setGeometry(232, 360, 369, 137);
@@ -238,11 +192,13 @@ void TForm1::CreateControls() {
 void TForm1::SetUpChart() {
     Chart1->SetTitle("Oscilograf", Colors::Blue);
     Chart1->SetBottomAxis("Vreme, s", Colors::Black);
-    Chart1->SetVerticalAxis(AxisSide::Left, "Aksijalni otpor, N", Colors::Red, 0.0, 6000.0);
-    Chart1->SetVerticalAxis(AxisSide::Right, "Monent bušenja, Nm", Colors::Blue, 0.0, 60.0);
+    Chart1->SetVerticalAxis(AxisSide::Left, "Aksijalni otpor, N", Colors::Red, 0.0,
+                            ForceAxisMaximum);
+    Chart1->SetVerticalAxis(AxisSide::Right, "Monent bušenja, Nm", Colors::Blue, 0.0,
+                            TorqueAxisMaximum);
+    // Each line takes the colour of its points on the black plotting area: light red for the
+    // force, light cyan for the torque.
     Series1 = Chart1->AddSeries(AxisSide::Left, Colors::LightRed);
-    // Every torque point the refresh adds is light cyan, which is therefore the colour the torque
-    // trace is drawn in (the series' own light green never shows).
     Series2 = Chart1->AddSeries(AxisSide::Right, Colors::LightCyan);
 }
 
@@ -274,6 +230,10 @@ void TForm1::ConnectHandlers() {
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
 }
 
+void TForm1::SetHelpWindow(TForm2& helpWindow) {
+    HelpWindow_ = &helpWindow;
+}
+
 // --- DrillingDisplay ---
 
 void TForm1::ShowDrillDiameter(const std::string& text) {
@@ -285,24 +245,17 @@ void TForm1::ShowFeed(const std::string& text) {
 }
 
 void TForm1::RedrawView() {
-    DrawProcessView(Image1->Canvas(), Simulation_, *FrameBitmap);
+    DrawProcessView(Image1->Canvas(), Simulation_, FrameBitmap);
 }
 
 void TForm1::RefreshOscilloscope() {
-    QList<QPointF> force;
-    QList<QPointF> torque;
-    force.reserve(DrillingSimulation::TraceLength);
-    torque.reserve(DrillingSimulation::TraceLength);
-    for (int i = 0; i < DrillingSimulation::TraceLength; ++i) {
-        const auto sample = static_cast<std::size_t>(i);
-        force.append({Simulation_.TimeAxis[sample], Simulation_.ForceTrace[sample]});
-        torque.append({Simulation_.TimeAxis[sample], Simulation_.TorqueTrace[sample]});
-    }
-    Chart1->ReplacePoints({{Series1, force}, {Series2, torque}});
+    cutsim::desktop::TakePoints(ForcePoints_, Simulation_.TimeAxis, Simulation_.ForceTrace);
+    cutsim::desktop::TakePoints(TorquePoints_, Simulation_.TimeAxis, Simulation_.TorqueTrace);
+    Chart1->ReplacePoints({{Series1, ForcePoints_}, {Series2, TorquePoints_}});
 }
 
-void TForm1::Alert(const std::string& text, cutsim::AlertKind kind) {
-    Messages.Alert(QString::fromStdString(text), kind);
+void TForm1::Alert(std::string_view text, cutsim::AlertKind kind) {
+    Messages.Alert(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), kind);
 }
 
 void TForm1::SetRunning(bool running) {
@@ -318,10 +271,8 @@ void TForm1::SetRunning(bool running) {
 // --- Handlers ---
 
 void TForm1::FormCreate() {
-    Messages.Guard([this] {
-        FrameBitmap = std::make_unique<cutsim::desktop::Bitmap>();
-        Simulation_.Initialize(*this);
-    });
+    // FrameBitmap was created, empty, with the window; the model draws the view once.
+    Messages.Guard([this] { Simulation_.Initialize(*this); });
 }
 
 void TForm1::SpinEdit1Change() {
@@ -406,10 +357,10 @@ void TForm1::Button1Click() {
 
 void TForm1::Button2Click() {
     Messages.Guard([this] {
-        if (Form2 == nullptr) return;
-        Form2->show();
-        Form2->raise();
-        Form2->activateWindow();
+        if (HelpWindow_ == nullptr) return;
+        HelpWindow_->show();
+        HelpWindow_->raise();
+        HelpWindow_->activateWindow();
     });
 }
 

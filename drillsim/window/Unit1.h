@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QList>
+#include <QPointF>
 #include <QWidget>
-#include <memory>
 #include <string>
 
-#include "desktop/Bitmap.h"
-#include "desktop/Dialogs.h"
-#include "model/DrillingSimulation.h"
+#include "common/desktop/Bitmap.h"
+#include "common/desktop/Dialogs.h"
+#include "drillsim/model/DrillingSimulation.h"
 
 class QComboBox;
 class QFrame;
@@ -45,7 +46,7 @@ class TForm1 : public QWidget, public DrillingDisplay {
     ~TForm1() override;
 
     // The help window that "Help" shows; it must outlive this window.
-    void SetHelpWindow(TForm2& form2) { Form2 = &form2; }
+    void SetHelpWindow(TForm2& helpWindow);
 
     const DrillingSimulation& Simulation() const { return Simulation_; }
 
@@ -54,7 +55,7 @@ class TForm1 : public QWidget, public DrillingDisplay {
     void ShowFeed(const std::string& text) override;
     void RedrawView() override;
     void RefreshOscilloscope() override;
-    void Alert(const std::string& text, cutsim::AlertKind kind) override;
+    void Alert(std::string_view text, cutsim::AlertKind kind) override;
     void SetRunning(bool running) override;
 
     // Handlers, named after control and event.
@@ -77,48 +78,49 @@ class TForm1 : public QWidget, public DrillingDisplay {
     void Button1Click();
     void Button2Click();
 
-    // The controls, under their form names.
-    cutsim::desktop::Image* Image1;
-    QFrame* Panel1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLineEdit* Edit1;
-    cutsim::desktop::SpinEdit* SpinEdit1;
-    QRadioButton* RadioButton1;
-    QLabel* Label12;
-    QRadioButton* RadioButton2;
-    QLabel* Label13;
-    QLabel* Label6;
-    QLabel* Label7;
-    cutsim::desktop::SpinEdit* SpinEdit5;
-    QGroupBox* GroupBox2;
-    QLabel* Label3;
-    cutsim::desktop::SpinEdit* SpinEdit2;
-    QLabel* Label4;
-    QLineEdit* Edit2;
-    cutsim::desktop::SpinEdit* SpinEdit3;
-    QLabel* Label5;
-    cutsim::desktop::SpinEdit* SpinEdit4;
-    QComboBox* ComboBox1;
-    QComboBox* ComboBox2;
-    QPushButton* Button3;
-    QPushButton* Button4;
-    QPushButton* Button5;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QFrame* Panel2;
-    QLabel* Label8;
-    QLabel* Label9;
-    cutsim::desktop::SpinEdit* SpinEdit6;
-    QLabel* Label11;
-    QLabel* Label10;
-    cutsim::desktop::SpinEdit* SpinEdit7;
-    cutsim::desktop::Oscilloscope* Chart1;
-    int Series1 = -1;  // axial force, N, on the left axis
-    int Series2 = -1;  // torque, N·m, on the right axis
-    QTimer* Timer1;
-
+    // The alerts and the error report of every handler.
     cutsim::desktop::Dialogs Messages;
+
+    // The controls, under their form names, with what each holds.
+    cutsim::desktop::Image* Image1;         // the process view, 369 × 353 px
+    QFrame* Panel1;                         // the input data
+    QLabel* Label1;                         // "POLAZNI PODACI"
+    QLabel* Label2;                         // caption of the drill diameter
+    QLineEdit* Edit1;                       // drill diameter, mm, shown by the model
+    cutsim::desktop::SpinEdit* SpinEdit1;   // drill size, row 1..7 of the drill set
+    QRadioButton* RadioButton1;             // drilling into full material
+    QLabel* Label12;                        // "Bušenje"
+    QRadioButton* RadioButton2;             // enlarging a pre-drilled hole
+    QLabel* Label13;                        // "Proširivanje"
+    QLabel* Label6;                         // caption of the pre-hole diameter, first line
+    QLabel* Label7;                         // caption of the pre-hole diameter, second line
+    cutsim::desktop::SpinEdit* SpinEdit5;   // pre-hole diameter, mm; shown when enlarging
+    QGroupBox* GroupBox2;                   // the cutting regime
+    QLabel* Label3;                         // caption of the cutting speed
+    cutsim::desktop::SpinEdit* SpinEdit2;   // cutting speed, m/min
+    QLabel* Label4;                         // caption of the feed
+    QLineEdit* Edit2;                       // feed, mm/rev, shown by the model
+    cutsim::desktop::SpinEdit* SpinEdit3;   // feed, 0.01 mm/rev
+    QLabel* Label5;                         // caption of the hole depth
+    cutsim::desktop::SpinEdit* SpinEdit4;   // hole depth, mm
+    QComboBox* ComboBox1;                   // tool material
+    QComboBox* ComboBox2;                   // workpiece material
+    QPushButton* Button3;                   // "Proces": start the run
+    QPushButton* Button4;                   // "Pauza": pause it
+    QPushButton* Button5;                   // "Polazno stanje": back to the start position
+    QPushButton* Button1;                   // "Exit"
+    QPushButton* Button2;                   // "Help": the instructions window
+    QFrame* Panel2;                         // the chart's scales
+    QLabel* Label8;                         // caption of the force maximum, first line
+    QLabel* Label9;                         // caption of the force maximum, second line
+    cutsim::desktop::SpinEdit* SpinEdit6;   // top of the force axis, kN
+    QLabel* Label11;                        // caption of the torque maximum, first line
+    QLabel* Label10;                        // caption of the torque maximum, second line
+    cutsim::desktop::SpinEdit* SpinEdit7;   // top of the torque axis, N·m
+    cutsim::desktop::Oscilloscope* Chart1;  // the oscilloscope: force and torque against time
+    int Series1 = -1;                       // axial force, N, on the left axis
+    int Series2 = -1;                       // torque, N·m, on the right axis
+    QTimer* Timer1;                         // the run: one Tick every 50 ms
 
   private:
     void CreateControls();
@@ -126,9 +128,13 @@ class TForm1 : public QWidget, public DrillingDisplay {
     void SetTabOrder();
     void ConnectHandlers();
 
+    // The model and the process view's frame bitmap, for the life of the window.
     DrillingSimulation Simulation_;
-    std::unique_ptr<cutsim::desktop::Bitmap> FrameBitmap;
-    TForm2* Form2 = nullptr;
+    cutsim::desktop::Bitmap FrameBitmap;
+    TForm2* HelpWindow_ = nullptr;
+    // The traces as they stood at the last RefreshOscilloscope: axial force and torque.
+    QList<QPointF> ForcePoints_;
+    QList<QPointF> TorquePoints_;
 };
 
 }  // namespace drillsim

@@ -1,7 +1,8 @@
-#include "window/Unit2.h"
+#include "drillsim/window/Unit2.h"
 
 #include <QLabel>
-#include <QPixmap>
+
+#include "common/desktop/Controls.h"
 
 namespace drillsim {
 
@@ -10,22 +11,23 @@ namespace {
 // Client area of the window: its outer size of 424 × 434 px less the frame and title bar.
 constexpr int ClientWidthPx = 416;
 constexpr int ClientHeightPx = 407;
+constexpr int ScreenLeftPx = 192;
+constexpr int ScreenTopPx = 107;
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      Image1(new QLabel(this)) {
-    setWindowTitle("Instrukcije");
-    move(192, 107);
-    setFixedSize(ClientWidthPx, ClientHeightPx);
+TForm2::TForm2(QWidget* parent) : QWidget(parent, cutsim::desktop::HelpWindowFlags) {
+    setObjectName(QStringLiteral("Form2"));
     // The help window never keeps the program alive: closing the main window ends it.
     setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(QStringLiteral("Instrukcije"));
+    setFixedSize(ClientWidthPx, ClientHeightPx);
+    move(ScreenLeftPx, ScreenTopPx);
 
-    Image1->setGeometry(8, 8, 401, 393);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap(":/drillsim/instructions.png"));
+    // The picture is compiled in, so the window shows it wherever the program is started from.
+    Image1 = cutsim::desktop::MakePicture(this, QRect(8, 8, 401, 393),
+                                          QStringLiteral(":/drillsim/instructions.png"));
+    Image1->setObjectName(QStringLiteral("Image1"));
 }
 
 }  // namespace drillsim

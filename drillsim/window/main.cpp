@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "desktop/Display.h"
-#include "window/Unit1.h"
-#include "window/Unit2.h"
+#include "common/desktop/Display.h"
+#include "drillsim/window/Unit1.h"
+#include "drillsim/window/Unit2.h"
 
 int main(int argc, char** argv) {
     // A display that cannot be reached ends the start with one line and exit code 1.

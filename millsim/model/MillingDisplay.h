@@ -2,8 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "core/Alert.h"
+#include "common/core/Alert.h"
 
 namespace millsim {
 
@@ -27,7 +28,7 @@ class MillingDisplay {
     virtual void RefreshOscilloscope() = 0;
     // A warning sound, then a modal message box of the kind with the text; returns when the
     // user has closed it. The milling model raises only warnings.
-    virtual void Alert(const std::string& text, cutsim::AlertKind kind) = 0;
+    virtual void Alert(std::string_view text, cutsim::AlertKind kind) = 0;
     // true: Tick is called every 50 ms from then on; false: no further Tick until set again.
     virtual void SetRunning(bool running) = 0;
 };

@@ -1,22 +1,51 @@
-#include "model/MillingSimulation.h"
+#include "millsim/model/MillingSimulation.h"
 
 #include <cmath>
 #include <limits>
 
-#include "core/NumberText.h"
-#include "core/Power.h"
-#include "core/RoundHalfEven.h"
+#include "common/core/Int32.h"
+#include "common/core/NumberText.h"
+#include "common/core/Power.h"
+#include "common/core/RoundHalfEven.h"
 
 namespace millsim {
 namespace {
 
-constexpr std::int32_t kLastFrameIndex = 5;   // frames run 1..5, 0
-constexpr std::int32_t kTravelEndPx = 369;    // px, end of travel
-constexpr std::int32_t kCuttingStartPx = 10;  // px, travel at which the edge reaches the cutter
-constexpr std::int64_t kRampEndE = 11;        // px, the entry ramp is followed below this
-constexpr std::int32_t kMaxDepthPx = 16;      // px, deepest allowance the view draws
+constexpr std::int32_t kLastFrameIndex = kFrameCount - 1;  // frames run 1..5, 0
+constexpr std::int32_t kTravelEndPx = 369;                 // px, end of travel
+constexpr std::int64_t kRampEndE = 11;    // px, the entry ramp is followed below this
+constexpr std::int32_t kMaxDepthPx = 16;  // px, deepest allowance the view draws
 constexpr int kSubStepsPerTick = 2;
+
+constexpr char kNoMaterialsWarning[] = "Izaberite materijal alata i obratka!";
+constexpr char kNoToolMaterialWarning[] = "Materijal alata nije zadat!";
+constexpr char kNoWorkMaterialWarning[] = "Materijal obratka nije zadat!";
+constexpr char kUnsuitedPairWarning[] = "Izabrani materijal alata ne odgovara!";
 constexpr int kNewest = MillingSimulation::TraceLength - 1;  // index of sample 280
+
+// Scale of the view: the cutter is drawn 270 px wide whatever its diameter.
+constexpr long double kCutterWidthPx = 270.0L;  // px; PixelsPerMm = 270 / D
+// Ten times the deepest drawn allowance: over PixelsPerMm it gives the allowance limit in
+// tenths of mm.
+constexpr long double kMaxDepthTenthsPx = 160.0L;  // px · 10
+// Slope of the entry ramp the teeth cut into the workpiece edge.
+constexpr long double kRampSlope = 1.6L;  // px of depth per px of travel
+// Angles as the formulas write them.
+constexpr long double kQuarterTurn = 1.5708L;  // rad, π / 2
+constexpr double kHalfTurn = 3.141592;         // rad, π
+constexpr long double kFullTurn = 6.283185L;   // rad, 2π
+// Spindle speed n = 318.3 · v / D, rev/min for v in m/min and D in mm (1000 / π, rounded).
+constexpr long double kSpindleSpeedFactor = 318.3L;  // (rev/min) · mm / (m/min)
+// Time of one revolution T = 0.1885 · D / v, s for D in mm and v in m/min (60 π / 1000).
+constexpr long double kRevolutionPeriodFactor = 0.1885L;  // s · (m/min) / mm
+// Time of one sub-step TimeStep = D · TimeStepFactor / (v · 3816), s for D in mm and v in
+// m/min: the time the cutter takes to turn one AngleStep.
+constexpr std::int64_t kTimeStepDivisor = 3816;  // (m/min) / (mm · s)
+// Advance of the workpiece per tick TravelStepPx = FeedRate · TimeStep / 30: two sub-steps of
+// TimeStep at FeedRate mm/min, 1 px per mm of travel.
+constexpr long double kTravelDivisor = 30.0L;  // s/min per tick: 60 s/min over 2 sub-steps
+// Share of a tooth's reach into the workpiece that it takes as depth of cut.
+constexpr long double kToothDepthShare = 0.8L;  // –
 
 // numerator / denominator stored in `field` when it can be formed: a zero denominator (a
 // diameter or cutting speed typed as 0) or a quotient beyond the range of a double leaves the
@@ -28,57 +57,19 @@ void StoreQuotient(double& field, long double numerator, long double denominator
     field = static_cast<double>(quotient);
 }
 
-// A pixel value worked out in 64 bits, stored in a 32-bit field; a workpiece travelled to the
-// ends of the integer range by a wild feed stays there rather than wrapping round.
-std::int32_t SaturatedPx(std::int64_t value) {
-    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(value < kMin ? kMin : (value > kMax ? kMax : value));
-}
-
 }  // namespace
 
-MillingSimulation::MillingSimulation(char decimalSeparator)
-    : decimalSeparator_(decimalSeparator),
-      noMaterialsText_("Izaberite materijal alata i obratka!"),
-      noToolMaterialText_("Materijal alata nije zadat!"),
-      noWorkMaterialText_("Materijal obratka nije zadat!"),
-      unsuitedPairText_("Izabrani materijal alata ne odgovara!") {}
+MillingSimulation::MillingSimulation(char decimalSeparator) : decimalSeparator_(decimalSeparator) {}
 
 void MillingSimulation::Initialize(MillingDisplay& display) {
+    // Every field not set below starts at zero.
+    *this = MillingSimulation(decimalSeparator_);
     display_ = &display;
-
-    // Every field not given a start value below starts at zero.
-    TravelPxExact = 0.0;
-    TravelPx = 0;
-    FrameIndex = 0;
-    RampStartX = 0;
-    ProfileTopEndX = 0;
-    ProfileRampEndX = 0;
-    ProfileRampEndDepthPx = 0;
-    ToolMaterial = 0;
-    WorkMaterial = 0;
-    ForceCoefficient = 0.0;
-    DepthExponent = 0.0;
-    FeedExponent = 0.0;
-    MaterialFactor = 0.0;
-    ToothAngles.fill(0.0);
-    ToothComplementAngle = 0.0;
-    ToothReach = 0.0;
-    ToothDepth = 0.0;
-    ToothSine = 0.0;
-    ToothForce = 0.0;
-    EngagedDepthSum = 0.0;
-    EngagedForceSum = 0.0;
-    RevolutionElapsed = 0.0;
-    RevolutionSampleCount = 0;
-    RevolutionForceSum = 0.0;
-    ForceTrace.fill(0.0);
-    DepthTrace.fill(0.0);
-    MeanForceTrace.fill(0.0);
 
     CutterSizeIndex = 1;
     ToothCount = 8;
+    // Deliberately not what the formula gives for the start values (0.0262): the workpiece
+    // moves six times faster until the first SetFeedRate.
     TravelStepPx = 0.1572;
     Allowance = 5.9;
     DepthPx = 16;
@@ -88,13 +79,13 @@ void MillingSimulation::Initialize(MillingDisplay& display) {
     CuttingSpeed = 100;
     TimeStep = 0.001965;
     WorkpieceWidth = 50;
-    PixelsPerMm = static_cast<double>(270.0L / Diameter);
+    PixelsPerMm = static_cast<double>(kCutterWidthPx / Diameter);
     AngleStep = 0.06545;
     AngleSlotCount = 5;
-    WrapAngle = static_cast<double>(6.283185L / ToothCount);
-    SpindleSpeed = static_cast<double>(CuttingSpeed * 318.3L / Diameter);
+    WrapAngle = static_cast<double>(kFullTurn / ToothCount);
+    SpindleSpeed = static_cast<double>(CuttingSpeed * kSpindleSpeedFactor / Diameter);
     UpdateFeedPerTooth();
-    RevolutionPeriod = static_cast<double>(0.1885L * Diameter / CuttingSpeed);
+    RevolutionPeriod = static_cast<double>(kRevolutionPeriodFactor * Diameter / CuttingSpeed);
     UpdateEngagementArc();
     ResetToothAngles();
     BuildTimeAxis();
@@ -104,12 +95,12 @@ void MillingSimulation::Initialize(MillingDisplay& display) {
 void MillingSimulation::SetCutterDiameter(std::int32_t diameter) {
     Diameter = diameter;
     UpdateTimeStep();
-    StoreQuotient(PixelsPerMm, 270.0L, Diameter);
-    StoreQuotient(SpindleSpeed, CuttingSpeed * 318.3L, Diameter);
+    StoreQuotient(PixelsPerMm, kCutterWidthPx, Diameter);
+    StoreQuotient(SpindleSpeed, CuttingSpeed * kSpindleSpeedFactor, Diameter);
     UpdateFeedPerTooth();
     BuildTimeAxis();
-    StoreQuotient(RevolutionPeriod, 0.1885L * Diameter, CuttingSpeed);
-    display_->SetAllowanceLimit(cutsim::RoundHalfEven(160.0L / PixelsPerMm));
+    StoreQuotient(RevolutionPeriod, kRevolutionPeriodFactor * Diameter, CuttingSpeed);
+    display_->SetAllowanceLimit(cutsim::RoundHalfEven(kMaxDepthTenthsPx / PixelsPerMm));
     if (UpdateDepth()) display_->ShowAllowance(NumberText(Allowance));
     UpdateProfileFromDepth();
     // The arc of cutting teeth follows the new diameter at once.
@@ -126,7 +117,7 @@ void MillingSimulation::SetCutterSize(std::int32_t size) {
         AngleStep = row.AngleStep;
         AngleSlotCount = row.AngleSlotCount;
     }
-    WrapAngle = static_cast<double>(6.283185L / ToothCount);
+    WrapAngle = static_cast<double>(kFullTurn / ToothCount);
     UpdateFeedPerTooth();
     // The time step follows the new factor at once, so that one sub-step stays the time of
     // one AngleStep and the mean window stays one revolution.
@@ -139,20 +130,21 @@ void MillingSimulation::SetCutterSize(std::int32_t size) {
 void MillingSimulation::SetCuttingSpeed(std::int32_t speed) {
     CuttingSpeed = speed;
     UpdateTimeStep();
-    StoreQuotient(SpindleSpeed, CuttingSpeed * 318.3L, Diameter);
+    StoreQuotient(SpindleSpeed, CuttingSpeed * kSpindleSpeedFactor, Diameter);
     UpdateFeedPerTooth();
-    StoreQuotient(RevolutionPeriod, 0.1885L * Diameter, CuttingSpeed);
+    StoreQuotient(RevolutionPeriod, kRevolutionPeriodFactor * Diameter, CuttingSpeed);
     BuildTimeAxis();
 }
 
 void MillingSimulation::SetFeedRate(std::int32_t feedRate) {
     FeedRate = feedRate;
-    TravelStepPx = static_cast<double>(FeedRate * static_cast<long double>(TimeStep) / 30.0L);
+    TravelStepPx =
+        static_cast<double>(FeedRate * static_cast<long double>(TimeStep) / kTravelDivisor);
     UpdateFeedPerTooth();
 }
 
 void MillingSimulation::SetAllowance(std::int32_t tenths) {
-    display_->SetAllowanceLimit(cutsim::RoundHalfEven(160.0L / PixelsPerMm));
+    display_->SetAllowanceLimit(cutsim::RoundHalfEven(kMaxDepthTenthsPx / PixelsPerMm));
     Allowance = static_cast<double>(tenths / 10.0L);
     UpdateDepth();
     UpdateProfileFromDepth();
@@ -179,15 +171,15 @@ void MillingSimulation::SelectWorkMaterial(std::int32_t position) {
 
 void MillingSimulation::Start() {
     if (ToolMaterial == 0 && WorkMaterial == 0) {
-        display_->Alert(noMaterialsText_, cutsim::AlertKind::Warning);
+        display_->Alert(kNoMaterialsWarning, cutsim::AlertKind::Warning);
         return;
     }
     if (ToolMaterial == 0) {
-        display_->Alert(noToolMaterialText_, cutsim::AlertKind::Warning);
+        display_->Alert(kNoToolMaterialWarning, cutsim::AlertKind::Warning);
         return;
     }
     if (WorkMaterial == 0) {
-        display_->Alert(noWorkMaterialText_, cutsim::AlertKind::Warning);
+        display_->Alert(kNoWorkMaterialWarning, cutsim::AlertKind::Warning);
         return;
     }
     const WorkpieceMaterial& material = kWorkMaterials[WorkMaterial - 1];
@@ -197,8 +189,8 @@ void MillingSimulation::Start() {
     MaterialFactor = 1.0;
     if (IsUnsuitedPair(ToolMaterial, WorkMaterial)) {
         // The factor is in force before the warning shows: ticks may come while it is open.
-        MaterialFactor = 1.08;
-        display_->Alert(unsuitedPairText_, cutsim::AlertKind::Warning);
+        MaterialFactor = kUnsuitedPairForceFactor;
+        display_->Alert(kUnsuitedPairWarning, cutsim::AlertKind::Warning);
     }
     display_->SetRunning(true);
 }
@@ -214,18 +206,18 @@ void MillingSimulation::Tick() {
     }
 
     // Entry profile: a vertical face until the edge passes RampStartX, then a ramp of slope
-    // 1.6 that the teeth cut into the edge; from e = 11 on it keeps its last values.
+    // kRampSlope that the teeth cut into the edge; from e = 11 on it keeps its last values.
     const std::int64_t e = std::int64_t{TravelPx} - kCuttingStartPx;
     if (e <= RampStartX) {
-        ProfileTopEndX = SaturatedPx(e);
-        ProfileRampEndX = SaturatedPx(e);
+        ProfileTopEndX = cutsim::Saturated(e);
+        ProfileRampEndX = cutsim::Saturated(e);
         ProfileRampEndDepthPx = DepthPx;
     }
     if (RampStartX < e && e < kRampEndE) {
-        ProfileRampEndX = SaturatedPx(e);
-        ProfileRampEndDepthPx =
-            SaturatedPx(std::int64_t{DepthPx} -
-                        cutsim::RoundHalfEven(static_cast<long double>(e - RampStartX) * 1.6L));
+        ProfileRampEndX = cutsim::Saturated(e);
+        ProfileRampEndDepthPx = cutsim::Saturated(
+            std::int64_t{DepthPx} -
+            cutsim::RoundHalfEven(static_cast<long double>(e - RampStartX) * kRampSlope));
     }
 
     for (int subStep = 0; subStep < kSubStepsPerTick; ++subStep) SubStep();
@@ -292,14 +284,14 @@ void MillingSimulation::BuildTimeAxis() {
 
 void MillingSimulation::ResetToothAngles() {
     for (std::int32_t i = 1; i <= AngleSlotCount; ++i) {
-        ToothAngles[i - 1] = static_cast<double>((i - 1) * 6.283185L / ToothCount);
+        ToothAngles[i - 1] = static_cast<double>((i - 1) * kFullTurn / ToothCount);
     }
 }
 
 void MillingSimulation::UpdateEngagementArc() {
     if (WorkpieceWidth >= Diameter) {
         EntryAngle = 0.0;
-        ExitAngle = 3.141592;
+        ExitAngle = kHalfTurn;
         return;
     }
     // Only a diameter or width typed far outside the controls' ranges leaves no real arc
@@ -308,8 +300,8 @@ void MillingSimulation::UpdateEngagementArc() {
     const long double r = WorkpieceWidth / static_cast<long double>(Diameter);
     if (!(r * r <= 1.0L)) return;
     const long double arcSine = std::atan2(r, std::sqrt(1.0L - r * r));
-    EntryAngle = static_cast<double>(1.5708L - arcSine);
-    ExitAngle = static_cast<double>(arcSine + 1.5708L);
+    EntryAngle = static_cast<double>(kQuarterTurn - arcSine);
+    ExitAngle = static_cast<double>(arcSine + kQuarterTurn);
 }
 
 void MillingSimulation::SumEngagedTeeth() {
@@ -317,14 +309,15 @@ void MillingSimulation::SumEngagedTeeth() {
         const double phi = ToothAngles[i];
         if (!(EntryAngle < phi && phi < ExitAngle)) continue;
 
-        ToothComplementAngle = static_cast<double>(1.5708L - phi);
+        ToothComplementAngle = static_cast<double>(kQuarterTurn - phi);
         const long double c = std::cos(static_cast<long double>(ToothComplementAngle));
         const long double pixelsPerMm = PixelsPerMm;
         ToothReach = static_cast<double>(
             ((c - 1.0L) * Diameter / 2.0L +
              (static_cast<long double>(TravelPx) - kCuttingStartPx) / pixelsPerMm) /
             c);
-        ToothDepth = static_cast<double>((ToothReach - RampStartX / pixelsPerMm) * 0.8L);
+        ToothDepth =
+            static_cast<double>((ToothReach - RampStartX / pixelsPerMm) * kToothDepthShare);
         ToothSine = static_cast<double>(std::sin(static_cast<long double>(phi)));
         if (ToothDepth > Allowance) ToothDepth = Allowance;
         if (ToothDepth < 0.0) ToothDepth = 0.0;
@@ -375,21 +368,24 @@ bool MillingSimulation::UpdateDepth() {
     DepthPx = cutsim::RoundHalfEven(Allowance * static_cast<long double>(PixelsPerMm));
     if (DepthPx <= kMaxDepthPx) return false;
     DepthPx = kMaxDepthPx;
-    Allowance = static_cast<double>(cutsim::RoundHalfEven(160.0L / PixelsPerMm) / 10.0L);
+    Allowance = static_cast<double>(cutsim::RoundHalfEven(kMaxDepthTenthsPx / PixelsPerMm) / 10.0L);
     return true;
 }
 
 void MillingSimulation::UpdateProfileFromDepth() {
     // In extended precision: a depth typed far below zero must not overflow the differences.
-    RampStartX = cutsim::RoundHalfEven((kMaxDepthPx - static_cast<long double>(DepthPx)) / 1.6L);
-    ProfileTopEndX = cutsim::RoundHalfEven(11.0L - static_cast<long double>(DepthPx) * 10 / 16);
+    RampStartX =
+        cutsim::RoundHalfEven((kMaxDepthPx - static_cast<long double>(DepthPx)) / kRampSlope);
+    // The uncut top ends 10 px further left for every 16 px of depth, from x = 11 at none.
+    ProfileTopEndX = cutsim::RoundHalfEven(static_cast<long double>(kRampEndE) -
+                                           static_cast<long double>(DepthPx) * 10 / 16);
 }
 
 void MillingSimulation::UpdateTimeStep() {
     // The product CuttingSpeed · 3816 is formed in integer arithmetic, wide enough for any
     // typed speed.
     StoreQuotient(TimeStep, Diameter * static_cast<long double>(TimeStepFactor),
-                  static_cast<long double>(std::int64_t{CuttingSpeed} * 3816));
+                  static_cast<long double>(std::int64_t{CuttingSpeed} * kTimeStepDivisor));
 }
 
 void MillingSimulation::UpdateFeedPerTooth() {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "model/MillingDisplay.h"
-#include "model/MillingTables.h"
+#include "millsim/model/MillingDisplay.h"
+#include "millsim/model/MillingTables.h"
 
 namespace millsim {
 
@@ -107,7 +107,7 @@ class MillingSimulation {
     std::array<double, kMaxAngleSlotCount> ToothAngles{};  // rad, slot i at [i − 1]
 
     // Working values of the tooth being evaluated in a sub-step.
-    double ToothComplementAngle = 0.0;  // rad, 1.5708 − φ
+    double ToothComplementAngle = 0.0;  // rad, π/2 − φ (1.5708 − φ)
     double ToothReach = 0.0;            // mm, reach of the workpiece edge at the tooth
     double ToothDepth = 0.0;            // mm, depth of cut, 0..Allowance
     double ToothSine = 0.0;             // –, sin φ
@@ -138,12 +138,6 @@ class MillingSimulation {
 
     char decimalSeparator_;
     MillingDisplay* display_ = nullptr;
-
-    // The alert texts, built with the model so that showing one allocates nothing.
-    const std::string noMaterialsText_;
-    const std::string noToolMaterialText_;
-    const std::string noWorkMaterialText_;
-    const std::string unsuitedPairText_;
 };
 
 }  // namespace millsim

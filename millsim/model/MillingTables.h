@@ -6,6 +6,11 @@
 
 namespace millsim {
 
+// Geometry of the process view that the model and the view share.
+inline constexpr std::int32_t kCuttingStartPx =
+    10;                                         // px, travel at which the edge reaches the cutter
+inline constexpr std::int32_t kFrameCount = 6;  // animation frames of the turning cutter
+
 // One row of the cutter-size table; CutterSizeIndex k selects row k (1..4).
 struct CutterSize {
     std::int32_t ToothCount;      // teeth z
@@ -62,6 +67,9 @@ inline constexpr bool kUnsuitedPairs[5][10] = {
     {true, true, false, false, false, true, true, false, false, false},
     {true, true, true, true, true, true, false, true, true, true},
 };
+
+// Factor of the tooth force for a tool that does not suit the workpiece material.
+inline constexpr double kUnsuitedPairForceFactor = 1.08;  // –
 
 // Whether the tool material (1..5) does not suit the workpiece material (1..10); numbers
 // outside those ranges (no material chosen) form no unsuited pair.

@@ -1,44 +1,38 @@
-#include "view/ProcessView.h"
+#include "millsim/view/ProcessView.h"
 
 #include <QPoint>
 #include <array>
 #include <span>
 
-#include "desktop/Colors.h"
+#include "common/desktop/Colors.h"
 
 namespace millsim {
 
 namespace {
 
+namespace Colors = cutsim::desktop::Colors;
 using cutsim::desktop::PenStyle;
-using cutsim::desktop::Colors::Black;
-using cutsim::desktop::Colors::Silver;
-using cutsim::desktop::Colors::White;
 
 constexpr int CutSurfaceY = 221;          // px, the machined surface line
 constexpr int FrameLeftPx = 90;           // px, top-left corner of the cutter frame
 constexpr int FrameTopPx = 1;             // px
 constexpr int ProfileLeftX = 89;          // px, where relative profile x are counted from
 constexpr int WorkpieceEndOffsetPx = 80;  // px, right bound (exclusive) of the band past TravelPx
-constexpr int CuttingStartTravelPx = 10;  // px, travel at which the workpiece reaches the cutter
 constexpr int CutterAxisX = 225;          // px
 constexpr int CutterAxisBottomY = 240;    // px, the axis reaches 19 px into the workpiece
 constexpr int StripLeftX = 360;           // px, white strip right of the cutter
 constexpr int StripRightX = 368;          // px, exclusive
-constexpr int FramesPerFamily = 6;
-
-// Teeth of the frame family of each cutter size 1..4.
-constexpr std::array<int, 4> FamilyTeeth{8, 12, 16, 24};
 
 }  // namespace
 
 std::string FrameFileName(int cutterSizeIndex, int frameIndex) {
-    if (cutterSizeIndex < 1 || cutterSizeIndex > static_cast<int>(FamilyTeeth.size()) ||
-        frameIndex < 0 || frameIndex >= FramesPerFamily) {
+    // The frame files of a cutter size are named by its tooth count.
+    if (cutterSizeIndex < 1 || cutterSizeIndex > static_cast<int>(kCutterSizes.size()) ||
+        frameIndex < 0 || frameIndex >= kFrameCount) {
         return {};
     }
-    return std::to_string(FamilyTeeth[static_cast<std::size_t>(cutterSizeIndex - 1)]) + "_" +
-           std::to_string(frameIndex + 1) + ".BMP";
+    return std::to_string(kCutterSizes[static_cast<std::size_t>(cutterSizeIndex - 1)].ToothCount) +
+           "_" + std::to_string(frameIndex + 1) + ".BMP";
 }
 
 void DrawProcessView(cutsim::desktop::Canvas& canvas, const MillingSimulation& simulation,
@@ -46,14 +40,14 @@ void DrawProcessView(cutsim::desktop::Canvas& canvas, const MillingSimulation& s
     const int layerTopY = CutSurfaceY - simulation.DepthPx;
 
     // Background with a thin silver frame.
-    canvas.Brush.Color = White;
+    canvas.Brush.Color = Colors::White;
     canvas.Pen.Style = PenStyle::Solid;
-    canvas.Pen.Color = Silver;
+    canvas.Pen.Color = Colors::Silver;
     canvas.Rectangle(0, 0, ViewWidthPx, ViewHeightPx);
 
     // The workpiece, allowance layer included, from the left edge to its right end.
-    canvas.Brush.Color = Silver;
-    canvas.Pen.Color = Black;
+    canvas.Brush.Color = Colors::Silver;
+    canvas.Pen.Color = Colors::Black;
     canvas.Rectangle(0, layerTopY, simulation.TravelPx + WorkpieceEndOffsetPx, ViewHeightPx);
 
     // The cutter in its rotation phase, over the band beneath it.
@@ -62,7 +56,7 @@ void DrawProcessView(cutsim::desktop::Canvas& canvas, const MillingSimulation& s
     canvas.Draw(FrameLeftPx, FrameTopPx, frameBitmap);
 
     // The allowance still standing under the cutter, and the cut profile over it.
-    if (simulation.TravelPx > CuttingStartTravelPx) {
+    if (simulation.TravelPx > kCuttingStartPx) {
         const std::array<QPoint, 5> profile{
             QPoint(ProfileLeftX, layerTopY),
             QPoint(ProfileLeftX + simulation.ProfileTopEndX, layerTopY),
@@ -71,10 +65,10 @@ void DrawProcessView(cutsim::desktop::Canvas& canvas, const MillingSimulation& s
             QPoint(simulation.TravelPx + WorkpieceEndOffsetPx - 1, CutSurfaceY),
             QPoint(ProfileLeftX, CutSurfaceY),
         };
-        canvas.Brush.Color = Silver;
-        canvas.Pen.Color = Silver;
+        canvas.Brush.Color = Colors::Silver;
+        canvas.Pen.Color = Colors::Silver;
         canvas.Polygon(profile);
-        canvas.Pen.Color = Black;
+        canvas.Pen.Color = Colors::Black;
         canvas.Polyline(std::span<const QPoint>(profile.data(), 4));
     }
 
@@ -84,8 +78,8 @@ void DrawProcessView(cutsim::desktop::Canvas& canvas, const MillingSimulation& s
     canvas.LineTo(CutterAxisX, CutterAxisBottomY);
 
     // The allowance is gone just right of the cutter.
-    canvas.Brush.Color = White;
-    canvas.Pen.Color = White;
+    canvas.Brush.Color = Colors::White;
+    canvas.Pen.Color = Colors::White;
     canvas.Pen.Style = PenStyle::Solid;
     canvas.Rectangle(StripLeftX, CutSurfaceY - 1 - simulation.DepthPx, StripRightX,
                      CutSurfaceY - 1);

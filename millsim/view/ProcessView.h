@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "desktop/Bitmap.h"
-#include "desktop/Canvas.h"
-#include "model/MillingSimulation.h"
+#include "common/desktop/Bitmap.h"
+#include "common/desktop/Canvas.h"
+#include "millsim/model/MillingSimulation.h"
 
 namespace millsim {
 

@@ -1,4 +1,4 @@
-#include "window/Unit1.h"
+#include "millsim/window/Unit1.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -7,50 +7,50 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
-#include <QLocale>
 #include <QPointF>
 #include <QPushButton>
 #include <QTimer>
-#include <array>
+#include <utility>
 
-#include "desktop/ChoiceText.h"
-#include "desktop/Colors.h"
-#include "desktop/Image.h"
-#include "desktop/Oscilloscope.h"
-#include "desktop/SpinEdit.h"
-#include "model/MillingTables.h"
-#include "view/ProcessView.h"
-#include "window/Unit2.h"
+#include "common/desktop/Colors.h"
+#include "common/desktop/Controls.h"
+#include "common/desktop/Image.h"
+#include "common/desktop/Oscilloscope.h"
+#include "common/desktop/SpinEdit.h"
+#include "millsim/model/MillingTables.h"
+#include "millsim/view/ProcessView.h"
+#include "millsim/window/Unit2.h"
 
 namespace millsim {
 
 namespace {
 
-using cutsim::desktop::AxisSide;
-using cutsim::desktop::SpinEdit;
-using cutsim::desktop::StrToInt;
 namespace Colors = cutsim::desktop::Colors;
+using cutsim::desktop::AxisSide;
+using cutsim::desktop::MakeButton;
+using cutsim::desktop::MakeComboBox;
+using cutsim::desktop::MakeEdit;
+using cutsim::desktop::MakeGroupBox;
+using cutsim::desktop::MakePanel;
+using cutsim::desktop::MakeSpinEdit;
+using cutsim::desktop::SpinEdit;
+using cutsim::desktop::SpinSettings;
+using cutsim::desktop::StrToInt;
 
-// Outer size 599 × 475 less a 4 px border on each side and a 19 px title bar.
+// Client area of the window: its outer size of 599 × 475 px less a 4 px border on each side
+// and a 19 px title bar.
 constexpr int ClientWidthPx = 591;
 constexpr int ClientHeightPx = 448;
 constexpr int ScreenLeftPx = 199;
 constexpr int ScreenTopPx = 147;
 constexpr int TimerIntervalMs = 50;
 constexpr int LongCaptionSpacingPercent = 96;
+// Room above a caption for the caron of a capital (Š) and the baseline where an 11 px font
+// would have it.
 constexpr int LabelTopRoomPx = 2;
 
-// Place, range, step and start value of a spin box.
-struct SpinSettings {
-    QRect Place;
-    int MinValue;
-    int MaxValue;
-    int Start;
-    int Increment;
-};
-
 constexpr SpinSettings CutterDiameterBox{{128, 16, 49, 22}, 50, 240, 100, 10};  // mm
-constexpr SpinSettings CutterSizeBox{{160, 40, 17, 22}, 1, 4, 1, 1};
+constexpr SpinSettings CutterSizeBox{{160, 40, 17, 22}, 1, 4, 1, 1};  // row of the cutter table
 constexpr SpinSettings CuttingSpeedBox{{128, 16, 49, 22}, 60, 250, 100, 10};    // m/min
 constexpr SpinSettings FeedRateBox{{128, 40, 49, 22}, 50, 600, 400, 10};        // mm/min
 constexpr SpinSettings AllowanceBox{{160, 64, 17, 22}, 5, 80, 59, 1};           // 0.1 mm
@@ -58,117 +58,37 @@ constexpr SpinSettings WorkpieceWidthBox{{136, 216, 49, 22}, 10, 250, 50, 1};   
 constexpr SpinSettings ForceMaximumBox{{8, 24, 49, 22}, 100, 9000, 4000, 100};  // N
 constexpr SpinSettings DepthMaximumBox{{8, 72, 49, 22}, 1, 100, 20, 1};         // mm
 
-// The chart's fixed vertical ranges at start; the axis boxes start at the same maxima.
+// The chart's vertical ranges at start; the axis boxes start at the same maxima.
 constexpr double ForceAxisMaximum = 4000.0;  // N
 constexpr double DepthAxisMaximum = 20.0;    // mm
 
 QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& caption) {
-    auto* label = new QLabel(caption, parent);
-    label->setTextFormat(Qt::PlainText);
-    // Room above the text for the caron of a capital (Š) and the baseline where an 11 px font
-    // would have it.
-    label->setContentsMargins(0, LabelTopRoomPx, 0, 0);
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
-
-SpinEdit* MakeSpinEdit(QWidget* parent, const SpinSettings& settings) {
-    auto* box = new SpinEdit(parent);
-    box->setGeometry(settings.Place);
-    box->SetMinValue(settings.MinValue);
-    box->SetMaxValue(settings.MaxValue);
-    box->SetIncrement(settings.Increment);
-    box->SetValue(settings.Start);
-    return box;
-}
-
-QFrame* MakePanel(QWidget* parent, QRect place) {
-    auto* panel = new QFrame(parent);
-    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
-    panel->setLineWidth(1);
-    panel->setGeometry(place);
-    return panel;
-}
-
-QGroupBox* MakeGroupBox(QWidget* parent, QRect place, const QString& caption) {
-    auto* group = new QGroupBox(caption, parent);
-    group->setGeometry(place);
-    return group;
-}
-
-// A box that only shows what the model writes into it; typing into it changes nothing.
-QLineEdit* MakeEdit(QWidget* parent, QRect place, const QString& text) {
-    auto* edit = new QLineEdit(text, parent);
-    edit->setGeometry(place);
-    edit->setReadOnly(true);
-    return edit;
-}
-
-QPushButton* MakeButton(QWidget* parent, QRect place, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    return button;
-}
-
-// An editable drop-down list that shows its prompt until an item is chosen.
-QComboBox* MakeComboBox(QWidget* parent, QRect place, const QString& prompt,
-                        const QStringList& items) {
-    auto* combo = new QComboBox(parent);
-    combo->setGeometry(place);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->addItems(items);
-    combo->setCurrentIndex(-1);
-    combo->setEditText(prompt);
-    cutsim::desktop::KeepChoiceShown(combo, prompt);
-    return combo;
-}
-
-// The decimal separator of the user's locale, for the texts the model hands over.
-char LocaleDecimalSeparator() {
-    const QString point = QLocale().decimalPoint();
-    return point.size() == 1 && point.at(0).unicode() < 0x80 ? point.at(0).toLatin1() : ',';
-}
-
-QStringList ToolMaterialItems() {
-    QStringList items;
-    for (std::string_view name : kToolMaterialNames) {
-        items << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    }
-    return items;
-}
-
-QStringList WorkMaterialItems() {
-    QStringList items;
-    for (const WorkpieceMaterial& material : kWorkMaterials) {
-        items << QString::fromUtf8(material.Name.data(),
-                                   static_cast<qsizetype>(material.Name.size()));
-    }
-    return items;
+    return cutsim::desktop::MakeLabel(parent, left, top, caption, LabelTopRoomPx);
 }
 
 }  // namespace
 
-TForm1::TForm1(cutsim::desktop::MessagePresenter presenter)
-    : Simulation(LocaleDecimalSeparator()), Messages(this) {
+TForm1::TForm1(cutsim::desktop::MessagePresenter presenter, QWidget* parent)
+    : QWidget(parent), Messages(this), Simulation_(cutsim::desktop::DecimalSeparator()) {
     if (presenter) Messages.SetPresenter(std::move(presenter));
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Odredjivanje otpora rezanja pri ceonom glodanju"));
+    setWindowIcon(QIcon(QStringLiteral(":/millsim/millsim.png")));
+    setFont(cutsim::desktop::FormFont(FontPixelSize));
+    resize(ClientWidthPx, ClientHeightPx);
+    move(ScreenLeftPx, ScreenTopPx);
+
     CreateControls();
-    ConnectEvents();
+    SetUpChart();
+    SetTabOrder();
+    ConnectHandlers();
     FormCreate();
+    Button1->setFocus();
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::CreateControls() {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Odredjivanje otpora rezanja pri ceonom glodanju"));
-    setWindowIcon(QIcon(ProgramFile(QStringLiteral("millsim.png"))));
-    setFont(FormFont());
-    resize(ClientWidthPx, ClientHeightPx);
-    move(ScreenLeftPx, ScreenTopPx);
-
     Image1 = new cutsim::desktop::Image(ViewWidthPx, ViewHeightPx, this);
     Image1->move(216, 8);
 
@@ -206,9 +126,9 @@ void TForm1::CreateControls() {
     SpinEdit6 = MakeSpinEdit(Panel1, WorkpieceWidthBox);
 
     ComboBox1 = MakeComboBox(this, {8, 272, 201, 21}, QStringLiteral("Materijal alata"),
-                             ToolMaterialItems());
+                             cutsim::desktop::ListItems(kToolMaterialNames));
     ComboBox2 = MakeComboBox(this, {8, 304, 201, 21}, QStringLiteral("Materijal obratka"),
-                             WorkMaterialItems());
+                             cutsim::desktop::NamedItems(kWorkMaterials));
 
     Button3 = MakeButton(this, {8, 344, 57, 25}, QStringLiteral("Proces"));
     Button4 = MakeButton(this, {72, 344, 57, 25}, QStringLiteral("Pauza"));
@@ -225,36 +145,52 @@ void TForm1::CreateControls() {
     Chart1 = new cutsim::desktop::Oscilloscope(this);
     Chart1->setGeometry(216, 296, 369, 145);
     Chart1->setFocusPolicy(Qt::NoFocus);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(TimerIntervalMs);
+
+    // Every control answers to its form name.
+    const std::pair<QObject*, const char*> names[]{
+        {Image1, "Image1"},       {Panel1, "Panel1"},       {Label1, "Label1"},
+        {GroupBox2, "GroupBox2"}, {Label2, "Label2"},       {SpinEdit1, "SpinEdit1"},
+        {Label3, "Label3"},       {Edit1, "Edit1"},         {SpinEdit2, "SpinEdit2"},
+        {GroupBox1, "GroupBox1"}, {Label4, "Label4"},       {SpinEdit3, "SpinEdit3"},
+        {Label5, "Label5"},       {Label8, "Label8"},       {SpinEdit4, "SpinEdit4"},
+        {Label6, "Label6"},       {Edit2, "Edit2"},         {SpinEdit5, "SpinEdit5"},
+        {Label7, "Label7"},       {SpinEdit6, "SpinEdit6"}, {ComboBox1, "ComboBox1"},
+        {ComboBox2, "ComboBox2"}, {Button3, "Button3"},     {Button4, "Button4"},
+        {Button5, "Button5"},     {Button1, "Button1"},     {Button2, "Button2"},
+        {Panel2, "Panel2"},       {Label9, "Label9"},       {SpinEdit7, "SpinEdit7"},
+        {Label10, "Label10"},     {SpinEdit8, "SpinEdit8"}, {Chart1, "Chart1"},
+        {Timer1, "Timer1"},
+    };
+    for (const auto& [control, name] : names) control->setObjectName(name);
+}
+
+void TForm1::SetUpChart() {
     Chart1->SetTitle(QStringLiteral("Oscilograf"), Colors::Blue);
     Chart1->SetBottomAxis(QStringLiteral("Vreme, s"), Colors::Black);
     Chart1->SetVerticalAxis(AxisSide::Left, QStringLiteral("Sila F1, N"), Colors::Red, 0.0,
                             ForceAxisMaximum);
     Chart1->SetVerticalAxis(AxisSide::Right, QStringLiteral("Dubina rezanja, mm"), Colors::Blue,
                             0.0, DepthAxisMaximum);
-    // Each line takes the colour of its points: light red, light cyan and light yellow on the
-    // black plotting area, the mean force drawn last, on top.
-    Series1 = Chart1->AddSeries(AxisSide::Left, Colors::FromColorValue(0x8080FF));
-    Series2 = Chart1->AddSeries(AxisSide::Right, Colors::FromColorValue(0xFFFF80));
-    Series3 = Chart1->AddSeries(AxisSide::Left, Colors::FromColorValue(0x80FFFF));
-
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(TimerIntervalMs);
-
-    // Tab order among each parent's children, in one chain: Exit, Help, the inputs of Panel1
-    // (regime, then tool, then width), Chart1, Proces, Pauza, Polazno stanje, the two
-    // materials, and the two axis boxes.
-    const std::array<QWidget*, 18> tabOrder{
-        Button1,   Button2,   SpinEdit3, SpinEdit4, SpinEdit5, Edit2,
-        SpinEdit1, SpinEdit2, Edit1,     SpinEdit6, Chart1,    Button3,
-        Button4,   Button5,   ComboBox1, ComboBox2, SpinEdit7, SpinEdit8,
-    };
-    for (std::size_t i = 1; i < tabOrder.size(); ++i) {
-        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    }
-    Button1->setFocus();
+    // Each line takes the colour of its points on the black plotting area: light red, light
+    // cyan and light yellow, the mean force drawn last, on top.
+    Series1 = Chart1->AddSeries(AxisSide::Left, Colors::LightRed);
+    Series2 = Chart1->AddSeries(AxisSide::Right, Colors::LightCyan);
+    Series3 = Chart1->AddSeries(AxisSide::Left, Colors::LightYellow);
 }
 
-void TForm1::ConnectEvents() {
+void TForm1::SetTabOrder() {
+    // Exit, Help, the inputs of Panel1 (regime, then tool, then width), Chart1, Proces, Pauza,
+    // Polazno stanje, the two materials, and the two axis boxes.
+    const QList<QWidget*> order{Button1,   Button2,   SpinEdit3, SpinEdit4, SpinEdit5, Edit2,
+                                SpinEdit1, SpinEdit2, Edit1,     SpinEdit6, Chart1,    Button3,
+                                Button4,   Button5,   ComboBox1, ComboBox2, SpinEdit7, SpinEdit8};
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm1::ConnectHandlers() {
     connect(SpinEdit1, &SpinEdit::Changed, this, &TForm1::SpinEdit1Change);
     connect(SpinEdit2, &SpinEdit::Changed, this, &TForm1::SpinEdit2Change);
     connect(SpinEdit3, &SpinEdit::Changed, this, &TForm1::SpinEdit3Change);
@@ -277,7 +213,7 @@ void TForm1::SetHelpWindow(TForm2& helpWindow) {
     HelpWindow_ = &helpWindow;
 }
 
-// MillingDisplay.
+// --- MillingDisplay ---
 
 void TForm1::ShowToothCount(const std::string& text) {
     Edit1->setText(QString::fromStdString(text));
@@ -292,21 +228,14 @@ void TForm1::SetAllowanceLimit(std::int32_t tenths) {
 }
 
 void TForm1::RedrawView() {
-    DrawProcessView(Image1->Canvas(), Simulation, FrameBitmap);
+    DrawProcessView(Image1->Canvas(), Simulation_, FrameBitmap);
 }
-
 void TForm1::RefreshOscilloscope() {
     // The points are taken now, as the traces stand at this call (the model shifts them right
     // after); only handing them to the chart may wait for the end of the tick.
-    ForcePoints_.resize(MillingSimulation::TraceLength);
-    DepthPoints_.resize(MillingSimulation::TraceLength);
-    MeanForcePoints_.resize(MillingSimulation::TraceLength);
-    for (std::size_t i = 0; i < MillingSimulation::TraceLength; ++i) {
-        const auto at = static_cast<qsizetype>(i);
-        ForcePoints_[at] = {Simulation.TimeAxis[i], Simulation.ForceTrace[i]};
-        DepthPoints_[at] = {Simulation.TimeAxis[i], Simulation.DepthTrace[i]};
-        MeanForcePoints_[at] = {Simulation.TimeAxis[i], Simulation.MeanForceTrace[i]};
-    }
+    cutsim::desktop::TakePoints(ForcePoints_, Simulation_.TimeAxis, Simulation_.ForceTrace);
+    cutsim::desktop::TakePoints(DepthPoints_, Simulation_.TimeAxis, Simulation_.DepthTrace);
+    cutsim::desktop::TakePoints(MeanForcePoints_, Simulation_.TimeAxis, Simulation_.MeanForceTrace);
     if (ChartRefillHeld_) {
         ChartRefillPending_ = true;
         return;
@@ -319,9 +248,9 @@ void TForm1::RefillChart() {
         {{Series1, ForcePoints_}, {Series2, DepthPoints_}, {Series3, MeanForcePoints_}});
 }
 
-void TForm1::Alert(const std::string& text, cutsim::AlertKind kind) {
+void TForm1::Alert(std::string_view text, cutsim::AlertKind kind) {
     ReleaseChartRefill();  // the box's event loop repaints the window with the chart up to date
-    Messages.Alert(QString::fromStdString(text), kind);
+    Messages.Alert(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), kind);
 }
 
 void TForm1::SetRunning(bool running) {
@@ -334,56 +263,55 @@ void TForm1::SetRunning(bool running) {
     }
 }
 
-// Handlers: each converts its control's value and calls one operation, inside the guard that
-// reports whatever escapes it.
+// --- Handlers ---
 
 void TForm1::FormCreate() {
     // FrameBitmap was created, empty, with the window; the model draws the view once.
-    Messages.Guard([this] { Simulation.Initialize(*this); });
+    Messages.Guard([this] { Simulation_.Initialize(*this); });
 }
 
-void TForm1::SpinEdit1Change(const QString& text) {
-    Messages.Guard([&] { Simulation.SetCutterDiameter(StrToInt(text)); });
+void TForm1::SpinEdit1Change() {
+    Messages.Guard([this] { Simulation_.SetCutterDiameter(StrToInt(SpinEdit1->Text())); });
 }
 
-void TForm1::SpinEdit2Change(const QString& text) {
-    Messages.Guard([&] { Simulation.SetCutterSize(StrToInt(text)); });
+void TForm1::SpinEdit2Change() {
+    Messages.Guard([this] { Simulation_.SetCutterSize(StrToInt(SpinEdit2->Text())); });
 }
 
-void TForm1::SpinEdit3Change(const QString& text) {
-    Messages.Guard([&] { Simulation.SetCuttingSpeed(StrToInt(text)); });
+void TForm1::SpinEdit3Change() {
+    Messages.Guard([this] { Simulation_.SetCuttingSpeed(StrToInt(SpinEdit3->Text())); });
 }
 
-void TForm1::SpinEdit4Change(const QString& text) {
-    Messages.Guard([&] { Simulation.SetFeedRate(StrToInt(text)); });
+void TForm1::SpinEdit4Change() {
+    Messages.Guard([this] { Simulation_.SetFeedRate(StrToInt(SpinEdit4->Text())); });
 }
 
-void TForm1::SpinEdit5Change(const QString& text) {
-    Messages.Guard([&] { Simulation.SetAllowance(StrToInt(text)); });
+void TForm1::SpinEdit5Change() {
+    Messages.Guard([this] { Simulation_.SetAllowance(StrToInt(SpinEdit5->Text())); });
 }
 
-void TForm1::SpinEdit6Change(const QString& text) {
-    Messages.Guard([&] { Simulation.SetWorkpieceWidth(StrToInt(text)); });
+void TForm1::SpinEdit6Change() {
+    Messages.Guard([this] { Simulation_.SetWorkpieceWidth(StrToInt(SpinEdit6->Text())); });
 }
 
 void TForm1::ComboBox1Change() {
-    Messages.Guard([this] { Simulation.SelectToolMaterial(ComboBox1->currentIndex()); });
+    Messages.Guard([this] { Simulation_.SelectToolMaterial(ComboBox1->currentIndex()); });
 }
 
 void TForm1::ComboBox2Change() {
-    Messages.Guard([this] { Simulation.SelectWorkMaterial(ComboBox2->currentIndex()); });
+    Messages.Guard([this] { Simulation_.SelectWorkMaterial(ComboBox2->currentIndex()); });
 }
 
 void TForm1::Button3Click() {
-    Messages.Guard([this] { Simulation.Start(); });
+    Messages.Guard([this] { Simulation_.Start(); });
 }
 
 void TForm1::Button4Click() {
-    Messages.Guard([this] { Simulation.Pause(); });
+    Messages.Guard([this] { Simulation_.Pause(); });
 }
 
 void TForm1::Button5Click() {
-    Messages.Guard([this] { Simulation.Reset(); });
+    Messages.Guard([this] { Simulation_.Reset(); });
 }
 
 void TForm1::Timer1Timer() {
@@ -393,7 +321,7 @@ void TForm1::Timer1Timer() {
     Messages.GuardRepeating([this] {
         ChartRefillHeld_ = true;
         try {
-            Simulation.Tick();
+            Simulation_.Tick();
         } catch (...) {
             ReleaseChartRefill();
             throw;
@@ -409,23 +337,25 @@ void TForm1::ReleaseChartRefill() {
     RefillChart();
 }
 
-void TForm1::SpinEdit7Change(const QString& text) {
-    Messages.Guard([&] { Chart1->SetLeftMaximum(StrToInt(text)); });
+void TForm1::SpinEdit7Change() {
+    Messages.Guard([this] { Chart1->SetLeftMaximum(StrToInt(SpinEdit7->Text())); });
 }
 
-void TForm1::SpinEdit8Change(const QString& text) {
-    Messages.Guard([&] { Chart1->SetRightMaximum(StrToInt(text)); });
+void TForm1::SpinEdit8Change() {
+    Messages.Guard([this] { Chart1->SetRightMaximum(StrToInt(SpinEdit8->Text())); });
 }
 
 void TForm1::Button1Click() {
-    close();
+    Messages.Guard([this] { close(); });
 }
 
 void TForm1::Button2Click() {
-    if (HelpWindow_ == nullptr) return;
-    HelpWindow_->show();
-    HelpWindow_->raise();
-    HelpWindow_->activateWindow();
+    Messages.Guard([this] {
+        if (HelpWindow_ == nullptr) return;
+        HelpWindow_->show();
+        HelpWindow_->raise();
+        HelpWindow_->activateWindow();
+    });
 }
 
 }  // namespace millsim

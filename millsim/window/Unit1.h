@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QString>
 #include <QList>
 #include <QPointF>
 #include <QWidget>
+#include <string>
+#include <string_view>
 
-#include "desktop/Bitmap.h"
-#include "desktop/Dialogs.h"
-#include "model/MillingDisplay.h"
-#include "model/MillingSimulation.h"
+#include "common/desktop/Bitmap.h"
+#include "common/desktop/Dialogs.h"
+#include "millsim/model/MillingDisplay.h"
+#include "millsim/model/MillingSimulation.h"
 
 class QComboBox;
 class QFrame;
@@ -28,21 +29,27 @@ namespace millsim {
 
 class TForm2;
 
-// The main window of the face-milling simulator. It owns the model and the process view's
-// frame bitmap, forwards every control event to exactly one model operation, and shows what
-// the model asks for through MillingDisplay. Its own handlers only set the chart's scales,
-// show the help window and close the program.
+// The main window of the face-milling simulator. It owns the one MillingSimulation of the
+// program and the view's frame bitmap, forwards every control event to one model operation,
+// and shows what the model asks for through MillingDisplay. Its own handlers only set the
+// chart's scales, show the help window and close the program.
+//
+// Every handler runs inside the error report of Messages: an error that escapes it (a spin box
+// text that is no integer, a frame file that cannot be read, an axis maximum below its minimum)
+// is shown in a modal box and the program goes on with the next event.
 class TForm1 : public QWidget, public MillingDisplay {
     Q_OBJECT
 
   public:
-    // Builds the window with its controls and runs FormCreate. `presenter`, when given, shows
-    // the alerts and error reports instead of the modal boxes (tests record them).
-    explicit TForm1(cutsim::desktop::MessagePresenter presenter = nullptr);
+    // Builds the window and runs FormCreate. `presenter`, when given, shows every message in
+    // place of the modal boxes from the start, FormCreate included (tests record them).
+    explicit TForm1(cutsim::desktop::MessagePresenter presenter = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The instructions window that "Help" shows; it must outlive this window.
     void SetHelpWindow(TForm2& helpWindow);
+
+    const MillingSimulation& Simulation() const { return Simulation_; }
 
     // MillingDisplay.
     void ShowToothCount(const std::string& text) override;
@@ -50,82 +57,83 @@ class TForm1 : public QWidget, public MillingDisplay {
     void SetAllowanceLimit(std::int32_t tenths) override;
     void RedrawView() override;
     void RefreshOscilloscope() override;
-    void Alert(const std::string& text, cutsim::AlertKind kind) override;
+    void Alert(std::string_view text, cutsim::AlertKind kind) override;
     void SetRunning(bool running) override;
 
-    // The handlers, named after control and event.
+    // Handlers, named after control and event.
     void FormCreate();
-    void SpinEdit1Change(const QString& text);
-    void SpinEdit2Change(const QString& text);
-    void SpinEdit3Change(const QString& text);
-    void SpinEdit4Change(const QString& text);
-    void SpinEdit5Change(const QString& text);
-    void SpinEdit6Change(const QString& text);
+    void SpinEdit1Change();
+    void SpinEdit2Change();
+    void SpinEdit3Change();
+    void SpinEdit4Change();
+    void SpinEdit5Change();
+    void SpinEdit6Change();
     void ComboBox1Change();
     void ComboBox2Change();
     void Button3Click();
     void Button4Click();
     void Button5Click();
     void Timer1Timer();
-    void SpinEdit7Change(const QString& text);
-    void SpinEdit8Change(const QString& text);
+    void SpinEdit7Change();
+    void SpinEdit8Change();
     void Button1Click();
     void Button2Click();
 
-    // The model and the process view's frame bitmap, for the life of the window.
-    MillingSimulation Simulation;
-    cutsim::desktop::Bitmap FrameBitmap;
-    // The alerts and the default error report of every handler.
+    // The alerts and the error report of every handler.
     cutsim::desktop::Dialogs Messages;
 
-    // The controls, by their form names.
-    cutsim::desktop::Image* Image1;
-    QFrame* Panel1;
-    QLabel* Label1;
-    QGroupBox* GroupBox2;
-    QLabel* Label2;
-    cutsim::desktop::SpinEdit* SpinEdit1;
-    QLabel* Label3;
-    QLineEdit* Edit1;
-    cutsim::desktop::SpinEdit* SpinEdit2;
-    QGroupBox* GroupBox1;
-    QLabel* Label4;
-    cutsim::desktop::SpinEdit* SpinEdit3;
-    QLabel* Label5;
-    QLabel* Label8;
-    cutsim::desktop::SpinEdit* SpinEdit4;
-    QLabel* Label6;
-    QLineEdit* Edit2;
-    cutsim::desktop::SpinEdit* SpinEdit5;
-    QLabel* Label7;
-    cutsim::desktop::SpinEdit* SpinEdit6;
-    QComboBox* ComboBox1;
-    QComboBox* ComboBox2;
-    QPushButton* Button3;
-    QPushButton* Button4;
-    QPushButton* Button5;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QFrame* Panel2;
-    QLabel* Label9;
-    cutsim::desktop::SpinEdit* SpinEdit7;
-    QLabel* Label10;
-    cutsim::desktop::SpinEdit* SpinEdit8;
-    cutsim::desktop::Oscilloscope* Chart1;
-    QTimer* Timer1;
-    // Series1 (force), Series2 (depth sum) and Series3 (mean force) of Chart1.
-    int Series1;
-    int Series2;
-    int Series3;
+    // The controls, under their form names, with what each holds.
+    cutsim::desktop::Image* Image1;         // the process view, 369 × 281 px
+    QFrame* Panel1;                         // the input data
+    QLabel* Label1;                         // "POLAZNI PODACI"
+    QGroupBox* GroupBox2;                   // the cutter
+    QLabel* Label2;                         // caption of the cutter diameter
+    cutsim::desktop::SpinEdit* SpinEdit1;   // cutter diameter, mm
+    QLabel* Label3;                         // caption of the tooth count
+    QLineEdit* Edit1;                       // tooth count, shown by the model
+    cutsim::desktop::SpinEdit* SpinEdit2;   // cutter size, row 1..4 of the cutter table
+    QGroupBox* GroupBox1;                   // the cutting regime
+    QLabel* Label4;                         // caption of the cutting speed
+    cutsim::desktop::SpinEdit* SpinEdit3;   // cutting speed, m/min
+    QLabel* Label5;                         // caption of the table feed, first line
+    QLabel* Label8;                         // caption of the table feed, second line
+    cutsim::desktop::SpinEdit* SpinEdit4;   // table feed, mm/min
+    QLabel* Label6;                         // caption of the allowance
+    QLineEdit* Edit2;                       // machining allowance, mm, shown by the model
+    cutsim::desktop::SpinEdit* SpinEdit5;   // machining allowance, 0.1 mm
+    QLabel* Label7;                         // caption of the workpiece width
+    cutsim::desktop::SpinEdit* SpinEdit6;   // workpiece width, mm
+    QComboBox* ComboBox1;                   // tool material
+    QComboBox* ComboBox2;                   // workpiece material
+    QPushButton* Button3;                   // "Proces": start the run
+    QPushButton* Button4;                   // "Pauza": pause it
+    QPushButton* Button5;                   // "Polazno stanje": back to the start position
+    QPushButton* Button1;                   // "Exit"
+    QPushButton* Button2;                   // "Help": the instructions window
+    QFrame* Panel2;                         // the chart's scales
+    QLabel* Label9;                         // caption of the force maximum
+    cutsim::desktop::SpinEdit* SpinEdit7;   // top of the force axis, N
+    QLabel* Label10;                        // caption of the depth maximum
+    cutsim::desktop::SpinEdit* SpinEdit8;   // top of the depth axis, mm
+    cutsim::desktop::Oscilloscope* Chart1;  // the oscilloscope: forces and depth against time
+    int Series1 = -1;                       // total force of the engaged teeth, N, left axis
+    int Series2 = -1;                       // sum of their depths of cut, mm, right axis
+    int Series3 = -1;                       // mean force over a revolution, N, left axis
+    QTimer* Timer1;                         // the run: one Tick every 50 ms
 
   private:
     void CreateControls();
-    void ConnectEvents();
+    void SetUpChart();
+    void SetTabOrder();
+    void ConnectHandlers();
     // Hands the points taken at the last refresh to the chart's series.
     void RefillChart();
     // Ends holding back the chart refills and makes the one still owed.
     void ReleaseChartRefill();
 
+    // The model and the process view's frame bitmap, for the life of the window.
+    MillingSimulation Simulation_;
+    cutsim::desktop::Bitmap FrameBitmap;
     TForm2* HelpWindow_ = nullptr;
     // The traces as they stood at the last RefreshOscilloscope: force, depth sum, mean force.
     QList<QPointF> ForcePoints_;

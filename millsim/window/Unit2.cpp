@@ -1,61 +1,40 @@
-#include "window/Unit2.h"
+#include "millsim/window/Unit2.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QIcon>
 #include <QLabel>
-#include <QPixmap>
+
+#include "common/desktop/Controls.h"
 
 namespace millsim {
 
 namespace {
 
-// Outer size 666 × 474 less a 4 px border on each side and a 19 px title bar.
+// Client area of the window: its outer size of 666 × 474 px less a 4 px border on each side
+// and a 19 px title bar.
 constexpr int ClientWidthPx = 658;
 constexpr int ClientHeightPx = 447;
 constexpr int ScreenLeftPx = 204;
 constexpr int ScreenTopPx = 112;
-constexpr int FontPx = 10;
-
-QLabel* MakePicture(QWidget* parent, const QString& file, QRect place) {
-    auto* picture = new QLabel(parent);
-    picture->setGeometry(place);
-    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setScaledContents(false);
-    const QPixmap pixmap(ProgramFile(file));
-    if (pixmap.isNull()) {
-        qWarning("millsim: the picture %s is missing beside the program", qUtf8Printable(file));
-    }
-    picture->setPixmap(pixmap);
-    return picture;
-}
 
 }  // namespace
 
-QString ProgramFile(const QString& name) {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
-}
-
-QFont FormFont() {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(FontPx);
-    return font;
-}
-
-TForm2::TForm2()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+TForm2::TForm2(QWidget* parent) : QWidget(parent, cutsim::desktop::HelpWindowFlags) {
     setObjectName(QStringLiteral("Form2"));
+    // The help window never keeps the program alive: closing the main window ends it.
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Instrukcije"));
-    setWindowIcon(QIcon(ProgramFile(QStringLiteral("help.png"))));
-    setFont(FormFont());
+    setWindowIcon(QIcon(QStringLiteral(":/millsim/help.png")));
+    setFont(cutsim::desktop::FormFont(FontPixelSize));
     setFixedSize(ClientWidthPx, ClientHeightPx);
     move(ScreenLeftPx, ScreenTopPx);
 
-    Image2 = MakePicture(this, QStringLiteral("instructions.png"), QRect(0, 0, 378, 447));
+    // The pictures are compiled in, so the window shows them wherever the program is started
+    // from.
+    Image2 = cutsim::desktop::MakePicture(this, QRect(0, 0, 378, 447),
+                                          QStringLiteral(":/millsim/instructions.png"));
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image1 = MakePicture(this, QStringLiteral("facemill.png"), QRect(384, 32, 273, 377));
+    Image1 = cutsim::desktop::MakePicture(this, QRect(384, 32, 273, 377),
+                                          QStringLiteral(":/millsim/facemill.png"));
     Image1->setObjectName(QStringLiteral("Image1"));
 }
 

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+
+#include "drillsim/model/DrillingTables.h"
+#include "millsim/model/MillingTables.h"
 
 namespace assetgen {
 
@@ -15,9 +19,16 @@ struct DrillFamily {
     int TipHalfWidthPx;
 };
 
-// Drill sizes 1..7 of the drilling view, in order. The 35 mm drill is labelled 50.
-constexpr std::array<DrillFamily, 7> DrillFamilies{
-    {{5, 6, 1}, {10, 12, 1}, {15, 16, 2}, {20, 22, 2}, {25, 26, 3}, {30, 30, 3}, {50, 36, 4}}};
+// Drill sizes 1..7 of the drilling view, in order, as the drilling model's table has them
+// (the 35 mm drill is labelled 50).
+constexpr std::array<DrillFamily, drillsim::kDrillSizes.size()> DrillFamilies = [] {
+    std::array<DrillFamily, drillsim::kDrillSizes.size()> families{};
+    for (std::size_t i = 0; i < families.size(); ++i) {
+        const drillsim::DrillSize& size = drillsim::kDrillSizes[i];
+        families[i] = {size.FrameLabel, size.HalfWidthPx, size.TipHalfWidthPx};
+    }
+    return families;
+}();
 
 constexpr int DrillFrameHeightPx = 370;
 constexpr int DrillPointRowPx = DrillFrameHeightPx - 1;
@@ -39,13 +50,19 @@ inline int DrillSilhouetteHalfWidth(const DrillFamily& family, int rowsAbovePoin
                     family.TipHalfWidthPx + static_cast<int>(std::ceil(flank - 1e-9)));
 }
 
-// Face mills of the milling view by tooth count.
-constexpr std::array<int, 4> MillTeeth{8, 12, 16, 24};
+// Face mills of the milling view by tooth count, as the milling model's table has them.
+constexpr std::array<int, millsim::kCutterSizes.size()> MillTeeth = [] {
+    std::array<int, millsim::kCutterSizes.size()> teeth{};
+    for (std::size_t i = 0; i < teeth.size(); ++i) teeth[i] = millsim::kCutterSizes[i].ToothCount;
+    return teeth;
+}();
 constexpr int MillFrameWidthPx = 270;
 constexpr int MillFrameHeightPx = 220;
 // Column of the cutter axis in the frame.
 constexpr int MillAxisColumnPx = 135;
 
-constexpr int FramesPerFamily = 6;
+// Frames of one family: the animation frames of each program's turning tool.
+constexpr int FramesPerFamily = drillsim::kFrameCount;
+static_assert(millsim::kFrameCount == drillsim::kFrameCount);
 
 }  // namespace assetgen

@@ -1,12 +1,12 @@
-#include "DrillFrames.h"
+#include "tools/assetgen/DrillFrames.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
 
-#include "AssetTables.h"
-#include "Shading.h"
+#include "tools/assetgen/AssetTables.h"
+#include "tools/assetgen/Shading.h"
 
 namespace assetgen {
 namespace {

@@ -1,4 +1,4 @@
-#include "Icons.h"
+#include "tools/assetgen/Icons.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -7,7 +7,7 @@
 #include <QPolygonF>
 #include <QTransform>
 
-#include "MillFrames.h"
+#include "tools/assetgen/MillFrames.h"
 
 namespace assetgen {
 namespace {

@@ -1,12 +1,12 @@
-#include "MillFrames.h"
+#include "tools/assetgen/MillFrames.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 
-#include "AssetTables.h"
-#include "Shading.h"
+#include "tools/assetgen/AssetTables.h"
+#include "tools/assetgen/Shading.h"
 
 namespace assetgen {
 namespace {

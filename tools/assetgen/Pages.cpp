@@ -1,4 +1,4 @@
-#include "Pages.h"
+#include "tools/assetgen/Pages.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -11,7 +11,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "MillFrames.h"
+#include "tools/assetgen/MillFrames.h"
 
 namespace assetgen {
 namespace {

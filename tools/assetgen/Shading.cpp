@@ -1,4 +1,4 @@
-#include "Shading.h"
+#include "tools/assetgen/Shading.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,11 +12,11 @@
 #include <QString>
 #include <cstdio>
 
-#include "AssetTables.h"
-#include "DrillFrames.h"
-#include "Icons.h"
-#include "MillFrames.h"
-#include "Pages.h"
+#include "tools/assetgen/AssetTables.h"
+#include "tools/assetgen/DrillFrames.h"
+#include "tools/assetgen/Icons.h"
+#include "tools/assetgen/MillFrames.h"
+#include "tools/assetgen/Pages.h"
 
 namespace {
 

@@ -27,8 +27,8 @@
 #include <string>
 #include <vector>
 
-#include "desktop/Dialogs.h"
-#include "desktop/SpinEdit.h"
+#include "common/desktop/Dialogs.h"
+#include "common/desktop/SpinEdit.h"
 #include "drillsim/window/Unit1.h"
 #include "millsim/window/Unit1.h"
 
@@ -133,7 +133,7 @@ struct MillingWindow {
     static std::vector<QAbstractButton*> RadioButtons(Form&) { return {}; }
     static void AfterModelError(Form&) {}
     static bool Finite(const Form& form) {
-        const auto& simulation = form.Simulation;
+        const auto& simulation = form.Simulation();
         return AllFinite(simulation.TimeAxis) && AllFinite(simulation.ForceTrace) &&
                AllFinite(simulation.DepthTrace) && AllFinite(simulation.MeanForceTrace) &&
                ShowsNumber(form.Edit1) && ShowsNumber(form.Edit2);
@@ -153,10 +153,26 @@ void WriteValue(SpinEdit* box, std::mt19937& random) {
     box->SetText(QString::number(value(random)));
 }
 
+// What one soak measured.
+struct SoakResult {
+    long Ticks = 0;
+    double Seconds = 0.0;
+    long Runs = 1;
+    long Changes = 0;
+    long WarmResidentKb = -1;  // at the end of the warm-up, or at the end for a short soak
+    long EndResidentKb = -1;
+    long NotFiniteAtTick = -1;  // the first tick after which a value was not finite
+    MessageRecorder Messages;
+};
+
+// Drives a window for `ticks` timer ticks the way a student would: Reset and Start whenever a
+// run has ended, random parameter changes, "Pauza" and "Polazno stanje" in the middle of runs.
 template <class Window>
-bool Soak(long ticks, unsigned seed) {
+SoakResult Drive(long ticks, unsigned seed) {
     std::filesystem::current_path(Window::Folder);
-    MessageRecorder recorder;
+    SoakResult result;
+    result.Ticks = ticks;
+    MessageRecorder& recorder = result.Messages;
     typename Window::Form form(recorder.Presenter());
     form.Timer1->setInterval(IdleTimerIntervalMs);
     form.show();
@@ -174,10 +190,6 @@ bool Soak(long ticks, unsigned seed) {
     form.Button3Click();
 
     const auto started = std::chrono::steady_clock::now();
-    long warmResidentKb = -1;
-    long runs = 1;
-    long changes = 0;
-    long notFiniteAtTick = -1;
     long errorsSeen = 0;
     for (long tick = 1; tick <= ticks; ++tick) {
         if (!form.Timer1->isActive()) {
@@ -190,10 +202,10 @@ bool Soak(long ticks, unsigned seed) {
             if (whatChange(random) < 3) PickItem(form.ComboBox1, random);
             if (whatChange(random) < 3) PickItem(form.ComboBox2, random);
             form.Button3Click();
-            ++runs;
+            ++result.Runs;
         }
         if (changeNow(random) == 0) {
-            ++changes;
+            ++result.Changes;
             const int change = whatChange(random);
             if (change == 0) {
                 PickItem(form.ComboBox1, random);
@@ -205,7 +217,7 @@ bool Soak(long ticks, unsigned seed) {
                 // "Polazno stanje" in the middle of a run, then "Proces" again.
                 form.Button5Click();
                 form.Button3Click();
-                ++runs;
+                ++result.Runs;
             } else if (change == 3) {
                 // "Pauza" and, a moment later, "Proces" again.
                 form.Button4Click();
@@ -216,45 +228,57 @@ bool Soak(long ticks, unsigned seed) {
         }
         form.Timer1Timer();
         if (tick % TicksPerEventPass == 0) QApplication::processEvents();
-        if (notFiniteAtTick < 0 && !Window::Finite(form)) notFiniteAtTick = tick;
-        if (tick == WarmUpTicks) warmResidentKb = ResidentKb();
+        if (result.NotFiniteAtTick < 0 && !Window::Finite(form)) result.NotFiniteAtTick = tick;
+        if (tick == WarmUpTicks) result.WarmResidentKb = ResidentKb();
     }
     QApplication::processEvents();
-    const long endResidentKb = ResidentKb();
-    const double seconds =
+    result.EndResidentKb = ResidentKb();
+    result.Seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    if (warmResidentKb < 0) warmResidentKb = endResidentKb;
-    const long growthKb = endResidentKb - warmResidentKb;
+    if (result.WarmResidentKb < 0) result.WarmResidentKb = result.EndResidentKb;
+    return result;
+}
 
-    std::printf("%s: %ld ticks in %.1f s (%.3f ms a tick), %ld runs, %ld parameter changes\n",
-                Window::Name, ticks, seconds, 1000.0 * seconds / static_cast<double>(ticks), runs,
-                changes);
+// Prints what a soak measured and whether it passed.
+bool Report(const char* name, const SoakResult& result) {
+    const long growthKb = result.EndResidentKb - result.WarmResidentKb;
+    const MessageRecorder& recorder = result.Messages;
+    std::printf("%s: %ld ticks in %.1f s (%.3f ms a tick), %ld runs, %ld parameter changes\n", name,
+                result.Ticks, result.Seconds,
+                1000.0 * result.Seconds / static_cast<double>(result.Ticks), result.Runs,
+                result.Changes);
     std::printf("%s: resident memory %ld kB after %ld ticks, %ld kB at the end, growth %ld kB\n",
-                Window::Name, warmResidentKb, ticks < WarmUpTicks ? ticks : WarmUpTicks,
-                endResidentKb, growthKb);
-    std::printf("%s: messages: %ld warnings, %ld errors of the model, %ld error reports\n",
-                Window::Name, recorder.Warnings, recorder.Errors, recorder.ErrorReports);
+                name, result.WarmResidentKb,
+                result.Ticks < WarmUpTicks ? result.Ticks : WarmUpTicks, result.EndResidentKb,
+                growthKb);
+    std::printf("%s: messages: %ld warnings, %ld errors of the model, %ld error reports\n", name,
+                recorder.Warnings, recorder.Errors, recorder.ErrorReports);
 
     bool passed = true;
-    if (endResidentKb < 0) {
-        std::printf("%s: FAILED: resident memory could not be read\n", Window::Name);
+    if (result.EndResidentKb < 0) {
+        std::printf("%s: FAILED: resident memory could not be read\n", name);
         passed = false;
     } else if (growthKb >= MaxGrowthKb) {
-        std::printf("%s: FAILED: memory grew by %ld kB\n", Window::Name, growthKb);
+        std::printf("%s: FAILED: memory grew by %ld kB\n", name, growthKb);
         passed = false;
     }
     if (recorder.ErrorReports > 0) {
-        std::printf("%s: FAILED: error reported: %s\n", Window::Name,
+        std::printf("%s: FAILED: error reported: %s\n", name,
                     recorder.FirstErrorReport.toStdString().c_str());
         passed = false;
     }
-    if (notFiniteAtTick >= 0) {
-        std::printf("%s: FAILED: a trace value or shown text not finite at tick %ld\n",
-                    Window::Name, notFiniteAtTick);
+    if (result.NotFiniteAtTick >= 0) {
+        std::printf("%s: FAILED: a trace value or shown text not finite at tick %ld\n", name,
+                    result.NotFiniteAtTick);
         passed = false;
     }
     std::fflush(stdout);
     return passed;
+}
+
+template <class Window>
+bool Soak(long ticks, unsigned seed) {
+    return Report(Window::Name, Drive<Window>(ticks, seed));
 }
 
 }  // namespace

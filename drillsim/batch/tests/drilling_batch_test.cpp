@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "batch/CsvText.h"
-#include "batch/DrillingBatch.h"
-#include "model/DrillingSimulation.h"
+#include "common/batch/CsvText.h"
+#include "common/batch/tests/BatchTestHarness.h"
+#include "drillsim/batch/DrillingBatch.h"
+#include "drillsim/model/DrillingSimulation.h"
+#include "drillsim/model/IdleDrillingDisplay.h"
 
 namespace drillsim {
 namespace {
@@ -16,22 +18,11 @@ constexpr char kHeader[] =
     "tick,Time,Force,Torque,FrameIndex,DrillTopY,TipY,ShoulderY,CutRadiusPx,PreHoleCutYPx,"
     "EngagedDiameter,TravelDepth,DepthOfCut,DrillStress";
 
-struct Outcome {
-    int status;
-    std::vector<std::string> rows;  // standard output, line by line
-    std::string err;
-};
+using cutsim::batch::testing::Fields;
+using cutsim::batch::testing::Outcome;
 
 Outcome RunScript(const std::string& script) {
-    const char* const argv[] = {"drillsim-batch", "-"};
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    Outcome outcome;
-    outcome.status = cutsim::batch::BatchMain(2, argv, DrillingBatchProgram(), in, out, err);
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) outcome.rows.push_back(line);
-    outcome.err = err.str();
-    return outcome;
+    return cutsim::batch::testing::RunScript(DrillingBatchProgram(), script);
 }
 
 TEST(DrillingBatch, WritesTheHeaderAndNoRowsWithoutTicks) {
@@ -70,14 +61,6 @@ TEST(DrillingBatch, WritesOneRowPerTickCountingAllTicks) {
     EXPECT_EQ(outcome.rows, expected);
 }
 
-// The fields of one row, split at the commas.
-std::vector<std::string> Fields(const std::string& row) {
-    std::vector<std::string> fields;
-    std::istringstream stream(row);
-    for (std::string field; std::getline(stream, field, ',');) fields.push_back(field);
-    return fields;
-}
-
 TEST(DrillingBatch, AWholeDrillingAgreesRowByRowWithTheModel) {
     const Outcome outcome = RunScript(
         "SetDrillSize 4 20\nSetFeed 25\nSelectToolMaterial 2\nSelectWorkMaterial 4\n"
@@ -86,14 +69,7 @@ TEST(DrillingBatch, AWholeDrillingAgreesRowByRowWithTheModel) {
     EXPECT_EQ(outcome.err, "");
 
     // The same run driven directly; each row shows the state as it stood at the refresh.
-    struct Quiet : DrillingDisplay {
-        void ShowDrillDiameter(const std::string&) override {}
-        void ShowFeed(const std::string&) override {}
-        void RedrawView() override {}
-        void RefreshOscilloscope() override {}
-        void Alert(const std::string&, cutsim::AlertKind) override {}
-        void SetRunning(bool) override {}
-    } quiet;
+    IdleDrillingDisplay quiet;
     DrillingSimulation model;
     model.Initialize(quiet);
     model.SetDrillSize(4, 20);

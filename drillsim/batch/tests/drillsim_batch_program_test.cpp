@@ -1,53 +1,18 @@
 // The built drillsim-batch program run on script files, as a teacher would run it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
+
+#include "common/batch/tests/BatchTestHarness.h"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::vector<std::string> rows;
-    std::string err;
-};
+using cutsim::batch::testing::Outcome;
+using cutsim::batch::testing::Quoted;
+using cutsim::batch::testing::TemporaryFile;
 
-std::string Quoted(const std::string& text) {
-    return "'" + text + "'";
-}
-
-// Runs `drillsim-batch ARGUMENTS` through the shell; standard error is caught in a file.
 Outcome RunProgram(const std::string& arguments) {
-    const std::filesystem::path errFile =
-        std::filesystem::temp_directory_path() /
-        ("drillsim_batch_program_test_" + std::to_string(::getpid()) + ".err");
-    const std::string command =
-        Quoted(DRILLSIM_BATCH_PROGRAM) + " " + arguments + " 2>" + Quoted(errFile.string());
-    Outcome outcome;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return outcome;
-    std::string out;
-    std::array<char, 4096> buffer{};
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
-        out.append(buffer.data(), n);
-    }
-    const int wait = ::pclose(pipe);
-    outcome.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) outcome.rows.push_back(line);
-    std::ifstream err(errFile);
-    std::ostringstream text;
-    text << err.rdbuf();
-    outcome.err = text.str();
-    std::filesystem::remove(errFile);
-    return outcome;
+    return cutsim::batch::testing::RunProgram(DRILLSIM_BATCH_PROGRAM, arguments);
 }
 
 const std::string kSource = DRILLSIM_BATCH_SOURCE_DIR;
@@ -80,13 +45,20 @@ TEST(DrillsimBatchProgram, TheExampleDrillsToTheEndOfTravel) {
     EXPECT_EQ(outcome.rows.back().substr(0, 4), "234,");
 }
 
+TEST(DrillsimBatchProgram, ARunCutShortByTheCapOfRunIsReported) {
+    // At a feed of 0 the drill never reaches the end of travel: Run stops at its cap.
+    const TemporaryFile script(
+        "drillsim_batch_program_test_capped",
+        "SetFeed 0\nSelectToolMaterial 2\nSelectWorkMaterial 4\nStart\nRun\n");
+    const Outcome outcome = RunProgram(Quoted(script.path().string()) + " >/dev/null");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err,
+              "Warning: line 5: Run stopped after 1000000 ticks with the run still on\n");
+}
+
 TEST(DrillsimBatchProgram, RefusesAFaultyScriptAndABadCommandLine) {
-    const std::filesystem::path faulty =
-        std::filesystem::temp_directory_path() /
-        ("drillsim_batch_program_test_" + std::to_string(::getpid()) + ".txt");
-    std::ofstream(faulty) << "Start\nSetFeed fast\n";
-    const Outcome script = RunProgram(Quoted(faulty.string()));
-    std::filesystem::remove(faulty);
+    const TemporaryFile faulty("drillsim_batch_program_test", "Start\nSetFeed fast\n");
+    const Outcome script = RunProgram(Quoted(faulty.path().string()));
     EXPECT_EQ(script.status, 2);
     EXPECT_TRUE(script.rows.empty());
     EXPECT_EQ(script.err, "error: line 2: 'fast' is not an integer (signed 32-bit decimal)\n");

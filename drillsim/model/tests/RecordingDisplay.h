@@ -1,9 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "model/DrillingSimulation.h"
+#include "drillsim/model/DrillingSimulation.h"
 
 namespace drillsim::testing {
 
@@ -24,8 +25,8 @@ class RecordingDisplay : public DrillingDisplay {
         shownForce = model_.ForceTrace;
         shownTorque = model_.TorqueTrace;
     }
-    void Alert(const std::string& text, cutsim::AlertKind kind) override {
-        log.push_back((kind == cutsim::AlertKind::Warning ? "Warning: " : "Error: ") + text);
+    void Alert(std::string_view text, cutsim::AlertKind kind) override {
+        log.push_back(cutsim::AlertLine(kind, text));
     }
     void SetRunning(bool flag) override {
         running = flag;

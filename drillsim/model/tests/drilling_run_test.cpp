@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "RecordingDisplay.h"
+#include "drillsim/model/tests/RecordingDisplay.h"
 
 namespace drillsim::testing {
 namespace {
@@ -399,7 +399,7 @@ TEST(TypedValues, OutOfRangeValuesNeverDivideByZeroOrLeaveAFiniteState) {
         Bench bench;
         bench.model.SetDrillSize(4, 20);
         bench.model.SetFeed(25);
-        const auto& work = WorkpieceMaterials[static_cast<std::size_t>(row.workListIndex)];
+        const auto& work = kWorkMaterials[static_cast<std::size_t>(row.workListIndex)];
         bench.StartWith(work.RequiredToolMaterial == 0 ? kK40 : work.RequiredToolMaterial - 1,
                         row.workListIndex);
         bench.Run(60);  // in the material

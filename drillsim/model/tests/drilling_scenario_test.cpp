@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "RecordingDisplay.h"
+#include "drillsim/model/tests/RecordingDisplay.h"
 
 namespace drillsim::testing {
 namespace {

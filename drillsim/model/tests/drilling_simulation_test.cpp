@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "RecordingDisplay.h"
+#include "drillsim/model/tests/RecordingDisplay.h"
 
 namespace drillsim::testing {
 namespace {
@@ -407,7 +407,7 @@ void Evaluate(Bench& bench, const ForceCase& row) {
     bench.model.SetCuttingSpeed(row.speed);
     if (row.mode == Enlarging) bench.model.SelectEnlarging();
     bench.model.Coefficients =
-        WorkpieceMaterials[static_cast<std::size_t>(row.workListIndex)].Coefficients;
+        kWorkMaterials[static_cast<std::size_t>(row.workListIndex)].Coefficients;
     bench.model.EngagedDiameter = row.engaged;
     bench.model.DepthOfCut = row.depthOfCut;
     bench.model.TravelDepth = row.travel;

@@ -8,11 +8,12 @@
 #include <QtTest>
 #include <cstdlib>
 
-#include "desktop/Bitmap.h"
-#include "desktop/Canvas.h"
-#include "desktop/Colors.h"
-#include "model/DrillingSimulation.h"
-#include "view/ProcessView.h"
+#include "common/desktop/Bitmap.h"
+#include "common/desktop/Canvas.h"
+#include "common/desktop/Colors.h"
+#include "drillsim/model/DrillingSimulation.h"
+#include "drillsim/model/IdleDrillingDisplay.h"
+#include "drillsim/view/ProcessView.h"
 
 using cutsim::desktop::Bitmap;
 using cutsim::desktop::Canvas;
@@ -21,18 +22,8 @@ using drillsim::DrillingSimulation;
 
 namespace {
 
-constexpr int AxisX = 185;
-constexpr int SurfaceY = 74;
-
-class SilentDisplay : public drillsim::DrillingDisplay {
-  public:
-    void ShowDrillDiameter(const std::string&) override {}
-    void ShowFeed(const std::string&) override {}
-    void RedrawView() override {}
-    void RefreshOscilloscope() override {}
-    void Alert(const std::string&, cutsim::AlertKind) override {}
-    void SetRunning(bool) override {}
-};
+constexpr int AxisX = drillsim::AxisXPx;
+constexpr int SurfaceY = drillsim::kSurfaceYPx;
 
 // The first white pixel inside the hole outline, scanning each row from the axis outwards
 // until the black outline; an empty string when there is none.
@@ -98,7 +89,7 @@ void HoleFillTest::DrillFillsTheHole() {
     QFETCH(int, size);
     QFETCH(bool, enlarging);
     QFETCH(int, feed);
-    SilentDisplay display;
+    drillsim::IdleDrillingDisplay display;
     DrillingSimulation simulation(',');
     simulation.Initialize(display);
     simulation.SetHoleDepth(40);
@@ -110,7 +101,7 @@ void HoleFillTest::DrillFillsTheHole() {
         simulation.SetPreHoleDiameter(static_cast<int>(simulation.DrillDiameter) / 2);
     }
     Bitmap frame;
-    QImage view(drillsim::ProcessViewWidthPx, drillsim::ProcessViewHeightPx, QImage::Format_RGB32);
+    QImage view(drillsim::ViewWidthPx, drillsim::ViewHeightPx, QImage::Format_RGB32);
     int checked = 0;
     // Tick by tick down to the end of the travel: every frame at many depths. Once the drill
     // stands at the end of its travel, the run goes on up to five ticks more, to the next

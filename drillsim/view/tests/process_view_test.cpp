@@ -9,12 +9,13 @@
 #include <QtTest>
 #include <string>
 
-#include "desktop/Bitmap.h"
-#include "desktop/Canvas.h"
-#include "desktop/Colors.h"
-#include "desktop/PlatformError.h"
-#include "model/DrillingSimulation.h"
-#include "view/ProcessView.h"
+#include "common/desktop/Bitmap.h"
+#include "common/desktop/Canvas.h"
+#include "common/desktop/Colors.h"
+#include "common/desktop/PlatformError.h"
+#include "drillsim/model/DrillingSimulation.h"
+#include "drillsim/model/IdleDrillingDisplay.h"
+#include "drillsim/view/ProcessView.h"
 
 using cutsim::desktop::Bitmap;
 using cutsim::desktop::Canvas;
@@ -25,24 +26,11 @@ using drillsim::DrillingSimulation;
 namespace {
 
 constexpr int FrameHeightPx = 370;
-constexpr std::array<std::pair<int, int>, 7> Families{
-    {{5, 6}, {10, 12}, {15, 16}, {20, 22}, {25, 26}, {30, 30}, {50, 36}}};  // label, R
 
 // The colour of row `row` of frame `frameNumber` of a family.
 QRgb FramePixel(int family, int frameNumber, int row) {
     return qRgb(family, frameNumber * 40 + (row >> 8), row & 0xFF);
 }
-
-// A display that shows nothing: the tests draw the view themselves.
-class SilentDisplay : public drillsim::DrillingDisplay {
-  public:
-    void ShowDrillDiameter(const std::string&) override {}
-    void ShowFeed(const std::string&) override {}
-    void RedrawView() override {}
-    void RefreshOscilloscope() override {}
-    void Alert(const std::string&, cutsim::AlertKind) override {}
-    void SetRunning(bool) override {}
-};
 
 // True when column x of the surface shows the dotted axis from row `from` to row `to`: black
 // dots and silver gaps in the pattern that starts at the top of the view.
@@ -91,7 +79,7 @@ class ProcessViewTest : public QObject {
 
     QTemporaryDir FrameFolder;
     QString PreviousFolder;
-    SilentDisplay Display;
+    drillsim::IdleDrillingDisplay Display;
     DrillingSimulation Simulation;
     Bitmap FrameBitmap;
     QImage Surface;
@@ -99,7 +87,10 @@ class ProcessViewTest : public QObject {
 
 void ProcessViewTest::initTestCase() {
     QVERIFY(FrameFolder.isValid());
-    for (const auto& [family, halfWidth] : Families) {
+    // A frame file of every drill of the set, as wide as its picture.
+    for (const drillsim::DrillSize& size : drillsim::kDrillSizes) {
+        const int family = size.FrameLabel;
+        const int halfWidth = size.HalfWidthPx;
         for (int frameNumber = 1; frameNumber <= 6; ++frameNumber) {
             QImage frame(2 * halfWidth + 1, FrameHeightPx, QImage::Format_RGB32);
             for (int row = 0; row < FrameHeightPx; ++row) {
@@ -123,8 +114,7 @@ void ProcessViewTest::init() {
     Simulation = DrillingSimulation(',');
     Simulation.Initialize(Display);
     FrameBitmap = Bitmap();
-    Surface =
-        QImage(drillsim::ProcessViewWidthPx, drillsim::ProcessViewHeightPx, QImage::Format_RGB32);
+    Surface = QImage(drillsim::ViewWidthPx, drillsim::ViewHeightPx, QImage::Format_RGB32);
     Surface.fill(Qt::magenta);
 }
 

@@ -18,13 +18,13 @@
 #include <memory>
 #include <vector>
 
-#include "desktop/Colors.h"
-#include "desktop/Dialogs.h"
-#include "desktop/Image.h"
-#include "desktop/Oscilloscope.h"
-#include "desktop/SpinEdit.h"
-#include "window/Unit1.h"
-#include "window/Unit2.h"
+#include "common/desktop/Colors.h"
+#include "common/desktop/Dialogs.h"
+#include "common/desktop/Image.h"
+#include "common/desktop/Oscilloscope.h"
+#include "common/desktop/SpinEdit.h"
+#include "drillsim/window/Unit1.h"
+#include "drillsim/window/Unit2.h"
 
 using cutsim::desktop::AxisSide;
 using cutsim::desktop::MessageKind;
@@ -45,7 +45,7 @@ constexpr int TickLimit = 2000;  // far more ticks than the longest run at the s
 
 }  // namespace
 
-class DrillWindowTest : public QObject {
+class WindowTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -94,14 +94,14 @@ class DrillWindowTest : public QObject {
     std::unique_ptr<TForm2> Help;
 };
 
-void DrillWindowTest::initTestCase() {
+void WindowTest::initTestCase() {
     QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
     ProgramFolder = QCoreApplication::applicationDirPath();
     QVERIFY(QDir::setCurrent(ProgramFolder));
     QVERIFY2(QFile::exists("20_6.BMP"), "the frame pictures lie beside the program");
 }
 
-void DrillWindowTest::init() {
+void WindowTest::init() {
     QVERIFY(QDir::setCurrent(ProgramFolder));
     Messages.clear();
     Form = std::make_unique<TForm1>([this](const QString& text, MessageKind kind) {
@@ -111,18 +111,18 @@ void DrillWindowTest::init() {
     Form->SetHelpWindow(*Help);
 }
 
-void DrillWindowTest::cleanup() {
+void WindowTest::cleanup() {
     Form.reset();
     Help.reset();
     QDir::setCurrent(ProgramFolder);
 }
 
-void DrillWindowTest::ChooseMaterials(int tool, int workpiece) {
+void WindowTest::ChooseMaterials(int tool, int workpiece) {
     Form->ComboBox1->setCurrentIndex(tool);
     Form->ComboBox2->setCurrentIndex(workpiece);
 }
 
-int DrillWindowTest::RunWhileTimerIsOn() {
+int WindowTest::RunWhileTimerIsOn() {
     int ticks = 0;
     while (Form->Timer1->isActive() && ticks < TickLimit) {
         Form->Timer1Timer();
@@ -131,12 +131,12 @@ int DrillWindowTest::RunWhileTimerIsOn() {
     return ticks;
 }
 
-void DrillWindowTest::FocusOut(QWidget* control) {
+void WindowTest::FocusOut(QWidget* control) {
     QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(control, &focusOut);
 }
 
-void DrillWindowTest::ControlGeometry_data() {
+void WindowTest::ControlGeometry_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     const std::pair<const char*, QRect> rows[]{
@@ -156,7 +156,7 @@ void DrillWindowTest::ControlGeometry_data() {
     for (const auto& [name, geometry] : rows) QTest::newRow(name) << name << geometry;
 }
 
-void DrillWindowTest::ControlGeometry() {
+void WindowTest::ControlGeometry() {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     auto* control = Find<QWidget>(name);
@@ -164,7 +164,7 @@ void DrillWindowTest::ControlGeometry() {
     QCOMPARE(control->geometry(), geometry);
 }
 
-void DrillWindowTest::Captions_data() {
+void WindowTest::Captions_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QPoint>("position");
@@ -197,7 +197,7 @@ void DrillWindowTest::Captions_data() {
                              << "Panel2" << QPoint(10, 88) << "moment, Nm";
 }
 
-void DrillWindowTest::Captions() {
+void WindowTest::Captions() {
     QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QPoint, position);
@@ -212,7 +212,7 @@ void DrillWindowTest::Captions() {
     QVERIFY(label->geometry().right() < label->parentWidget()->width());
 }
 
-void DrillWindowTest::SpinEditSettings_data() {
+void WindowTest::SpinEditSettings_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
@@ -227,7 +227,7 @@ void DrillWindowTest::SpinEditSettings_data() {
     QTest::newRow("torque maximum") << "SpinEdit7" << 1 << 200 << 1 << "60";
 }
 
-void DrillWindowTest::SpinEditSettings() {
+void WindowTest::SpinEditSettings() {
     QFETCH(QString, name);
     QFETCH(int, minimum);
     QFETCH(int, maximum);
@@ -241,7 +241,7 @@ void DrillWindowTest::SpinEditSettings() {
     QCOMPARE(box->Text(), start);
 }
 
-void DrillWindowTest::StartState() {
+void WindowTest::StartState() {
     QCOMPARE(Form->windowTitle(), "Odredjivanje otpora rezanja pri busenju i prosirivanju");
     QVERIFY(!Form->windowIcon().isNull());
     QVERIFY(Messages.empty());
@@ -291,7 +291,7 @@ void DrillWindowTest::StartState() {
     QVERIFY(Help->isHidden());
 }
 
-void DrillWindowTest::FocusAndTabOrder() {
+void WindowTest::FocusAndTabOrder() {
     Form->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
     QCOMPARE(Form->focusWidget(), Form->Button1);
@@ -310,7 +310,7 @@ void DrillWindowTest::FocusAndTabOrder() {
     QCOMPARE(chain, expected);
 }
 
-void DrillWindowTest::StartWithoutMaterials() {
+void WindowTest::StartWithoutMaterials() {
     Form->Button3->click();
     QCOMPARE(Messages.size(), 1u);
     QCOMPARE(Messages[0].Text, "Izaberite materijal alata i obratka!");
@@ -318,7 +318,7 @@ void DrillWindowTest::StartWithoutMaterials() {
     QVERIFY(!Form->Timer1->isActive());
 }
 
-void DrillWindowTest::RunToTheEndOfTravel() {
+void WindowTest::RunToTheEndOfTravel() {
     ChooseMaterials(3, 4);  // K50 in C4730
     QCOMPARE(Model().ToolMaterial, 4);
     QCOMPARE(Model().WorkMaterial, 5);
@@ -350,7 +350,7 @@ void DrillWindowTest::RunToTheEndOfTravel() {
     QVERIFY(RunWhileTimerIsOn() <= 6);
 }
 
-void DrillWindowTest::BreakageStopsTheTimerBeforeTheMessage() {
+void WindowTest::BreakageStopsTheTimerBeforeTheMessage() {
     Form->SpinEdit1->SetValue(1);  // 5 mm drill
     QCOMPARE(Form->Edit1->text(), "5");
     ChooseMaterials(0, 0);  // C7680 in C1540
@@ -367,7 +367,7 @@ void DrillWindowTest::BreakageStopsTheTimerBeforeTheMessage() {
     QVERIFY(Form->Chart1->Points(Form->Series1).at(last).y() < Model().ForceTrace[last]);
 }
 
-void DrillWindowTest::ResetDuringARun() {
+void WindowTest::ResetDuringARun() {
     ChooseMaterials(3, 4);
     Form->Button3->click();
     for (int tick = 0; tick < 60; ++tick) Form->Timer1Timer();
@@ -393,7 +393,7 @@ void DrillWindowTest::ResetDuringARun() {
     QVERIFY(!Form->Timer1->isActive());
 }
 
-void DrillWindowTest::PreHoleInputFollowsTheMode() {
+void WindowTest::PreHoleInputFollowsTheMode() {
     QTest::mouseClick(Form->Label13, Qt::LeftButton);
     QCOMPARE(Model().Mode, drillsim::Drilling);
     QVERIFY(Form->SpinEdit5->isHidden());
@@ -411,7 +411,7 @@ void DrillWindowTest::PreHoleInputFollowsTheMode() {
     QCOMPARE(Form->SpinEdit5->Text(), "10");
 }
 
-void DrillWindowTest::AxisBoxes_data() {
+void WindowTest::AxisBoxes_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("leftMaximum");
@@ -433,7 +433,7 @@ void DrillWindowTest::AxisBoxes_data() {
                                              << "2147483647" << 2147483647000.0 << 60.0 << "";
 }
 
-void DrillWindowTest::AxisBoxes() {
+void WindowTest::AxisBoxes() {
     QFETCH(QString, box);
     QFETCH(QString, text);
     QFETCH(double, leftMaximum);
@@ -451,7 +451,7 @@ void DrillWindowTest::AxisBoxes() {
     }
 }
 
-void DrillWindowTest::HelpWindowIsOneInstance() {
+void WindowTest::HelpWindowIsOneInstance() {
     Form->show();
     Form->Button2->click();
     QVERIFY(Help->isVisible());
@@ -472,7 +472,7 @@ void DrillWindowTest::HelpWindowIsOneInstance() {
     QVERIFY(!Help->testAttribute(Qt::WA_QuitOnClose));
 }
 
-void DrillWindowTest::MaterialTextThatIsNoItemGivesWayToTheChoice() {
+void WindowTest::MaterialTextThatIsNoItemGivesWayToTheChoice() {
     // Typed "xyz": no item, so the model keeps K40; leaving the box shows K40 again.
     ChooseMaterials(2, 4);
     Form->ComboBox1->setEditText("xyz");
@@ -487,7 +487,7 @@ void DrillWindowTest::MaterialTextThatIsNoItemGivesWayToTheChoice() {
     QVERIFY(Messages.empty());
 }
 
-void DrillWindowTest::TypedValueOutOfRangeReachesTheModelUntilFocusLeaves() {
+void WindowTest::TypedValueOutOfRangeReachesTheModelUntilFocusLeaves() {
     Form->SpinEdit2->SetText("90");
     QCOMPARE(Model().CuttingSpeed, 90.0);
     FocusOut(Form->SpinEdit2);
@@ -496,7 +496,7 @@ void DrillWindowTest::TypedValueOutOfRangeReachesTheModelUntilFocusLeaves() {
     QVERIFY(Messages.empty());
 }
 
-void DrillWindowTest::TextThatIsNoIntegerChangesNothing_data() {
+void WindowTest::TextThatIsNoIntegerChangesNothing_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
     QTest::newRow("speed emptied") << "SpinEdit2"
@@ -511,7 +511,7 @@ void DrillWindowTest::TextThatIsNoIntegerChangesNothing_data() {
                                         << "";
 }
 
-void DrillWindowTest::TextThatIsNoIntegerChangesNothing() {
+void WindowTest::TextThatIsNoIntegerChangesNothing() {
     QFETCH(QString, box);
     QFETCH(QString, text);
     const DrillingSimulation before = Model();
@@ -529,7 +529,7 @@ void DrillWindowTest::TextThatIsNoIntegerChangesNothing() {
     QCOMPARE(Form->Edit2->text(), "0,2");
 }
 
-void DrillWindowTest::DrillSizeWithTheDepthBoxEmptiedTakesTheRowButNotTheTravel() {
+void WindowTest::DrillSizeWithTheDepthBoxEmptiedTakesTheRowButNotTheTravel() {
     const DrillingSimulation before = Model();
     Form->SpinEdit4->SetText("");
     Messages.clear();
@@ -549,7 +549,7 @@ void DrillWindowTest::DrillSizeWithTheDepthBoxEmptiedTakesTheRowButNotTheTravel(
     QCOMPARE(Messages[0].Text, QString("'' is not a valid integer value"));
 }
 
-void DrillWindowTest::MissingFrameDuringARunIsReportedOncePerStreak() {
+void WindowTest::MissingFrameDuringARunIsReportedOncePerStreak() {
     // A folder holding every frame but one.
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -578,7 +578,7 @@ void DrillWindowTest::MissingFrameDuringARunIsReportedOncePerStreak() {
     QCOMPARE(Messages.size(), 2u);
 }
 
-void DrillWindowTest::TicksGoOnWhileATickReportIsOpen() {
+void WindowTest::TicksGoOnWhileATickReportIsOpen() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     for (const QString& name : QDir(ProgramFolder).entryList({"*.BMP"}, QDir::Files)) {
@@ -612,5 +612,5 @@ void DrillWindowTest::TicksGoOnWhileATickReportIsOpen() {
     QVERIFY(chartWhenClosed != chartWhenShown);
 }
 
-QTEST_MAIN(DrillWindowTest)
+QTEST_MAIN(WindowTest)
 #include "window_test.moc"

@@ -1,7 +1,7 @@
 // The oscilloscope chart: look, ranges, the refused maximum, one refill and one drawing per
 // refresh, tick labels at every scale the windows allow, the off-scale marker, zoom and pan by
 // mouse.
-#include "desktop/Oscilloscope.h"
+#include "common/desktop/Oscilloscope.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -10,8 +10,8 @@
 #include <QTest>
 #include <cmath>
 
-#include "desktop/Colors.h"
-#include "desktop/PlatformError.h"
+#include "common/desktop/Colors.h"
+#include "common/desktop/PlatformError.h"
 
 using namespace cutsim::desktop;
 

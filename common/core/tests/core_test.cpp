@@ -3,9 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "core/NumberText.h"
-#include "core/Power.h"
-#include "core/RoundHalfEven.h"
+#include "common/core/Int32.h"
+#include "common/core/NumberText.h"
+#include "common/core/Power.h"
+#include "common/core/RoundHalfEven.h"
 
 namespace cutsim {
 namespace {
@@ -16,9 +17,9 @@ TEST(RoundHalfEven, RoundsToNearestWithHalvesToEven) {
         std::int32_t expected;
     };
     const Row rows[] = {
-        {2.5L, 2},   {3.5L, 4},   {0.5L, 0},    {1.5L, 2},   {-0.5L, 0},  {-1.5L, -2},
-        {-2.5L, -2}, {-3.5L, -4}, {2.4999L, 2}, {2.5001L, 3}, {-2.5001L, -3}, {0.0L, 0},
-        {-299.5L, -300}, {-298.5L, -298}, {74.0L, 74}, {1e-12L, 0},
+        {2.5L, 2},       {3.5L, 4},       {0.5L, 0},    {1.5L, 2},    {-0.5L, 0},     {-1.5L, -2},
+        {-2.5L, -2},     {-3.5L, -4},     {2.4999L, 2}, {2.5001L, 3}, {-2.5001L, -3}, {0.0L, 0},
+        {-299.5L, -300}, {-298.5L, -298}, {74.0L, 74},  {1e-12L, 0},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(RoundHalfEven(row.x), row.expected) << "x = " << static_cast<double>(row.x);
@@ -91,7 +92,7 @@ TEST(GeneralNumberText, ShortestFormWithTheGivenSeparator) {
         {-12.5, ',', "-12,5"},
         {0.0, ',', "0"},
         {-0.0, ',', "0"},
-        {0.1 + 0.2, ',', "0,3"},                  // the 17-digit tail is cut at 15 digits
+        {0.1 + 0.2, ',', "0,3"},                      // the 17-digit tail is cut at 15 digits
         {123456789.012345, ',', "123456789,012345"},  // needs all 15 significant digits
         {1.0 / 3.0, ',', "0,333333333333333"},
         {1e-5, ',', "1e-05"},
@@ -104,6 +105,29 @@ TEST(GeneralNumberText, ShortestFormWithTheGivenSeparator) {
 TEST(GeneralNumberText, NonFiniteValuesNeverReachTheScreen) {
     EXPECT_EQ(GeneralNumberText(std::numeric_limits<double>::quiet_NaN(), ','), "0");
     EXPECT_EQ(GeneralNumberText(std::numeric_limits<double>::infinity(), ','), "0");
+}
+
+TEST(Int32, SaturatedKeepsTheNearerEndAndFitsTellsTheRange) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+    struct Row {
+        std::int64_t value;
+        std::int32_t saturated;
+        bool fits;
+    };
+    const Row rows[] = {
+        {0, 0, true},
+        {-74, -74, true},
+        {kMax, std::numeric_limits<std::int32_t>::max(), true},
+        {kMax + 1, std::numeric_limits<std::int32_t>::max(), false},
+        {kMin, std::numeric_limits<std::int32_t>::min(), true},
+        {kMin - 1, std::numeric_limits<std::int32_t>::min(), false},
+        {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int32_t>::min(), false},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(Saturated(row.value), row.saturated) << row.value;
+        EXPECT_EQ(FitsInt32(row.value), row.fits) << row.value;
+    }
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
-#include "view/ProcessView.h"
-
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
-#include "desktop/Colors.h"
-#include "desktop/PlatformError.h"
+#include "common/desktop/Colors.h"
+#include "common/desktop/PlatformError.h"
+#include "millsim/model/IdleMillingDisplay.h"
+#include "millsim/view/ProcessView.h"
 
 using cutsim::desktop::Bitmap;
 using cutsim::desktop::Canvas;
@@ -17,18 +17,6 @@ using cutsim::desktop::PlatformError;
 namespace Colors = cutsim::desktop::Colors;
 
 namespace {
-
-// A display that shows nothing: the view tests paint by hand.
-class QuietDisplay : public millsim::MillingDisplay {
-  public:
-    void ShowToothCount(const std::string&) override {}
-    void ShowAllowance(const std::string&) override {}
-    void SetAllowanceLimit(std::int32_t) override {}
-    void RedrawView() override {}
-    void RefreshOscilloscope() override {}
-    void Alert(const std::string&, cutsim::AlertKind) override {}
-    void SetRunning(bool) override {}
-};
 
 // The plain colour of the test frame of a tooth count and frame number (1..6), so that every
 // file shows which one was loaded.
@@ -44,7 +32,7 @@ class ProcessViewTest : public QObject {
   private:
     QTemporaryDir Folder_;
     QString PreviousFolder_;
-    QuietDisplay Display_;
+    millsim::IdleMillingDisplay Display_;
     std::unique_ptr<millsim::MillingSimulation> Model_;
     Bitmap FrameBitmap_;
     QImage Surface_;
@@ -253,4 +241,4 @@ class ProcessViewTest : public QObject {
 };
 
 QTEST_MAIN(ProcessViewTest)
-#include "processview_test.moc"
+#include "process_view_test.moc"

@@ -1,6 +1,4 @@
 // The spin box and the integer conversion of a text.
-#include "desktop/SpinEdit.h"
-
 #include <QAbstractButton>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -10,7 +8,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "desktop/PlatformError.h"
+#include "common/desktop/PlatformError.h"
+#include "common/desktop/SpinEdit.h"
 
 using namespace cutsim::desktop;
 
@@ -281,4 +280,4 @@ void SpinEditTest::UpperLimitChangesWithoutTouchingText() {
 }
 
 QTEST_MAIN(SpinEditTest)
-#include "spinedit_test.moc"
+#include "spin_edit_test.moc"

@@ -3,8 +3,8 @@
 #include <array>
 #include <sstream>
 
-#include "batch/BatchMain.h"
-#include "batch/CsvText.h"
+#include "common/batch/BatchMain.h"
+#include "common/batch/CsvText.h"
 
 namespace cutsim::batch {
 namespace {
@@ -52,8 +52,7 @@ TEST(ParseScript, ReportsTheFirstFaultWithItsLine) {
         {"Run 1 2\n", "line 1: Run takes 0 or 1 argument, got 2"},
         {"\n\nSetFeed 2.5\n", "line 3: '2.5' is not an integer (signed 32-bit decimal)"},
         {"SetFeed x\nJump\n", "line 1: 'x' is not an integer (signed 32-bit decimal)"},
-        {"SetFeed 2147483648\n",
-         "line 1: '2147483648' is not an integer (signed 32-bit decimal)"},
+        {"SetFeed 2147483648\n", "line 1: '2147483648' is not an integer (signed 32-bit decimal)"},
         {"SetFeed ++1\n", "line 1: '++1' is not an integer (signed 32-bit decimal)"},
         {"SetFeed -\n", "line 1: '-' is not an integer (signed 32-bit decimal)"},
     };
@@ -72,7 +71,7 @@ TEST(ParseScript, AcceptsTheEndsOfTheIntegerRange) {
 
 // A model that stops itself after a given number of ticks, as the end of travel does.
 class CountingModel : public BatchModel {
-public:
+  public:
     explicit CountingModel(int stopAfter) : stopAfter_(stopAfter) {}
     void Perform(const Action& action) override {
         log += action.name + ";";
@@ -86,7 +85,7 @@ public:
     std::string log;
     int ticks = 0;
 
-private:
+  private:
     int stopAfter_;
     bool running_ = false;
 };
@@ -98,19 +97,44 @@ TEST(RunActions, RunTicksOnlyWhileRunningAndAtMostN) {
         int expectedTicks;
     };
     const Row rows[] = {
-        {"Run 5", 100, 0},                 // never started: the flag is checked first
-        {"Start\nRun 5", 100, 5},          // limited by N
-        {"Start\nRun 0", 100, 0},          // N = 0 delivers nothing
-        {"Start\nRun -3", 100, 0},         // nor does a negative N
-        {"Start\nRun", 37, 37},            // runs to the model's own end
-        {"Start\nRun 10\nRun 10", 15, 15}, // the second Run stops when the model does
+        {"Run 5", 100, 0},                  // never started: the flag is checked first
+        {"Start\nRun 5", 100, 5},           // limited by N
+        {"Start\nRun 0", 100, 0},           // N = 0 delivers nothing
+        {"Start\nRun -3", 100, 0},          // nor does a negative N
+        {"Start\nRun", 37, 37},             // runs to the model's own end
+        {"Start\nRun 10\nRun 10", 15, 15},  // the second Run stops when the model does
     };
     for (const Row& row : rows) {
         const ParsedScript script = ParseScript(row.script, kSignatures);
         ASSERT_TRUE(script.ok()) << script.error;
         CountingModel model(row.stopAfter);
-        RunActions(script.actions, model);
+        std::ostringstream err;
+        RunActions(script.actions, model, err);
         EXPECT_EQ(model.ticks, row.expectedTicks) << row.script;
+        EXPECT_EQ(err.str(), "") << row.script;
+    }
+}
+
+TEST(RunActions, RunSaysSoWhenItStopsAtItsCapWithTheRunStillOn) {
+    struct Row {
+        const char* script;
+        int stopAfter;
+        const char* err;
+    };
+    const Row rows[] = {
+        {"Start\n\nRun", kRunForever + 1,
+         "Warning: line 3: Run stopped after 1000000 ticks with the run still on\n"},
+        {"Start\nRun", kRunForever, ""},              // the run ended on the last tick it was given
+        {"Start\nRun 1000000", kRunForever + 1, ""},  // N given: stopping at N is what was asked
+    };
+    for (const Row& row : rows) {
+        const ParsedScript script = ParseScript(row.script, kSignatures);
+        ASSERT_TRUE(script.ok()) << script.error;
+        CountingModel model(row.stopAfter);
+        std::ostringstream err;
+        RunActions(script.actions, model, err);
+        EXPECT_EQ(model.ticks, kRunForever) << row.script;
+        EXPECT_EQ(err.str(), row.err) << row.script;
     }
 }
 
@@ -120,8 +144,12 @@ TEST(CsvReal, ShortestFormThatReadsBack) {
         const char* text;
     };
     const Row rows[] = {
-        {0.2, "0.2"}, {-294.75, "-294.75"}, {1e-05, "1e-05"}, {20.0, "20"},
-        {0.1 + 0.2, "0.30000000000000004"}, {20.0 / 159.0, "0.12578616352201258"},
+        {0.2, "0.2"},
+        {-294.75, "-294.75"},
+        {1e-05, "1e-05"},
+        {20.0, "20"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {20.0 / 159.0, "0.12578616352201258"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(CsvReal(row.value), row.text);
@@ -131,7 +159,9 @@ TEST(CsvReal, ShortestFormThatReadsBack) {
 }
 
 TEST(BatchMain, RunsAScriptFromStandardInputAndRefusesBadOnesBeforeRunning) {
-    BatchProgram program{"test-batch", "help text\n", kSignatures,
+    BatchProgram program{"test-batch",
+                         "help text\n",
+                         {kSignatures.begin(), kSignatures.end()},
                          [](std::ostream& out, std::ostream&) {
                              out << "created\n";
                              return std::make_unique<CountingModel>(3);

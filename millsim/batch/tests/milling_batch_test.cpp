@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "MillingBatch.h"
+#include "common/batch/tests/BatchTestHarness.h"
+#include "millsim/batch/MillingBatch.h"
 
 namespace millsim {
 namespace {
@@ -13,28 +14,11 @@ constexpr const char* kHeader =
     "tick,substep,Time,Force,Depth,MeanForce,FrameIndex,TravelPx,ProfileTopEndX,"
     "ProfileRampEndX,ProfileRampEndDepthPx,ToothAngle1";
 
-struct Result {
-    int status;
-    std::vector<std::string> rows;  // standard output, line by line
-    std::string err;
-};
+using cutsim::batch::testing::Fields;
+using Result = cutsim::batch::testing::Outcome;
 
 Result RunScript(const std::string& script) {
-    const char* const argv[] = {"millsim-batch", "-"};
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    Result result{
-        cutsim::batch::BatchMain(2, argv, MillingBatchProgram(), in, out, err), {}, err.str()};
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) result.rows.push_back(line);
-    return result;
-}
-
-std::vector<std::string> Fields(const std::string& row) {
-    std::vector<std::string> fields;
-    std::istringstream stream(row);
-    for (std::string field; std::getline(stream, field, ',');) fields.push_back(field);
-    return fields;
+    return cutsim::batch::testing::RunScript(MillingBatchProgram(), script);
 }
 
 TEST(MillingBatch, WritesTwoRowsPerTickWithTheNewestSamples) {

@@ -1,5 +1,5 @@
 // Loading the frame bitmap from files made on the spot in a temporary current directory.
-#include "desktop/Bitmap.h"
+#include "common/desktop/Bitmap.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QtEndian>
 
-#include "desktop/PlatformError.h"
+#include "common/desktop/PlatformError.h"
 
 using namespace cutsim::desktop;
 

@@ -1,5 +1,5 @@
 // Alerts and the default error report: a recorder in place of the boxes, and once the real box.
-#include "desktop/Dialogs.h"
+#include "common/desktop/Dialogs.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -8,11 +8,14 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "desktop/PlatformError.h"
+#include "common/desktop/PlatformError.h"
 
 using namespace cutsim::desktop;
 
 namespace {
+
+// Longest wait for a message box the test opens and closes itself, ms.
+constexpr int FailSafeMs = 10000;
 
 struct Shown {
     QString Text;
@@ -182,7 +185,20 @@ void DialogsTest::RealBoxIsModalCentredWithOneOk() {
         box->buttons().front()->click();
     });
     closer.start();
+    // Fail-safe: should the box never be found, it is closed after a while, so that the test
+    // fails instead of waiting for ever in the box's event loop.
+    bool timedOut = false;
+    QTimer failSafe;
+    failSafe.setSingleShot(true);
+    failSafe.setInterval(FailSafeMs);
+    connect(&failSafe, &QTimer::timeout, [&timedOut] {
+        timedOut = true;
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    failSafe.start();
     messages.Alert("Otvor obraditi prosirivacem!", cutsim::AlertKind::Warning);
+    failSafe.stop();
+    QVERIFY2(!timedOut, "the box was not found and closed within the fail-safe time");
     QCOMPARE(caption, "Warning");
     QCOMPARE(text, "Otvor obraditi prosirivacem!");
     QCOMPARE(icon, QMessageBox::Warning);

@@ -1,3 +1,7 @@
+// The face-milling main window on the offscreen platform, with every message recorded instead of
+// shown. The tests run in the program's own folder, where the frame pictures lie, and drive the
+// run by calling the timer's handler directly.
+
 #include <QComboBox>
 #include <QDir>
 #include <QFocusEvent>
@@ -8,16 +12,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-#include <map>
 #include <memory>
 #include <vector>
 
-#include "desktop/Colors.h"
-#include "desktop/Image.h"
-#include "desktop/Oscilloscope.h"
-#include "desktop/SpinEdit.h"
-#include "window/Unit1.h"
-#include "window/Unit2.h"
+#include "common/desktop/Colors.h"
+#include "common/desktop/Image.h"
+#include "common/desktop/Oscilloscope.h"
+#include "common/desktop/SpinEdit.h"
+#include "millsim/window/Unit1.h"
+#include "millsim/window/Unit2.h"
 
 using cutsim::desktop::AxisSide;
 using cutsim::desktop::MessageKind;
@@ -65,6 +68,11 @@ class WindowTest : public QObject {
         Form().ComboBox2->setCurrentIndex(work);
     }
     QList<QPointF> Points(int series) { return Form().Chart1->Points(series); }
+    // A control of the main window by its form name.
+    template <class Control>
+    Control* Find(const QString& name) {
+        return Form().findChild<Control*>(name);
+    }
 
   private slots:
     void initTestCase() {
@@ -119,7 +127,7 @@ class WindowTest : public QObject {
         QCOMPARE(view.pixel(40, 205), Colors::Black);
         QVERIFY(view.pixel(225, 100) != Colors::White);
         QVERIFY(Messages_.empty());
-        // No control is disabled or hidden.
+        // No control is disabled.
         for (QWidget* control : Form().findChildren<QWidget*>()) {
             QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
         }
@@ -156,13 +164,8 @@ class WindowTest : public QObject {
         QFETCH(int, maximum);
         QFETCH(int, increment);
         QFETCH(QString, text);
-        const std::map<QString, SpinEdit*> boxes{
-            {"SpinEdit1", Form().SpinEdit1}, {"SpinEdit2", Form().SpinEdit2},
-            {"SpinEdit3", Form().SpinEdit3}, {"SpinEdit4", Form().SpinEdit4},
-            {"SpinEdit5", Form().SpinEdit5}, {"SpinEdit6", Form().SpinEdit6},
-            {"SpinEdit7", Form().SpinEdit7}, {"SpinEdit8", Form().SpinEdit8},
-        };
-        SpinEdit* box = boxes.at(name);
+        auto* box = Find<SpinEdit>(name);
+        QVERIFY(box != nullptr);
         QCOMPARE(box->geometry(), place);
         QCOMPARE(box->MinValue(), minimum);
         QCOMPARE(box->MaxValue(), maximum);
@@ -204,20 +207,8 @@ class WindowTest : public QObject {
         QFETCH(QString, name);
         QFETCH(QRect, place);
         QFETCH(QString, caption);
-        const std::map<QString, QWidget*> controls{
-            {"Panel1", Form().Panel1},       {"GroupBox2", Form().GroupBox2},
-            {"GroupBox1", Form().GroupBox1}, {"Edit1", Form().Edit1},
-            {"Edit2", Form().Edit2},         {"ComboBox1", Form().ComboBox1},
-            {"ComboBox2", Form().ComboBox2}, {"Button3", Form().Button3},
-            {"Button4", Form().Button4},     {"Button5", Form().Button5},
-            {"Button1", Form().Button1},     {"Button2", Form().Button2},
-            {"Panel2", Form().Panel2},       {"Label1", Form().Label1},
-            {"Label2", Form().Label2},       {"Label4", Form().Label4},
-            {"Label5", Form().Label5},       {"Label8", Form().Label8},
-            {"Label6", Form().Label6},       {"Label7", Form().Label7},
-            {"Label9", Form().Label9},       {"Label10", Form().Label10},
-        };
-        QWidget* control = controls.at(name);
+        auto* control = Find<QWidget>(name);
+        QVERIFY(control != nullptr);
         if (place.isEmpty()) {
             QCOMPARE(control->pos(), place.topLeft());
         } else {
@@ -299,7 +290,7 @@ class WindowTest : public QObject {
         QCOMPARE(Messages_[0].Kind, MessageKind::Warning);
         QVERIFY(!Messages_[0].TimerRunning);
         QVERIFY(Form().Timer1->isActive());
-        QCOMPARE(Form().Simulation.MaterialFactor, 1.08);
+        QCOMPARE(Form().Simulation().MaterialFactor, 1.08);
     }
 
     void RunFromProcesToItsEnd() {
@@ -309,14 +300,14 @@ class WindowTest : public QObject {
         QVERIFY(Form().Timer1->isActive());
         QCOMPARE(RunToTheEnd(), 2346);
         QVERIFY(Messages_.empty());
-        QCOMPARE(Form().Simulation.TravelPx, 369);
-        QCOMPARE(Form().Simulation.FrameIndex, 0);
+        QCOMPARE(Form().Simulation().TravelPx, 369);
+        QCOMPARE(Form().Simulation().FrameIndex, 0);
         for (int series : {Form().Series1, Form().Series2, Form().Series3}) {
             QCOMPARE(Points(series).size(), 280);
         }
         // The newest points are the model's newest samples, against its time axis.
         const QList<QPointF> force = Points(Form().Series1);
-        QCOMPARE(force.last().x(), Form().Simulation.TimeAxis[279]);
+        QCOMPARE(force.last().x(), Form().Simulation().TimeAxis[279]);
         QVERIFY(force.last().y() > 0.0);
         QVERIFY(Points(Form().Series3).last().y() > 0.0);
         // The workpiece has travelled to the right edge of the view.
@@ -329,7 +320,7 @@ class WindowTest : public QObject {
         for (int tick = 0; tick < 150; ++tick) Form().Timer1Timer();  // well into the cut
         // After its last refresh the model shifted the traces one place towards their start
         // but not the time axis: point i shows the sample that now stands at i - 1.
-        const millsim::MillingSimulation& model = Form().Simulation;
+        const millsim::MillingSimulation& model = Form().Simulation();
         const QList<QPointF> force = Points(Form().Series1);
         const QList<QPointF> depth = Points(Form().Series2);
         bool varies = false;
@@ -349,22 +340,22 @@ class WindowTest : public QObject {
         for (int tick = 0; tick < 100; ++tick) Form().Timer1Timer();
         Form().Button4->click();
         QVERIFY(!Form().Timer1->isActive());
-        const double travel = Form().Simulation.TravelPxExact;
+        const double travel = Form().Simulation().TravelPxExact;
         Form().Button3->click();
         QVERIFY(Form().Timer1->isActive());
-        QCOMPARE(Form().Simulation.TravelPxExact, travel);
+        QCOMPARE(Form().Simulation().TravelPxExact, travel);
         Form().Timer1Timer();
-        QVERIFY(Form().Simulation.TravelPxExact > travel);
+        QVERIFY(Form().Simulation().TravelPxExact > travel);
         QVERIFY(Points(Form().Series1).last().y() > 0.0);
 
         Form().Button5->click();
         QVERIFY(!Form().Timer1->isActive());
-        QCOMPARE(Form().Simulation.TravelPx, 0);
+        QCOMPARE(Form().Simulation().TravelPx, 0);
         // Flat lines at 0 over the whole time axis.
         for (int series : {Form().Series1, Form().Series2, Form().Series3}) {
             const QList<QPointF> points = Points(series);
             QCOMPARE(points.size(), 280);
-            QCOMPARE(points.first().x(), -279 * Form().Simulation.TimeStep);
+            QCOMPARE(points.first().x(), -279 * Form().Simulation().TimeStep);
             QCOMPARE(points.last().x(), 0.0);
             for (const QPointF& point : points) QCOMPARE(point.y(), 0.0);
         }
@@ -379,7 +370,7 @@ class WindowTest : public QObject {
         QCOMPARE(box->MaxValue(), 80);
         box->stepBy(1);
         QCOMPARE(box->Text(), QStringLiteral("60"));
-        QCOMPARE(Form().Simulation.Allowance, 6.0);
+        QCOMPARE(Form().Simulation().Allowance, 6.0);
         QCOMPARE(Form().Edit2->text(), QStringLiteral("6"));
         QCOMPARE(box->MaxValue(), 59);
         box->stepBy(1);
@@ -387,7 +378,7 @@ class WindowTest : public QObject {
         QCOMPARE(Form().Edit2->text(), QStringLiteral("5,9"));
         box->stepBy(1);
         QCOMPARE(box->Text(), QStringLiteral("59"));
-        QCOMPARE(Form().Simulation.Allowance, 5.9);
+        QCOMPARE(Form().Simulation().Allowance, 5.9);
         // A smaller cutter lowers the limit; the box's text stays until it is next stepped.
         Form().SpinEdit1->SetText(QStringLiteral("50"));
         QCOMPARE(box->MaxValue(), 30);
@@ -401,10 +392,10 @@ class WindowTest : public QObject {
     void CutterSizeShowsItsTeeth() {
         Form().SpinEdit2->stepBy(3);
         QCOMPARE(Form().Edit1->text(), QStringLiteral("24"));
-        QCOMPARE(Form().Simulation.CutterSizeIndex, 4);
+        QCOMPARE(Form().Simulation().CutterSizeIndex, 4);
         // A typed size without a frame family draws the last picture again, without an error.
         Form().SpinEdit2->SetText(QStringLiteral("5"));
-        QCOMPARE(Form().Simulation.CutterSizeIndex, 5);
+        QCOMPARE(Form().Simulation().CutterSizeIndex, 5);
         QCOMPARE(Form().Edit1->text(), QStringLiteral("24"));
         QVERIFY(Messages_.empty());
     }
@@ -444,28 +435,28 @@ class WindowTest : public QObject {
         SpinEdit* speed = Form().SpinEdit3;
         // Out of range: passed as typed until the box loses the focus, then clamped.
         speed->SetText(QStringLiteral("300"));
-        QCOMPARE(Form().Simulation.CuttingSpeed, 300);
+        QCOMPARE(Form().Simulation().CuttingSpeed, 300);
         LoseFocus(speed);
         QCOMPARE(speed->Text(), QStringLiteral("250"));
-        QCOMPARE(Form().Simulation.CuttingSpeed, 250);
+        QCOMPARE(Form().Simulation().CuttingSpeed, 250);
         QVERIFY(Messages_.empty());
         // Not an integer: the conversion error is reported and the model keeps its value.
         speed->SetText(QString());
         QCOMPARE(Messages_.size(), 1u);
         QCOMPARE(Messages_[0].Text, QStringLiteral("'' is not a valid integer value"));
         QCOMPARE(Messages_[0].Kind, MessageKind::ErrorReport);
-        QCOMPARE(Form().Simulation.CuttingSpeed, 250);
+        QCOMPARE(Form().Simulation().CuttingSpeed, 250);
         speed->SetText(QStringLiteral("-"));
         QCOMPARE(Messages_.size(), 2u);
         QCOMPARE(Messages_[1].Text, QStringLiteral("'-' is not a valid integer value"));
-        QCOMPARE(Form().Simulation.CuttingSpeed, 250);
+        QCOMPARE(Form().Simulation().CuttingSpeed, 250);
         // The window stays usable: the next step starts from the minimum.
         speed->SetText(QString());
         LoseFocus(speed);
         QCOMPARE(speed->Text(), QString());
         speed->stepBy(1);
         QCOMPARE(speed->Text(), QStringLiteral("70"));
-        QCOMPARE(Form().Simulation.CuttingSpeed, 70);
+        QCOMPARE(Form().Simulation().CuttingSpeed, 70);
     }
 
     void MaterialTextThatIsNoItemGivesWayToTheChoice() {
@@ -495,7 +486,7 @@ class WindowTest : public QObject {
         QCOMPARE(Messages_[0].Kind, MessageKind::ErrorReport);
         QVERIFY(Messages_[0].Text.startsWith(QStringLiteral("Cannot open file ")));
         // The ticks went on and the program stays usable.
-        QVERIFY(Form().Simulation.TravelPx > 0);
+        QVERIFY(Form().Simulation().TravelPx > 0);
         QVERIFY(Form().Timer1->isActive());
         Form().Button4->click();
         QVERIFY(!Form().Timer1->isActive());
@@ -524,10 +515,10 @@ class WindowTest : public QObject {
         QList<QPointF> chartWhenClosed;
         Form().Messages.SetPresenter([&](const QString& text, MessageKind kind) {
             Messages_.push_back({text, kind, Form().Timer1->isActive()});
-            travelWhenShown = Form().Simulation.TravelPxExact;
+            travelWhenShown = Form().Simulation().TravelPxExact;
             chartWhenShown = Points(Form().Series1);
             QTest::qWait(500);
-            travelWhenClosed = Form().Simulation.TravelPxExact;
+            travelWhenClosed = Form().Simulation().TravelPxExact;
             chartWhenClosed = Points(Form().Series1);
         });
         ChooseMaterials(0, 8);

@@ -7,13 +7,15 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
-#include "AssetTables.h"
-#include "DrillFrames.h"
-#include "MillFrames.h"
-#include "Pages.h"
+#include "tools/assetgen/AssetTables.h"
+#include "tools/assetgen/DrillFrames.h"
+#include "tools/assetgen/MillFrames.h"
+#include "tools/assetgen/Pages.h"
 
 namespace {
 
@@ -182,8 +184,36 @@ TEST(Pictures, PagesArePaleYellowWithText) {
     }
 }
 
-// A sample of the artwork drawn afresh must match the committed files pixel for pixel: the
-// committed files are the generator's output, not hand edits.
+// Whether a drawn text page looks like the committed one: the same size, and alike in every
+// 8 × 8 block of the page. The glyphs' own pixels are left to the font rasteriser, whose
+// antialiasing and hinting change with a FreeType or font update; a missing or moved word, a
+// changed colour or a different layout changes whole blocks and is still caught.
+bool LooksAlike(const QImage& drawn, const QImage& committed) {
+    constexpr int kBlockPx = 8;
+    constexpr int kMaxBlockDifference = 48;  // of 255, in the mean of one colour channel
+    if (drawn.size() != committed.size()) return false;
+    const QSize blocks(drawn.width() / kBlockPx, drawn.height() / kBlockPx);
+    const QImage a = drawn.convertToFormat(QImage::Format_RGB32)
+                         .scaled(blocks, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage b = committed.convertToFormat(QImage::Format_RGB32)
+                         .scaled(blocks, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > kMaxBlockDifference ||
+                std::abs(qGreen(p) - qGreen(q)) > kMaxBlockDifference ||
+                std::abs(qBlue(p) - qBlue(q)) > kMaxBlockDifference) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// A sample of the artwork drawn afresh must match the committed files: the committed files are
+// the generator's output, not hand edits. The frames, drawn without text, match pixel for
+// pixel; the text pages as closely as another FreeType or font version allows.
 TEST(Generator, ReproducesTheCommittedArtwork) {
     int argc = 1;
     char name[] = "assets_test";
@@ -197,8 +227,60 @@ TEST(Generator, ReproducesTheCommittedArtwork) {
     };
     EXPECT_TRUE(same(assetgen::DrawDrillFrame(DrillFamilies[3], 6), DrillAsset("20_6.BMP")));
     EXPECT_TRUE(same(assetgen::DrawMillFrame(8, 1), MillAsset("8_1.BMP")));
-    EXPECT_TRUE(same(assetgen::DrawDrillInstructions(), DrillAsset("instructions.png")));
-    EXPECT_TRUE(same(assetgen::DrawMillInstructions(), MillAsset("instructions.png")));
+    EXPECT_TRUE(
+        LooksAlike(assetgen::DrawDrillInstructions(), QImage(DrillAsset("instructions.png"))));
+    EXPECT_TRUE(
+        LooksAlike(assetgen::DrawMillInstructions(), QImage(MillAsset("instructions.png"))));
+}
+
+// The page comparison lets a rasteriser's difference pass but not a changed page.
+TEST(Generator, PageComparisonToleratesGlyphEdgesButNotChangedText) {
+    int argc = 1;
+    char name[] = "assets_test";
+    char* argv[] = {name, nullptr};
+    const QGuiApplication application(argc, argv);
+    const QImage page(DrillAsset("instructions.png"));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_TRUE(LooksAlike(page, page));
+
+    // Every glyph edge one step lighter or darker, as another antialiasing would draw it.
+    QImage softened = page.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < softened.height(); ++y) {
+        for (int x = 1; x < softened.width(); ++x) {
+            const QRgb left = softened.pixel(x - 1, y);
+            const QRgb here = softened.pixel(x, y);
+            if (qGray(left) < 100 && qGray(here) > 150) {
+                softened.setPixel(
+                    x, y,
+                    qRgb((qRed(here) + qRed(left)) / 2, (qGreen(here) + qGreen(left)) / 2,
+                         (qBlue(here) + qBlue(left)) / 2));
+            }
+        }
+    }
+    EXPECT_TRUE(LooksAlike(softened, page));
+
+    // The whole text one pixel further right and down, as another hinting may place it.
+    const QImage base = page.convertToFormat(QImage::Format_RGB32);
+    QImage shifted = base;
+    for (int y = 1; y < shifted.height(); ++y) {
+        for (int x = 1; x < shifted.width(); ++x) shifted.setPixel(x, y, base.pixel(x - 1, y - 1));
+    }
+    EXPECT_TRUE(LooksAlike(shifted, page));
+
+    // A line of text wiped out is a changed page.
+    QImage wiped = page.convertToFormat(QImage::Format_RGB32);
+    const QRgb ground = wiped.pixel(wiped.width() / 2, wiped.height() - 12);
+    for (int y = 0; y < wiped.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < wiped.width() && !ink; ++x) ink = qGray(wiped.pixel(x, y)) < 100;
+        if (!ink) continue;
+        for (int row = y; row < std::min(y + 12, wiped.height()); ++row) {
+            for (int x = 0; x < wiped.width(); ++x) wiped.setPixel(x, row, ground);
+        }
+        break;
+    }
+    EXPECT_FALSE(LooksAlike(wiped, page));
+    EXPECT_FALSE(LooksAlike(page.scaled(page.width() - 1, page.height()), page));
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // Pixel rules of the raster canvas, checked pixel by pixel on small surfaces.
-#include "desktop/Canvas.h"
+#include "common/desktop/Canvas.h"
 
 #include <QTest>
 #include <vector>
 
-#include "desktop/Bitmap.h"
-#include "desktop/Image.h"
+#include "common/desktop/Bitmap.h"
+#include "common/desktop/Image.h"
 
 using namespace cutsim::desktop;
 

@@ -1,11 +1,11 @@
 // A drop-down list whose typed text matches no item shows the chosen item again.
-#include "desktop/ChoiceText.h"
-
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include "common/desktop/ChoiceText.h"
 
 using namespace cutsim::desktop;
 
@@ -92,4 +92,4 @@ void ChoiceTextTest::OwnListKeepsTheTypedText() {
 }
 
 QTEST_MAIN(ChoiceTextTest)
-#include "choicetext_test.moc"
+#include "choice_text_test.moc"
