@@ -12,6 +12,23 @@ namespace drillsim {
 
 using cutsim::desktop::PlanChoice;
 
+constexpr const char* kRegimeChangedNote =
+    "Režim u glavnom prozoru je izmenjen posle „Postavi režim“";
+
+namespace {
+
+// Whether the model still runs the regime that "Postavi režim" set: a control changed in the
+// main window in between would give a reading of another run than the plan's row. The hole
+// depth only decides whether the point is reached, and the pre-hole counts in enlarging only.
+bool SameRegime(const DrillingRegime& a, const DrillingRegime& b) {
+    return a.Mode == b.Mode && a.DrillSize == b.DrillSize && a.CuttingSpeed == b.CuttingSpeed &&
+           a.FeedHundredths == b.FeedHundredths && a.ToolMaterial == b.ToolMaterial &&
+           a.WorkMaterial == b.WorkMaterial &&
+           (a.Mode != Enlarging || a.PreHoleDiameter == b.PreHoleDiameter);
+}
+
+}  // namespace
+
 DrillingPlan::DrillingPlan(TForm1& form) : Form_(form) {
     connect(&Form_, &TForm1::Ticked, this, &DrillingPlan::AfterTick);
     connect(&Form_, &TForm1::Alerted, this, &DrillingPlan::Alerted);
@@ -93,6 +110,7 @@ std::optional<std::string> DrillingPlan::SetRegime(const PlanChoice& choice,
 
     WatchedRun_ = row.Run;
     WatchedPlan_ = plan;
+    WatchedRegime_ = *regime;
     Warnings_.clear();
     LastError_.clear();
     return std::nullopt;
@@ -129,6 +147,10 @@ void DrillingPlan::AfterTick() {
     }
     measurement.Warnings = Warnings_;
     cutsim::lab::RunOutcome outcome = DrillingOutcomeOf(measurement, WatchedPlan_);
+    if (!SameRegime(DrillingRegimeOf(model), WatchedRegime_)) {
+        outcome = {};
+        outcome.Note = kRegimeChangedNote;
+    }
     const int run = WatchedRun_;
     if (!outcome.Measured) {
         outcome.FactorValues = WatchedPlan_.Rows[static_cast<std::size_t>(run - 1)].Levels;

@@ -53,6 +53,7 @@ class DrillingPlan : public QObject, public cutsim::desktop::PlanProgram {
     // warnings and last error the run raised so far.
     int WatchedRun_ = 0;
     cutsim::lab::ExperimentPlan WatchedPlan_;
+    DrillingRegime WatchedRegime_;
     std::vector<std::string> Warnings_;
     std::string LastError_;
 };

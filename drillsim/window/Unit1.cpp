@@ -384,8 +384,6 @@ void TForm1::ShowPlanWindow() {
         if (PlanWindow_ == nullptr) {
             Plan_ = std::make_unique<DrillingPlan>(*this);
             PlanWindow_ = new cutsim::desktop::PlanWindow(*Plan_, {}, this);
-        } else {
-            PlanWindow_->TakeBase();
         }
         PlanWindow_->show();
         PlanWindow_->raise();

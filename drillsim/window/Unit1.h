@@ -81,8 +81,8 @@ class TForm1 : public QWidget, public DrillingDisplay {
     void Button1Click();
     void Button2Click();
 
-    // Opens the window of the experiment plan, made on first use; it takes this window's
-    // regime as the plan's base each time it opens.
+    // Opens the window of the experiment plan, made on first use with this window's regime as
+    // the plan's base; opened again it shows the plan and readings as they were.
     void ShowPlanWindow();
     cutsim::desktop::PlanWindow* PlanWindow() const { return PlanWindow_; }
 

@@ -11,6 +11,23 @@ namespace millsim {
 
 using cutsim::desktop::PlanChoice;
 
+constexpr const char* kRegimeChangedNote =
+    "Režim u glavnom prozoru je izmenjen posle „Postavi režim“";
+
+namespace {
+
+// Whether the model still runs the regime that "Postavi režim" set: a control changed in the
+// main window in between would give a reading of another run than the plan's row. The
+// allowance is left out: the model caps it to what the view can draw, as a headless run does.
+bool SameRegime(const MillingRegime& a, const MillingRegime& b) {
+    return a.CutterDiameter == b.CutterDiameter && a.CutterSize == b.CutterSize &&
+           a.CuttingSpeed == b.CuttingSpeed && a.FeedRate == b.FeedRate &&
+           a.WorkpieceWidth == b.WorkpieceWidth && a.ToolMaterial == b.ToolMaterial &&
+           a.WorkMaterial == b.WorkMaterial;
+}
+
+}  // namespace
+
 MillingPlan::MillingPlan(TForm1& form) : Form_(form) {
     connect(&Form_, &TForm1::SampleTaken, this, &MillingPlan::AfterSubStep);
     connect(&Form_, &TForm1::Ticked, this, &MillingPlan::AfterTick);
@@ -92,6 +109,7 @@ std::optional<std::string> MillingPlan::SetRegime(const PlanChoice& choice,
 
     WatchedRun_ = row.Run;
     WatchedPlan_ = plan;
+    WatchedRegime_ = *regime;
     Warnings_.clear();
     Point_.Restart();
     Reading_.reset();
@@ -125,6 +143,10 @@ void MillingPlan::AfterTick() {
     }
     measurement.Warnings = Warnings_;
     cutsim::lab::RunOutcome outcome = MillingOutcomeOf(measurement, WatchedPlan_);
+    if (!SameRegime(MillingRegimeOf(Form_.Simulation()), WatchedRegime_)) {
+        outcome = {};
+        outcome.Note = kRegimeChangedNote;
+    }
     const int run = WatchedRun_;
     if (!outcome.Measured) {
         outcome.FactorValues = WatchedPlan_.Rows[static_cast<std::size_t>(run - 1)].Levels;

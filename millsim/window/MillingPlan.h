@@ -54,6 +54,7 @@ class MillingPlan : public QObject, public cutsim::desktop::PlanProgram {
     // warnings the run raised so far and the measuring point that watches its sub-steps.
     int WatchedRun_ = 0;
     cutsim::lab::ExperimentPlan WatchedPlan_;
+    MillingRegime WatchedRegime_;
     std::vector<std::string> Warnings_;
     MillingMeasuringPoint Point_;
     std::optional<RevolutionReading> Reading_;

@@ -378,8 +378,6 @@ void TForm1::ShowPlanWindow() {
         if (PlanWindow_ == nullptr) {
             Plan_ = std::make_unique<MillingPlan>(*this);
             PlanWindow_ = new cutsim::desktop::PlanWindow(*Plan_, {}, this);
-        } else {
-            PlanWindow_->TakeBase();
         }
         PlanWindow_->show();
         PlanWindow_->raise();

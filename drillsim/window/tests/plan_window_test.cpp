@@ -78,6 +78,7 @@ class PlanWindowTest : public QObject {
     void ARowThatBreaksTheDrillShowsItsReasonAndIsLeftOut();
     void SetRegimePutsTheLevelsIntoTheMainWindowAndRecordsTheReading();
     void SetRegimeOfABreakingRowRecordsTheBreakage();
+    void ARegimeChangedAfterSetRegimeIsNotTakenForTheRow();
     void TheScatterOfASeedIsReproducible();
     void CompareWithModelShowsTheTableExponents();
     void CsvExportWritesTheReportOfTheLogic();
@@ -151,11 +152,13 @@ void PlanWindowTest::OpensFromTheMainWindowAsOneInstance() {
     QVERIFY(first->isVisible());
     QCOMPARE(first->windowTitle(), QStringLiteral("Plan eksperimenta — drillsim"));
     first->close();
-    // Opened again, it is the same window, with the main window's regime taken anew: enlarging
-    // adds the depth of cut to the factors.
+    // Opened again, it is the same window with its plan as it was; the main window's regime is
+    // taken anew on request: enlarging adds the depth of cut to the factors.
     Form->RadioButton2->click();
     Form->ShowPlanWindow();
     QCOMPARE(Form->PlanWindow(), first);
+    QCOMPARE(first->FactorRows.size(), std::size_t{3});
+    first->TakeBaseButton->click();
     QCOMPARE(first->FactorRows.size(), std::size_t{4});
     QVERIFY(first->FactorRows[3].Chosen->text().startsWith(QStringLiteral("t — ")));
     QVERIFY(Messages.empty());
@@ -291,6 +294,20 @@ void PlanWindowTest::SetRegimeOfABreakingRowRecordsTheBreakage() {
     QVERIFY(!run->Outcome.Measured);
     QCOMPARE(QString::fromStdString(run->Outcome.Note),
              QStringLiteral("Burgija se lomi pre mernog mesta: Nastaje lom burgije!"));
+}
+
+void PlanWindowTest::ARegimeChangedAfterSetRegimeIsNotTakenForTheRow() {
+    SetTwoByTwo();
+    Window->PlanTable->selectRow(0);
+    Window->SetRegimeButton->click();
+    Form->SpinEdit2->SetText(QStringLiteral("40"));  // another cutting speed than the base's 30
+    Form->Button3Click();
+    RunWhileTimerIsOn();
+    const std::optional<cutsim::lab::RunRecord>& run = Window->Report()->Runs[0];
+    QVERIFY(run.has_value());
+    QVERIFY(!run->Outcome.Measured);
+    QCOMPARE(QString::fromStdString(run->Outcome.Note),
+             QStringLiteral("Režim u glavnom prozoru je izmenjen posle „Postavi režim“"));
 }
 
 void PlanWindowTest::TheScatterOfASeedIsReproducible() {
