@@ -20,6 +20,9 @@ namespace {
 constexpr double kRangeMargin = 1.15;  // the logarithmic ranges reach this factor past the data
 constexpr double kMarkerSizePx = 7.0;
 constexpr int kMinimumWidthPx = 280;
+// Tick labels: whole numbers up to six digits written out, few enough not to run together.
+constexpr int kTickPrecision = 6;
+constexpr int kTickCount = 3;
 constexpr double kTickFontScale = 0.85;  // tick labels a little smaller than the titles
 constexpr int kMinimumHeightPx = 200;
 
@@ -31,9 +34,10 @@ void SetLogAxis(QCPAxis* axis, const QString& label, double low, double high) {
     axis->setScaleType(QCPAxis::stLogarithmic);
     QSharedPointer<QCPAxisTickerLog> ticker(new QCPAxisTickerLog);
     ticker->setSubTickCount(8);
+    ticker->setTickCount(kTickCount);
     axis->setTicker(ticker);
     axis->setNumberFormat(QStringLiteral("g"));
-    axis->setNumberPrecision(4);
+    axis->setNumberPrecision(kTickPrecision);
     axis->setLabel(label);
     if (!(low > 0.0) || !(high > 0.0) || !std::isfinite(low) || !std::isfinite(high)) {
         low = 1.0;

@@ -199,8 +199,8 @@ void PlanWindow::CreateControls() {
                                          QStringLiteral("Std. greška"), QStringLiteral("Model")});
     FitTable->verticalHeader()->hide();
     FitTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FitTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    FitTable->horizontalHeader()->setStretchLastSection(true);
+    FitTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    FitTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     FitTable->setToolTip(QStringLiteral(
         "Std. greška konstante je greška njenog logaritma ln C; eksp. je eksponent faktora"));
     FitTable->setColumnHidden(3, true);
@@ -584,6 +584,7 @@ void PlanWindow::ShowReport() {
             colour = kPendingColour;
         }
         QTableWidgetItem* noteCell = Cell(note, Qt::AlignLeft);
+        noteCell->setToolTip(note);
         if (colour.isValid()) {
             for (int c = 0; c < column; ++c) PlanTable->item(line, c)->setForeground(colour);
             noteCell->setForeground(colour);
@@ -637,11 +638,15 @@ void PlanWindow::ShowFit() {
     FitTable->setRowCount(static_cast<int>(symbols.size()) + 1);
     FitTable->setItem(0, 0, Cell(QStringLiteral("C"), Qt::AlignLeft));
     FitTable->setItem(0, 1, Cell(Text(lab::ConstantText(fit.Constant, separator))));
-    FitTable->setItem(
-        0, 2,
-        Cell(fit.HasStandardErrors ? Text("ln C ± " + lab::FixedText(fit.LogConstantStandardError,
-                                                                     kExponentDecimals, separator))
-                                   : QStringLiteral("—")));
+    // The standard error of ln C is, to first order, the relative standard error of C.
+    QTableWidgetItem* constantError =
+        Cell(fit.HasStandardErrors
+                 ? QStringLiteral("± ") +
+                       Text(lab::FixedText(fit.LogConstantStandardError * 100.0, 1, separator)) +
+                       QStringLiteral(" %")
+                 : QStringLiteral("—"));
+    constantError->setToolTip(QStringLiteral("Relativna std. greška konstante (std. greška ln C)"));
+    FitTable->setItem(0, 2, constantError);
     FitTable->setItem(0, 3, Cell(QStringLiteral("—")));
     for (std::size_t i = 0; i < symbols.size(); ++i) {
         const int line = static_cast<int>(i) + 1;
