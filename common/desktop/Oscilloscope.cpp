@@ -3,10 +3,12 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QLinearGradient>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRubberBand>
 #include <algorithm>
 #include <cmath>
@@ -22,7 +24,11 @@ namespace {
 constexpr int TitleFontPx = 10;
 constexpr int AxisTitleFontPx = 8;
 constexpr int LabelFontPx = 9;
-constexpr int SideMarginPx = 7;  // 2 % of the chart's width on each side
+constexpr int NoteFontPx = 9;
+constexpr QPointF NoteOffsetPx{3.0, 1.0};  // from the plotting area's top-left corner
+// A reference trace is drawn at this share of its live trace's brightness.
+constexpr int DimmedFactorPercent = 200;  // QColor::darker: 200 halves the value
+constexpr int SideMarginPx = 7;           // 2 % of the chart's width on each side
 constexpr int TopMarginPx = 0;
 constexpr int BottomMarginPx = -2;  // into the padding under the time axis title, clear of it
 // About this many tick intervals along an axis.
@@ -152,6 +158,14 @@ Oscilloscope::Oscilloscope(QWidget* parent) : QChartView(parent) {
     Right_->setGridLineVisible(false);
 
     Band_ = new QRubberBand(QRubberBand::Rectangle, viewport());
+
+    Note_ = new QGraphicsSimpleTextItem(chart);
+    Note_->setFont(PixelFont(NoteFontPx, false));
+    Note_->setBrush(QColor(Colors::Silver));
+    Note_->setZValue(1.0);
+    Note_->hide();
+    connect(chart, &QChart::plotAreaChanged, this, &Oscilloscope::PlaceNote);
+    connect(Bottom_, &QValueAxis::rangeChanged, this, &Oscilloscope::SliceReference);
 }
 
 void Oscilloscope::SetTitle(const QString& text, QRgb color) {
@@ -203,8 +217,82 @@ int Oscilloscope::AddSeries(AxisSide side, QRgb color) {
     series->attachAxis(Bottom_);
     series->attachAxis(VerticalAxis(side));
     Series_.push_back(series);
+    SeriesSides_.push_back(side);
     Extents_.push_back({});
     return static_cast<int>(Series_.size()) - 1;
+}
+
+void Oscilloscope::ShowReference(std::vector<ReferenceTrace> traces, const QString& note) {
+    HideReference();
+    // The chart draws its series in the order added: the live ones leave and come back after
+    // the reference, so that they are drawn over it.
+    for (QLineSeries* live : Series_) chart()->removeSeries(live);
+    for (ReferenceTrace& trace : traces) {
+        auto* series = new QLineSeries(chart());
+        series->setPen(QPen(QColor(Dimmed(trace.Color)), 1.0));
+        series->setPointsVisible(false);
+        chart()->addSeries(series);
+        series->attachAxis(Bottom_);
+        series->attachAxis(VerticalAxis(trace.Side));
+        Reference_.push_back({std::move(trace), series});
+    }
+    for (std::size_t i = 0; i < Series_.size(); ++i) {
+        chart()->addSeries(Series_[i]);
+        Series_[i]->attachAxis(Bottom_);
+        Series_[i]->attachAxis(VerticalAxis(SeriesSides_[i]));
+    }
+    Note_->setText(note);
+    Note_->setVisible(!Reference_.empty());
+    PlaceNote();
+    SliceReference();
+}
+
+void Oscilloscope::HideReference() {
+    for (Reference& reference : Reference_) {
+        chart()->removeSeries(reference.Series);
+        delete reference.Series;
+    }
+    Reference_.clear();
+    Note_->hide();
+}
+
+QString Oscilloscope::ReferenceNote() const {
+    return ReferenceShown() ? Note_->text() : QString();
+}
+
+QLineSeries* Oscilloscope::ReferenceSeries(int index) const {
+    return Reference_.at(static_cast<std::size_t>(index)).Series;
+}
+
+QRgb Oscilloscope::Dimmed(QRgb color) {
+    return QColor(color).darker(DimmedFactorPercent).rgb();
+}
+
+void Oscilloscope::SliceReference() {
+    const double from = Bottom_->min();
+    const double to = Bottom_->max();
+    QList<QPointF> shown;
+    for (Reference& reference : Reference_) {
+        // A point is kept when it or a neighbour lies in the range, so the line runs on to
+        // the edges of the plotting area.
+        const QList<QPointF>& points = reference.Trace.Points;
+        const auto inside = [&](qsizetype i) {
+            return i >= 0 && i < points.size() && points[i].x() >= from && points[i].x() <= to;
+        };
+        shown.clear();
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            if (inside(i - 1) || inside(i) || inside(i + 1)) shown.append(points[i]);
+        }
+        reference.Series->replace(shown);
+    }
+}
+
+void Oscilloscope::PlaceNote() {
+    Note_->setPos(chart()->plotArea().topLeft() + NoteOffsetPx);
+}
+
+void Oscilloscope::Render(QPainter& painter, const QRectF& target) {
+    render(&painter, target, viewport()->rect(), Qt::IgnoreAspectRatio);
 }
 
 QLineSeries* Oscilloscope::Series(int index) const {

@@ -13,7 +13,9 @@
 
 #include "common/desktop/Colors.h"
 
+class QGraphicsSimpleTextItem;
 class QLineSeries;
+class QPainter;
 class QRubberBand;
 
 namespace cutsim::desktop {
@@ -98,6 +100,29 @@ class Oscilloscope : public QChartView {
     QCategoryAxis* BottomAxis() const { return Bottom_; }
     QCategoryAxis* VerticalAxis(AxisSide side) const;
 
+    // A run kept for comparison, drawn under the live traces in dimmed colours of the same
+    // hues at its own times, with a note naming it in the top-left corner of the plotting
+    // area. It does not count in the automatic time range; only its points within the range
+    // shown are handed to the chart, so a long run costs a refresh no more than the live
+    // traces do. Showing another reference replaces the one shown.
+    struct ReferenceTrace {
+        AxisSide Side;
+        QRgb Color;  // the live trace's colour; it is drawn dimmed
+        QList<QPointF> Points;
+    };
+    void ShowReference(std::vector<ReferenceTrace> traces, const QString& note);
+    void HideReference();
+    bool ReferenceShown() const { return !Reference_.empty(); }
+    QString ReferenceNote() const;
+    // The series of reference trace `index`, with the points handed to the chart.
+    QLineSeries* ReferenceSeries(int index) const;
+    // The colour a reference trace is drawn in: the same hue, darker.
+    static QRgb Dimmed(QRgb color);
+
+    // Paints the whole chart, as shown, into `target` of `painter` (an image at any scale or
+    // a PDF page); lines and lettering stay sharp at every scale.
+    void Render(QPainter& painter, const QRectF& target);
+
     bool Zoomed() const { return Zoomed_; }
     // Leaves the zoom: fixed vertical ranges, automatic bottom range.
     void UndoZoom();
@@ -124,6 +149,9 @@ class Oscilloscope : public QChartView {
     void ZoomToRectangle(QPointF from, QPointF to);
     void Pan(QPointF delta);
     QPointF ScenePos(QMouseEvent* event) const;
+    // Hands each reference series the points of its trace within the time range shown.
+    void SliceReference();
+    void PlaceNote();
 
     QCategoryAxis* Bottom_;
     QCategoryAxis* Left_;
@@ -131,8 +159,16 @@ class Oscilloscope : public QChartView {
     FixedRange LeftRange_;
     FixedRange RightRange_;
     std::vector<QLineSeries*> Series_;
+    std::vector<AxisSide> SeriesSides_;
     std::vector<Extent> Extents_;
     bool Zoomed_ = false;
+
+    struct Reference {
+        ReferenceTrace Trace;
+        QLineSeries* Series;
+    };
+    std::vector<Reference> Reference_;
+    QGraphicsSimpleTextItem* Note_;
 
     enum class Drag { None, Zoom, Pan };
     Drag Drag_ = Drag::None;

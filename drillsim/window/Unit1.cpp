@@ -252,6 +252,7 @@ void TForm1::RefreshOscilloscope() {
     cutsim::desktop::TakePoints(ForcePoints_, Simulation_.TimeAxis, Simulation_.ForceTrace);
     cutsim::desktop::TakePoints(TorquePoints_, Simulation_.TimeAxis, Simulation_.TorqueTrace);
     Chart1->ReplacePoints({{Series1, ForcePoints_}, {Series2, TorquePoints_}});
+    if (Ticking_) emit SampleTaken();
 }
 
 void TForm1::Alert(std::string_view text, cutsim::AlertKind kind) {
@@ -335,11 +336,23 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::Button5Click() {
-    Messages.Guard([this] { Simulation_.Reset(); });
+    Messages.Guard([this] {
+        Simulation_.Reset();
+        emit RunReset();
+    });
 }
 
 void TForm1::Timer1Timer() {
-    Messages.GuardRepeating([this] { Simulation_.Tick(); });
+    Messages.GuardRepeating([this] {
+        Ticking_ = true;
+        try {
+            Simulation_.Tick();
+        } catch (...) {
+            Ticking_ = false;
+            throw;
+        }
+        Ticking_ = false;
+    });
 }
 
 void TForm1::SpinEdit6Change() {
@@ -352,7 +365,8 @@ void TForm1::SpinEdit7Change() {
 }
 
 void TForm1::Button1Click() {
-    Messages.Guard([this] { close(); });
+    // The form may stand inside a main window; "Exit" closes the whole window.
+    Messages.Guard([this] { window()->close(); });
 }
 
 void TForm1::Button2Click() {

@@ -122,6 +122,12 @@ class TForm1 : public QWidget, public DrillingDisplay {
     int Series2 = -1;                       // torque, N·m, on the right axis
     QTimer* Timer1;                         // the run: one Tick every 50 ms
 
+  signals:
+    // A tick has added a sample to the traces; the newest sample of the model is that sample.
+    void SampleTaken();
+    // "Polazno stanje" has put the run back to its start position.
+    void RunReset();
+
   private:
     void CreateControls();
     void SetUpChart();
@@ -135,6 +141,8 @@ class TForm1 : public QWidget, public DrillingDisplay {
     // The traces as they stood at the last RefreshOscilloscope: axial force and torque.
     QList<QPointF> ForcePoints_;
     QList<QPointF> TorquePoints_;
+    // True while a timer tick runs: a refresh of the chart then comes with a new sample.
+    bool Ticking_ = false;
 };
 
 }  // namespace drillsim

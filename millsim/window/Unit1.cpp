@@ -236,6 +236,8 @@ void TForm1::RefreshOscilloscope() {
     cutsim::desktop::TakePoints(ForcePoints_, Simulation_.TimeAxis, Simulation_.ForceTrace);
     cutsim::desktop::TakePoints(DepthPoints_, Simulation_.TimeAxis, Simulation_.DepthTrace);
     cutsim::desktop::TakePoints(MeanForcePoints_, Simulation_.TimeAxis, Simulation_.MeanForceTrace);
+    // Only a tick refreshes the chart with the refill held; each of its sub-steps is a sample.
+    if (ChartRefillHeld_) emit SampleTaken();
     if (ChartRefillHeld_) {
         ChartRefillPending_ = true;
         return;
@@ -311,7 +313,10 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::Button5Click() {
-    Messages.Guard([this] { Simulation_.Reset(); });
+    Messages.Guard([this] {
+        Simulation_.Reset();
+        emit RunReset();
+    });
 }
 
 void TForm1::Timer1Timer() {
@@ -346,7 +351,8 @@ void TForm1::SpinEdit8Change() {
 }
 
 void TForm1::Button1Click() {
-    Messages.Guard([this] { close(); });
+    // The form may stand inside a main window; "Exit" closes the whole window.
+    Messages.Guard([this] { window()->close(); });
 }
 
 void TForm1::Button2Click() {

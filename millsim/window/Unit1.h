@@ -121,6 +121,12 @@ class TForm1 : public QWidget, public MillingDisplay {
     int Series3 = -1;                       // mean force over a revolution, N, left axis
     QTimer* Timer1;                         // the run: one Tick every 50 ms
 
+  signals:
+    // A tick has added a sample to the traces; the newest sample of the model is that sample.
+    void SampleTaken();
+    // "Polazno stanje" has put the run back to its start position.
+    void RunReset();
+
   private:
     void CreateControls();
     void SetUpChart();
