@@ -1,13 +1,15 @@
-// Time of one model tick of each simulator, and of a whole face milling run through the
-// batch runner, with displays that do nothing.
+// Time of one model tick of each simulator, of a whole face milling run through the batch
+// runner, with displays that do nothing, and of a whole experiment plan of each.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
 
 #include "bench/IdleDisplays.h"
 #include "common/batch/BatchMain.h"
+#include "drillsim/model/DrillingExperiment.h"
 #include "drillsim/model/DrillingSimulation.h"
 #include "millsim/batch/MillingBatch.h"
+#include "millsim/model/MillingExperiment.h"
 #include "millsim/model/MillingSimulation.h"
 
 namespace {
@@ -43,5 +45,44 @@ void MillingBatchWholeRun(benchmark::State& state) {
     }
 }
 BENCHMARK(MillingBatchWholeRun)->Unit(benchmark::kMillisecond);
+
+// "Izvedi plan": a 2^4 plan with four centre runs, 20 runs each read off at its measuring
+// point headless, and the fit. Target: well under a second.
+// drillsim: enlarging C4730 with K40, D 20..30 mm, s 0.1..0.3 mm/rev, v 20..40 m/min,
+// t 2..5 mm.
+void DrillingPlan20Runs(benchmark::State& state) {
+    drillsim::DrillingPlanSetup setup;
+    setup.Base.Mode = drillsim::Enlarging;
+    setup.Base.ToolMaterial = 2;
+    setup.Base.WorkMaterial = 4;
+    setup.Factors = {{drillsim::DrillingFactor::Diameter, 20, 30},
+                     {drillsim::DrillingFactor::Feed, 10, 30},
+                     {drillsim::DrillingFactor::CuttingSpeed, 20, 40},
+                     {drillsim::DrillingFactor::DepthOfCut, 4, 10}};
+    const cutsim::lab::ExperimentPlan plan = *drillsim::MakeDrillingPlan(setup);
+    for (auto _ : state) {
+        const cutsim::lab::ExperimentReport report = drillsim::RunDrillingPlan(setup, plan);
+        benchmark::DoNotOptimize(report.Fits.front().Constant);
+    }
+}
+BENCHMARK(DrillingPlan20Runs)->Unit(benchmark::kMillisecond);
+
+// millsim: SL 200 with K40 on the 100 mm cutter, a 1..5.9 mm, s_z 0.05..0.2 mm,
+// v 60..150 m/min, B 30..90 mm.
+void MillingPlan20Runs(benchmark::State& state) {
+    millsim::MillingPlanSetup setup;
+    setup.Base.ToolMaterial = 1;
+    setup.Base.WorkMaterial = 0;
+    setup.Factors = {{millsim::MillingFactor::Allowance, 10, 59},
+                     {millsim::MillingFactor::FeedPerTooth, 50, 200},
+                     {millsim::MillingFactor::CuttingSpeed, 60, 150},
+                     {millsim::MillingFactor::WorkpieceWidth, 30, 90}};
+    const cutsim::lab::ExperimentPlan plan = *millsim::MakeMillingPlan(setup);
+    for (auto _ : state) {
+        const cutsim::lab::ExperimentReport report = millsim::RunMillingPlan(setup, plan);
+        benchmark::DoNotOptimize(report.Fits.front().Constant);
+    }
+}
+BENCHMARK(MillingPlan20Runs)->Unit(benchmark::kMillisecond);
 
 }  // namespace

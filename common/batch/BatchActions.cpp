@@ -23,11 +23,16 @@ void AppendEntry(std::string& text, std::string_view usage, std::string_view hel
 
 }  // namespace
 
-std::string ActionListHelp(std::span<const HelpEntry> entries, std::size_t column) {
+std::string HelpLines(std::span<const HelpEntry> entries, std::size_t column) {
     std::string text;
     for (const HelpEntry& entry : entries) {
         if (!entry.usage.empty()) AppendEntry(text, entry.usage, entry.help, column);
     }
+    return text;
+}
+
+std::string ActionListHelp(std::span<const HelpEntry> entries, std::size_t column) {
+    std::string text = HelpLines(entries, column);
     AppendEntry(text, "Run N",
                 "while the run is on, tick at most N times (the run\n"
                 "flag is checked before every tick, as the 50 ms\n"

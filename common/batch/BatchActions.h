@@ -78,6 +78,10 @@ struct HelpEntry {
     std::string_view help;
 };
 
+// Entries of --help: each entry's usage indented by two, its text from `column` on, the text's
+// further lines indented to `column`; the rows without usage are left out.
+std::string HelpLines(std::span<const HelpEntry> entries, std::size_t column);
+
 // The action list of --help: each entry's usage indented by two, its text from `column` on,
 // the text's further lines indented to `column`; the rows without usage are left out, and the
 // lines of Run follow the model's own actions.

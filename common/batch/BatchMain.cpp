@@ -37,13 +37,15 @@ int BatchMain(int argc, const char* const* argv, const BatchProgram& program, st
         out << program.help;
         return 0;
     }
-    if (argc != 2) {
-        err << "usage: " << name << " SCRIPT   (or - for standard input; --help for more)\n";
+    const bool plan = argc == 3 && std::string_view(argv[1]) == "--plan" && program.runPlan;
+    if (argc != 2 && !plan) {
+        err << "usage: " << name << " SCRIPT   (or - for standard input; --plan PLANFILE; "
+            << "--help for more)\n";
         return 2;
     }
 
     std::string text;
-    const std::string_view path = argv[1];
+    const std::string_view path = argv[plan ? 2 : 1];
     if (path == "-") {
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     } else {
@@ -57,6 +59,11 @@ int BatchMain(int argc, const char* const* argv, const BatchProgram& program, st
             err << "error: cannot read '" << path << "'\n";
             return 2;
         }
+    }
+    if (plan) {
+        const int status = program.runPlan(text, out, err);
+        out.flush();
+        return status;
     }
 
     const ParsedScript script = ParseScript(text, program.actions);

@@ -28,6 +28,9 @@ struct BatchProgram {
     std::vector<ActionSignature> actions;
     // Creates the model behind the runner; CSV rows go to `out`, alert lines to `err`.
     std::function<std::unique_ptr<BatchModel>(std::ostream& out, std::ostream& err)> create;
+    // Runs a plan file (`NAME --plan PLANFILE`): the report to `out`, faults to `err`; returns
+    // the exit status.
+    std::function<int(std::string_view planText, std::ostream& out, std::ostream& err)> runPlan;
 };
 
 // Performs the actions in order. `Run N` ticks while the run is on and fewer than N ticks
@@ -36,8 +39,9 @@ struct BatchProgram {
 // says so on `err`, so that a run cut short is never taken for a whole one.
 void RunActions(std::span<const Action> actions, BatchModel& model, std::ostream& err);
 
-// The whole command: `NAME SCRIPT`, `NAME -` for standard input, `NAME --help`.
-// Exit status 0 after a complete run, 2 for a usage or script error (nothing runs then).
+// The whole command: `NAME SCRIPT`, `NAME -` for standard input, `NAME --plan PLANFILE` (or
+// `--plan -`), `NAME --help`. Exit status 0 after a complete run, 2 for a usage, script or
+// plan error (nothing runs then).
 int BatchMain(int argc, const char* const* argv, const BatchProgram& program, std::istream& in,
               std::ostream& out, std::ostream& err);
 

@@ -252,7 +252,8 @@ bool LabWindow::SaveProcessViewTo(const QString& path) {
 }
 
 bool LabWindow::ExportRunTo(const QString& path) {
-    const std::string text = lab::RunCsvText(Run_, Program_.RunHeader, DecimalSeparator());
+    const std::string text =
+        lab::RunCsvText(Run_, Program_.RunHeader, lab::CsvConventions{DecimalSeparator(), true});
     return WriteFile(path, [&text](QIODevice& device) {
         return device.write(text.data(), static_cast<qint64>(text.size())) ==
                static_cast<qint64>(text.size());

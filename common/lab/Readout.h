@@ -11,8 +11,9 @@ struct Readout {
     bool Warning = false;
 };
 
-// A value with a fixed number of decimals and the given decimal separator ("41,00"); a value
-// that is not finite gives "–", so that nothing shows "nan".
+// A value with a fixed number of decimals and the given decimal separator ("41,00", "0,780",
+// "-0,050"), never "-0" however it rounds, whatever the C locale; a value that is not finite
+// gives "–", so that nothing shows "nan".
 std::string FixedText(double value, int decimals, char decimalSeparator);
 
 // "name = value unit" with the value as FixedText gives it.

@@ -9,7 +9,10 @@
 #include "common/batch/BatchActions.h"
 #include "common/batch/BatchAdapter.h"
 #include "common/batch/CsvText.h"
+#include "common/batch/PlanFile.h"
+#include "drillsim/model/DrillingExperiment.h"
 #include "drillsim/model/DrillingSimulation.h"
+#include "drillsim/model/IdleDrillingDisplay.h"
 
 namespace drillsim {
 namespace {
@@ -19,6 +22,8 @@ using cutsim::batch::ModelAction;
 
 // The column where the descriptions of --help begin.
 constexpr std::size_t kHelpColumn = 28;
+// The column where the descriptions of the plan file's lines begin.
+constexpr std::size_t kPlanHelpColumn = 30;
 
 constexpr std::array<ModelAction<DrillingSimulation>, 12> kActions{{
     Act<static_cast<void (DrillingSimulation::*)(std::int32_t, std::int32_t)>(
@@ -115,17 +120,69 @@ class DrillingBatchModel final
     }
 };
 
+// The factors a plan file can vary; levels in the units of the regime action of the same
+// quantity, except D in mm and t in tenths of mm (the plan's t is in half millimetres).
+constexpr std::array<cutsim::batch::VaryRow<DrillingFactor>, 4> kVaryRows{{
+    {"VaryDiameter",
+     DrillingFactor::Diameter,
+     1,
+     {"VaryDiameter LOW HIGH", "drill diameter D, mm: two of 5, 10, ..., 35"}},
+    {"VaryFeed",
+     DrillingFactor::Feed,
+     1,
+     {"VaryFeed LOW HIGH", "feed s, hundredths of mm/rev, 5..100"}},
+    {"VaryCuttingSpeed",
+     DrillingFactor::CuttingSpeed,
+     1,
+     {"VaryCuttingSpeed LOW HIGH", "cutting speed v, m/min, 5..80"}},
+    {"VaryDepthOfCut",
+     DrillingFactor::DepthOfCut,
+     5,
+     {"VaryDepthOfCut LOW HIGH",
+      "enlarging: depth of cut t in tenths of mm, a multiple\n"
+      "of 5 (5..175); the pre-hole of each run is D - 2t"}},
+}};
+
+int RunPlanFile(std::string_view text, std::ostream& out, std::ostream& err) {
+    IdleDrillingDisplay display;  // the plan's regime actions are performed on a silent model
+    DrillingSimulation model('.');
+    model.Initialize(display);
+    DrillingPlanSetup setup;
+    const std::string error = cutsim::batch::ReadPlanFile<DrillingSimulation>(
+        text, kActions, std::span<const cutsim::batch::VaryRow<DrillingFactor>>(kVaryRows), model,
+        setup);
+    if (!error.empty()) {
+        err << "error: " << error << '\n';
+        return 2;
+    }
+    setup.Base = DrillingRegimeOf(model);
+    std::string problem;
+    const std::optional<cutsim::lab::ExperimentPlan> plan = MakeDrillingPlan(setup, &problem);
+    if (!plan) {
+        err << "error: the plan cannot be made: " << problem << '\n';
+        return 2;
+    }
+    const cutsim::lab::ExperimentReport report = RunDrillingPlan(setup, *plan);
+    out << cutsim::lab::ReportCsv(report, DrillingReportHeadings(setup, '.'), {'.', false});
+    return 0;
+}
+
 }  // namespace
 
 cutsim::batch::BatchProgram DrillingBatchProgram() {
     return {
         "drillsim-batch",
         std::string(kHelpIntro) +
-            cutsim::batch::ActionListHelp<DrillingSimulation>(kActions, kHelpColumn) + kHelpOutro,
+            cutsim::batch::ActionListHelp<DrillingSimulation>(kActions, kHelpColumn) + kHelpOutro +
+            cutsim::batch::PlanHelp(
+                "drillsim-batch",
+                std::span<const cutsim::batch::VaryRow<DrillingFactor>>(kVaryRows), kPlanHelpColumn,
+                "examples/plan.txt"),
         cutsim::batch::Signatures<DrillingSimulation>(kActions),
         [](std::ostream& out, std::ostream& err) -> std::unique_ptr<cutsim::batch::BatchModel> {
             return std::make_unique<DrillingBatchModel>(out, err);
         },
+        RunPlanFile,
     };
 }
 

@@ -9,6 +9,9 @@
 #include "common/batch/BatchActions.h"
 #include "common/batch/BatchAdapter.h"
 #include "common/batch/CsvText.h"
+#include "common/batch/PlanFile.h"
+#include "millsim/model/IdleMillingDisplay.h"
+#include "millsim/model/MillingExperiment.h"
 #include "millsim/model/MillingSimulation.h"
 
 namespace millsim {
@@ -20,6 +23,8 @@ using cutsim::batch::ModelAction;
 
 // The column where the descriptions of --help begin.
 constexpr std::size_t kHelpColumn = 26;
+// The column where the descriptions of the plan file's lines begin.
+constexpr std::size_t kPlanHelpColumn = 30;
 
 // The model's own actions: those that take the value of a spin control or a list position,
 // and those behind the three run buttons.
@@ -120,17 +125,73 @@ class MillingBatchModel final
     int subStep_ = 0;
 };
 
+// The factors a plan file can vary; levels in the units of the regime action of the same
+// quantity, and s_z in thousandths of mm.
+constexpr std::array<cutsim::batch::VaryRow<MillingFactor>, 5> kVaryRows{{
+    {"VaryAllowance",
+     MillingFactor::Allowance,
+     1,
+     {"VaryAllowance LOW HIGH", "allowance a, tenths of mm (5 up to the cutter's limit)"}},
+    {"VaryFeedPerTooth",
+     MillingFactor::FeedPerTooth,
+     1,
+     {"VaryFeedPerTooth LOW HIGH",
+      "feed per tooth s_z, thousandths of mm; each run's table\n"
+      "feed is s_z · z · n in whole mm/min (50..600)"}},
+    {"VaryCuttingSpeed",
+     MillingFactor::CuttingSpeed,
+     1,
+     {"VaryCuttingSpeed LOW HIGH", "cutting speed v, m/min (60..250)"}},
+    {"VaryWorkpieceWidth",
+     MillingFactor::WorkpieceWidth,
+     1,
+     {"VaryWorkpieceWidth LOW HIGH", "workpiece width B, mm (10..250)"}},
+    {"VaryCutterDiameter",
+     MillingFactor::CutterDiameter,
+     1,
+     {"VaryCutterDiameter LOW HIGH", "cutter diameter D, mm (50..240)"}},
+}};
+
+int RunPlanFile(std::string_view text, std::ostream& out, std::ostream& err) {
+    IdleMillingDisplay display;  // the plan's regime actions are performed on a silent model
+    MillingSimulation model('.');
+    model.Initialize(display);
+    MillingPlanSetup setup;
+    const std::string error = cutsim::batch::ReadPlanFile<MillingSimulation>(
+        text, kActions, std::span<const cutsim::batch::VaryRow<MillingFactor>>(kVaryRows), model,
+        setup);
+    if (!error.empty()) {
+        err << "error: " << error << '\n';
+        return 2;
+    }
+    setup.Base = MillingRegimeOf(model);
+    std::string problem;
+    const std::optional<cutsim::lab::ExperimentPlan> plan = MakeMillingPlan(setup, &problem);
+    if (!plan) {
+        err << "error: the plan cannot be made: " << problem << '\n';
+        return 2;
+    }
+    const cutsim::lab::ExperimentReport report = RunMillingPlan(setup, *plan);
+    out << cutsim::lab::ReportCsv(report, MillingReportHeadings(setup, '.'), {'.', false});
+    return 0;
+}
+
 }  // namespace
 
 cutsim::batch::BatchProgram MillingBatchProgram() {
-    return {"millsim-batch",
-            std::string(kHelpIntro) +
-                cutsim::batch::ActionListHelp<MillingSimulation>(kActions, kHelpColumn) +
-                std::string(kHelpOutro),
-            cutsim::batch::Signatures<MillingSimulation>(kActions),
-            [](std::ostream& out, std::ostream& err) -> std::unique_ptr<cutsim::batch::BatchModel> {
-                return std::make_unique<MillingBatchModel>(out, err);
-            }};
+    return {
+        "millsim-batch",
+        std::string(kHelpIntro) +
+            cutsim::batch::ActionListHelp<MillingSimulation>(kActions, kHelpColumn) +
+            std::string(kHelpOutro) +
+            cutsim::batch::PlanHelp(
+                "millsim-batch", std::span<const cutsim::batch::VaryRow<MillingFactor>>(kVaryRows),
+                kPlanHelpColumn, "examples/plan.txt"),
+        cutsim::batch::Signatures<MillingSimulation>(kActions),
+        [](std::ostream& out, std::ostream& err) -> std::unique_ptr<cutsim::batch::BatchModel> {
+            return std::make_unique<MillingBatchModel>(out, err);
+        },
+        RunPlanFile};
 }
 
 }  // namespace millsim

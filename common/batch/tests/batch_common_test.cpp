@@ -5,6 +5,7 @@
 
 #include "common/batch/BatchMain.h"
 #include "common/batch/CsvText.h"
+#include "common/batch/PlanFile.h"
 
 namespace cutsim::batch {
 namespace {
@@ -165,7 +166,8 @@ TEST(BatchMain, RunsAScriptFromStandardInputAndRefusesBadOnesBeforeRunning) {
                          [](std::ostream& out, std::ostream&) {
                              out << "created\n";
                              return std::make_unique<CountingModel>(3);
-                         }};
+                         },
+                         {}};
     const char* const dash[] = {"test-batch", "-"};
     {
         std::istringstream in("Start\nRun\n");
@@ -195,6 +197,72 @@ TEST(BatchMain, RunsAScriptFromStandardInputAndRefusesBadOnesBeforeRunning) {
         EXPECT_EQ(BatchMain(2, missing, program, in, out, err), 2);
         EXPECT_EQ(err.str(), "error: cannot open '/nonexistent/script.txt'\n");
         EXPECT_EQ(BatchMain(1, missing, program, in, out, err), 2);
+    }
+}
+
+TEST(BatchMain, APlanGoesToTheRunnersPlanFunction) {
+    BatchProgram program{
+        "test-batch",
+        "help text\n",
+        {kSignatures.begin(), kSignatures.end()},
+        [](std::ostream&, std::ostream&) { return std::make_unique<CountingModel>(3); },
+        [](std::string_view text, std::ostream& out, std::ostream&) {
+            out << "plan of " << text.size() << " bytes\n";
+            return 0;
+        }};
+    const char* const plan[] = {"test-batch", "--plan", "-"};
+    std::istringstream in("VaryFeed 10 40\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(BatchMain(3, plan, program, in, out, err), 0);
+    EXPECT_EQ(out.str(), "plan of 15 bytes\n");
+
+    program.runPlan = nullptr;  // a runner without plans takes no --plan
+    std::ostringstream out2, err2;
+    EXPECT_EQ(BatchMain(3, plan, program, in, out2, err2), 2);
+    EXPECT_NE(err2.str().find("usage:"), std::string::npos);
+}
+
+constexpr std::array<ActionSignature, 2> kRegime{{{"SetFeed", 1}, {"SetDrillSize", 2}}};
+constexpr std::array<ActionSignature, 2> kVary{{{"VaryFeed", 2}, {"VaryDiameter", 2}}};
+
+TEST(ParsePlan, SortsRegimeAndVaryActionsAndReadsTheSettings) {
+    const ParsedPlan plan = ParsePlan(
+        "SetFeed 20\nVaryDiameter 10 30  # D\nSetDrillSize 4 20\nVaryFeed 10 40\n"
+        "CentreRuns 3\nSigma 25\nSeed 2026\n",
+        kRegime, kVary);
+    ASSERT_TRUE(plan.ok()) << plan.error;
+    ASSERT_EQ(plan.regimeActions.size(), 2u);
+    EXPECT_EQ(plan.regimeActions[1].name, "SetDrillSize");
+    ASSERT_EQ(plan.varyActions.size(), 2u);
+    EXPECT_EQ(plan.varyActions[0].name, "VaryDiameter");
+    EXPECT_EQ(plan.varyActions[1].args, (std::vector<std::int32_t>{10, 40}));
+    EXPECT_EQ(plan.centreRuns, 3);
+    EXPECT_EQ(plan.sigmaPercent, 2.5);
+    EXPECT_EQ(plan.seed, 2026u);
+
+    const ParsedPlan defaults = ParsePlan("VaryFeed 10 40\n", kRegime, kVary);
+    ASSERT_TRUE(defaults.ok());
+    EXPECT_EQ(defaults.centreRuns, 4);
+    EXPECT_EQ(defaults.sigmaPercent, 0.0);
+    EXPECT_EQ(defaults.seed, 1u);
+}
+
+TEST(ParsePlan, RefusesWhatAPlanCannotHold) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"VaryFeed 10 40\nStart\n", "line 2: Start has no place in a plan"},
+        {"VaryFeed 10 40\nRun\n", "line 2: Run has no place in a plan"},
+        {"VaryFeed 10 40\nVaryFeed 20 30\n", "line 2: VaryFeed is given twice"},
+        {"VaryFeed 10\n", "line 1: VaryFeed takes 2 arguments, got 1"},
+        {"VaryFeed 10 40\nCentreRuns 21\n", "line 2: CentreRuns takes 0..20"},
+        {"VaryFeed 10 40\nSigma -1\n", "line 2: Sigma takes 0..100"},
+        {"VaryFeed 10 40\nSigma 101\n", "line 2: Sigma takes 0..100"},
+        {"VaryFeed 10 40\nSeed -5\n", "line 2: Seed takes 0 or more"},
+        {"SetFeed 20\n", "the plan varies no factor"},
+        {"VarySpeed 1 2\n", "line 1: unknown action 'VarySpeed'"},
+    };
+    for (const auto& [text, error] : cases) {
+        const ParsedPlan plan = ParsePlan(text, kRegime, kVary);
+        EXPECT_EQ(plan.error.rfind(error, 0), 0u) << text << " gave " << plan.error;
     }
 }
 

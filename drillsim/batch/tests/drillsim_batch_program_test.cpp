@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/batch/tests/BatchTestHarness.h"
 
@@ -71,6 +72,73 @@ TEST(DrillsimBatchProgram, RefusesAFaultyScriptAndABadCommandLine) {
     const Outcome help = RunProgram("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.rows.front().rfind("usage: drillsim-batch SCRIPT", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+std::size_t RowStarting(const std::vector<std::string>& rows, const std::string& start) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].rfind(start, 0) == 0) return i;
+    }
+    return rows.size();
+}
+
+// The example plan: 2² + 4 runs in C1540, D and s, 2 % scatter from seed 2026. The readings
+// of a seed are fixed, so the fitted laws are too; the 10 mm drill at 0.4 mm/rev breaks.
+TEST(DrillsimBatchProgram, ThePlanExampleGivesItsTableAndItsFits) {
+    const std::string plan = kSource + "/examples/plan.txt";
+    const Outcome outcome = RunProgram("--plan " + Quoted(plan));
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    const std::size_t header = RowStarting(outcome.rows, "Opit,Vrsta,x1 (D),\"D, mm\",x2 (s)");
+    ASSERT_LT(header + 8, outcome.rows.size());
+    EXPECT_EQ(outcome.rows[header + 1].rfind("1,faktorski,-1,10,-1,0.1,", 0), 0u);
+    EXPECT_EQ(outcome.rows[header + 3],
+              "3,faktorski,-1,10,+1,0.4,,,,,,,,,isključen: Burgija se lomi pre mernog mesta: "
+              "Nastaje lom burgije!");
+    EXPECT_EQ(outcome.rows[header + 8].rfind("8,centar,0,15,0,0.2,", 0), 0u);
+    EXPECT_LT(RowStarting(outcome.rows, "Zakon,F = 669.6 · D^1.023 · s^0.698"),
+              outcome.rows.size());
+    EXPECT_LT(RowStarting(outcome.rows, "Zakon,M = 0.3258 · D^2.028 · s^0.770"),
+              outcome.rows.size());
+    EXPECT_LT(RowStarting(outcome.rows, "Broj opita u regresiji,7"), outcome.rows.size());
+
+    const Outcome piped = RunProgram("--plan - <" + Quoted(plan));
+    EXPECT_EQ(piped.rows, outcome.rows);
+}
+
+TEST(DrillsimBatchProgram, RefusesAFaultyPlanBeforeAnythingRuns) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"a run button", "VaryFeed 10 40\nStart\n",
+         "error: line 2: Start has no place in a plan: the plan runs each row itself\n"},
+        {"Run", "VaryFeed 10 40\nRun 5\n",
+         "error: line 2: Run has no place in a plan: the plan runs each row itself\n"},
+        {"no factor", "SetFeed 20\nSeed 3\n",
+         "error: the plan varies no factor (no Vary... line)\n"},
+        {"a level off the control", "VaryFeed 10 400\n",
+         "error: the plan cannot be made: s: nivo je van opsega\n"},
+        {"half a millimetre", "SelectEnlarging\nVaryDepthOfCut 12 40\n",
+         "error: line 2: VaryDepthOfCut takes multiples of 5\n"},
+        {"t in drilling", "VaryDepthOfCut 10 40\n",
+         "error: the plan cannot be made: t: dubina rezanja se menja samo pri proširivanju\n"},
+    };
+    for (const Case& c : cases) {
+        const TemporaryFile plan("drillsim_batch_program_test_plan", c.text);
+        const Outcome outcome = RunProgram("--plan " + Quoted(plan.path().string()));
+        EXPECT_EQ(outcome.status, 2) << c.name;
+        EXPECT_TRUE(outcome.rows.empty()) << c.name;
+        EXPECT_EQ(outcome.err, c.err) << c.name;
+    }
+    const Outcome help = RunProgram("--help");
+    EXPECT_LT(RowStarting(help.rows, "usage: drillsim-batch --plan PLANFILE"), help.rows.size());
+    EXPECT_LT(RowStarting(help.rows, "  VaryDepthOfCut LOW HIGH"), help.rows.size());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The built millsim-batch program run on a script file, as a teacher would run it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "common/batch/tests/BatchTestHarness.h"
@@ -23,6 +24,29 @@ TEST(MillsimBatchProgram, ShortRunMatchesTheExpectedOutputAndAlerts) {
     for (const std::string& row : outcome.rows) out += row + "\n";
     EXPECT_EQ(out, ReadFile(kSource + "/tests/short_run.csv"));
     EXPECT_EQ(outcome.err, ReadFile(kSource + "/tests/short_run.err"));
+}
+
+}  // namespace
+
+namespace {
+
+// The example plan varies a and s_z without scatter: the fit gives the exponents of "SL 200"
+// (0.95 and 0.73) for both the mean and the peak force.
+TEST(MillsimBatchProgram, ThePlanExampleRecoversTheMaterialsExponents) {
+    const Outcome outcome = cutsim::batch::testing::RunProgram(
+        MILLSIM_BATCH_PROGRAM, "--plan " + Quoted(kSource + "/examples/plan.txt"));
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    const auto has = [&outcome](const std::string& row) {
+        return std::find(outcome.rows.begin(), outcome.rows.end(), row) != outcome.rows.end();
+    };
+    EXPECT_TRUE(has("Zakon,F_sr = 902.0 · a^0.950 · s_z^0.730"));
+    EXPECT_TRUE(has("Zakon,F_max = 1321 · a^0.950 · s_z^0.730"));
+    EXPECT_TRUE(has("Broj opita u regresiji,8"));
+    EXPECT_TRUE(
+        has("Opit,Vrsta,x1 (a),\"a, mm\",x2 (s_z),\"s_z, mm\",\"F_sr model, N\",\"F_sr, "
+            "N\",\"F_sr regresija, N\",F_sr ostatak ln,\"F_max model, N\",\"F_max, N\","
+            "\"F_max regresija, N\",F_max ostatak ln,Napomena"));
 }
 
 }  // namespace

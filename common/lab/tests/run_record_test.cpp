@@ -64,7 +64,7 @@ std::vector<std::vector<std::string>> Rows(std::string_view text, char separator
     std::vector<std::vector<std::string>> rows;
     std::size_t start = 0;
     while (start < text.size()) {
-        const std::size_t end = text.find("\r\n", start);
+        const std::size_t end = text.find('\n', start);
         const std::string_view line = text.substr(start, end - start);
         std::vector<std::string> fields;
         std::size_t from = 0;
@@ -76,7 +76,7 @@ std::vector<std::vector<std::string>> Rows(std::string_view text, char separator
         }
         rows.push_back(fields);
         if (end == std::string_view::npos) break;
-        start = end + 2;
+        start = end + 1;
     }
     return rows;
 }
@@ -102,16 +102,16 @@ TEST(RunCsv, WritesHeaderAndEverySampleInTheUsersConventionsAndReadsBack) {
     AddSamples(record, 700);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string text = RunCsvText(record, header, c.decimal);
+        const std::string text = RunCsvText(record, header, {c.decimal, true});
         ASSERT_EQ(text.substr(0, 3), "\xEF\xBB\xBF");
         const auto rows = Rows(std::string_view(text).substr(3), c.field);
         ASSERT_EQ(rows.size(), 701u);
         EXPECT_EQ(rows[0], (std::vector<std::string>{"t (s)", "F (N)", "M (N·m)"}));
         for (std::size_t i = 0; i < record.Size(); ++i) {
             ASSERT_EQ(rows[i + 1].size(), 3u);
-            EXPECT_NEAR(ReadNumber(rows[i + 1][0], c.decimal), record.Time(i), 1e-12);
-            EXPECT_NEAR(ReadNumber(rows[i + 1][1], c.decimal), record.Value(0, i), 1e-9);
-            EXPECT_NEAR(ReadNumber(rows[i + 1][2], c.decimal), record.Value(1, i), 1e-12);
+            EXPECT_EQ(ReadNumber(rows[i + 1][0], c.decimal), record.Time(i));
+            EXPECT_EQ(ReadNumber(rows[i + 1][1], c.decimal), record.Value(0, i));
+            EXPECT_EQ(ReadNumber(rows[i + 1][2], c.decimal), record.Value(1, i));
         }
         EXPECT_EQ(rows[2][1], c.decimal == ',' ? "1000,5" : "1000.5");
     }
@@ -122,16 +122,17 @@ TEST(RunCsv, QuotesHeaderFieldsHoldingTheSeparatorAndLeavesNonFiniteValuesEmpty)
     const std::array<double, 1> nan{std::numeric_limits<double>::quiet_NaN()};
     record.Add(0.5, nan);
     const std::array<std::string_view, 2> header{"Vreme, s", "a \"b\""};
-    EXPECT_EQ(RunCsvText(record, header, '.'),
-              "\xEF\xBB\xBF\"Vreme, s\",\"a \"\"b\"\"\"\r\n0.5,\r\n");
-    EXPECT_EQ(RunCsvText(record, header, ','), "\xEF\xBB\xBFVreme, s;\"a \"\"b\"\"\"\r\n0,5;\r\n");
+    EXPECT_EQ(RunCsvText(record, header, {'.', true}),
+              "\xEF\xBB\xBF\"Vreme, s\",\"a \"\"b\"\"\"\n0.5,\n");
+    EXPECT_EQ(RunCsvText(record, header, {',', true}),
+              "\xEF\xBB\xBFVreme, s;\"a \"\"b\"\"\"\n0,5;\n");
 }
 
 TEST(RunCsv, AnEmptyRunGivesTheHeaderAloneAndAWrongHeaderNothing) {
     RunRecord record(2, 4);
     const std::array<std::string_view, 3> header{"t (s)", "F (N)", "M (N·m)"};
-    EXPECT_EQ(RunCsvText(record, header, ','), "\xEF\xBB\xBFt (s);F (N);M (N·m)\r\n");
-    EXPECT_EQ(RunCsvText(record, std::span(header).first(2), ','), "");
+    EXPECT_EQ(RunCsvText(record, header, {',', true}), "\xEF\xBB\xBFt (s);F (N);M (N·m)\n");
+    EXPECT_EQ(RunCsvText(record, std::span(header).first(2), {',', true}), "");
 }
 
 TEST(Readout, FixedTextRoundsWithTheUsersSeparatorAndNeverShowsNan) {

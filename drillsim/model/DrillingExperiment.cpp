@@ -1,0 +1,239 @@
+#include "drillsim/model/DrillingExperiment.h"
+
+#include <algorithm>
+
+#include "drillsim/model/DrillingTables.h"
+
+namespace drillsim {
+namespace {
+
+constexpr std::int32_t kMaxPreHole = 30;  // mm, range of the pre-hole control
+
+double DrillDiameterOf(std::int32_t size) {
+    return size >= 1 && size <= static_cast<std::int32_t>(kDrillSizes.size())
+               ? kDrillSizes[static_cast<std::size_t>(size - 1)].Diameter
+               : 0.0;
+}
+
+std::string Joined(const std::vector<std::string>& texts) {
+    std::string joined;
+    for (const std::string& text : texts) {
+        if (!joined.empty()) joined += "; ";
+        joined += text;
+    }
+    return joined;
+}
+
+}  // namespace
+
+std::vector<DrillingFactor> DrillingFactors(DrillingMode mode) {
+    std::vector<DrillingFactor> factors{DrillingFactor::Diameter, DrillingFactor::Feed,
+                                        DrillingFactor::CuttingSpeed};
+    if (mode == Enlarging) factors.push_back(DrillingFactor::DepthOfCut);
+    return factors;
+}
+
+cutsim::lab::FactorDefinition DrillingFactorDefinition(DrillingFactor factor) {
+    switch (factor) {
+        case DrillingFactor::Diameter: {
+            cutsim::lab::FactorDefinition d{"D", "prečnik burgije", "mm", 1, 5, 35, 5, {}};
+            for (const DrillSize& size : kDrillSizes) {
+                d.Allowed.push_back(static_cast<std::int32_t>(size.Diameter));
+            }
+            return d;
+        }
+        case DrillingFactor::Feed:
+            return {"s", "pomak", "mm/o", 100, 5, 100, 5, {}};
+        case DrillingFactor::CuttingSpeed:
+            return {"v", "brzina rezanja", "m/min", 1, 5, 80, 1, {}};
+        case DrillingFactor::DepthOfCut:
+            return {"t", "dubina rezanja", "mm", 2, 1, 35, 1, {}};
+    }
+    return {};
+}
+
+std::vector<cutsim::lab::Response> DrillingResponses() {
+    return {{"F", "aksijalna sila", "N", true}, {"M", "obrtni moment", "N·m", true}};
+}
+
+std::optional<cutsim::lab::ExperimentPlan> MakeDrillingPlan(const DrillingPlanSetup& setup,
+                                                            std::string* problem) {
+    std::vector<cutsim::lab::PlanFactor> factors;
+    for (const DrillingFactorLevels& levels : setup.Factors) {
+        if (levels.Factor == DrillingFactor::DepthOfCut && setup.Base.Mode != Enlarging) {
+            if (problem) *problem = "t: dubina rezanja se menja samo pri proširivanju";
+            return std::nullopt;
+        }
+        factors.push_back({DrillingFactorDefinition(levels.Factor), levels.Low, levels.High});
+    }
+    return cutsim::lab::MakePlan(factors, setup.CentreRuns, problem);
+}
+
+std::optional<DrillingRegime> DrillingRegimeForRow(const DrillingPlanSetup& setup,
+                                                   const cutsim::lab::PlanRow& row,
+                                                   std::string* problem) {
+    DrillingRegime regime = setup.Base;
+    // t in half millimetres: the base's own unless t is varied.
+    std::int32_t depthUnits = static_cast<std::int32_t>(DrillDiameterOf(setup.Base.DrillSize)) -
+                              setup.Base.PreHoleDiameter;
+    for (std::size_t i = 0; i < setup.Factors.size() && i < row.Units.size(); ++i) {
+        const std::int32_t units = row.Units[i];
+        switch (setup.Factors[i].Factor) {
+            case DrillingFactor::Diameter:
+                for (std::size_t size = 0; size < kDrillSizes.size(); ++size) {
+                    if (kDrillSizes[size].Diameter == units) {
+                        regime.DrillSize = static_cast<std::int32_t>(size + 1);
+                    }
+                }
+                break;
+            case DrillingFactor::Feed:
+                regime.FeedHundredths = units;
+                break;
+            case DrillingFactor::CuttingSpeed:
+                regime.CuttingSpeed = units;
+                break;
+            case DrillingFactor::DepthOfCut:
+                depthUnits = units;
+                break;
+        }
+    }
+    if (regime.Mode == Enlarging) {
+        const std::int32_t preHole =
+            static_cast<std::int32_t>(DrillDiameterOf(regime.DrillSize)) - depthUnits;
+        if (preHole < 0 || preHole > kMaxPreHole) {
+            if (problem) {
+                *problem = "predbušeni otvor d0 = " + std::to_string(preHole) +
+                           " mm je van opsega 0..30 mm";
+            }
+            return std::nullopt;
+        }
+        regime.PreHoleDiameter = preHole;
+    }
+    if (problem) problem->clear();
+    return regime;
+}
+
+cutsim::lab::RunOutcome DrillingOutcomeOf(const DrillingMeasurement& measurement,
+                                          const cutsim::lab::ExperimentPlan& plan) {
+    cutsim::lab::RunOutcome outcome;
+    outcome.Measured = measurement.Measured();
+    outcome.Note =
+        outcome.Measured ? Joined(measurement.Warnings) : DrillingRunEndText(measurement);
+    if (!outcome.Measured) return outcome;
+    for (const cutsim::lab::PlanFactor& factor : plan.Factors) {
+        const std::string& symbol = factor.Definition.Symbol;
+        outcome.FactorValues.push_back(symbol == "D"   ? measurement.EngagedDiameter
+                                       : symbol == "s" ? measurement.Feed
+                                       : symbol == "v" ? measurement.CuttingSpeed
+                                                       : measurement.DepthOfCut);
+    }
+    outcome.ModelValues = {measurement.AxialForce, measurement.Torque};
+    return outcome;
+}
+
+cutsim::lab::RunOutcome MeasureDrillingRow(const DrillingPlanSetup& setup,
+                                           const cutsim::lab::ExperimentPlan& plan,
+                                           const cutsim::lab::PlanRow& row) {
+    std::string problem;
+    const std::optional<DrillingRegime> regime = DrillingRegimeForRow(setup, row, &problem);
+    if (!regime) {
+        cutsim::lab::RunOutcome outcome;
+        outcome.Note = problem;
+        outcome.FactorValues = row.Levels;
+        return outcome;
+    }
+    cutsim::lab::RunOutcome outcome = DrillingOutcomeOf(MeasureDrilling(*regime), plan);
+    if (!outcome.Measured) outcome.FactorValues = row.Levels;
+    return outcome;
+}
+
+cutsim::lab::ExperimentReport NewDrillingReport(const DrillingPlanSetup& setup,
+                                                const cutsim::lab::ExperimentPlan& plan) {
+    return cutsim::lab::NewReport(plan, DrillingResponses(), setup.SigmaPercent, setup.Seed);
+}
+
+cutsim::lab::ExperimentReport RunDrillingPlan(const DrillingPlanSetup& setup,
+                                              const cutsim::lab::ExperimentPlan& plan) {
+    return cutsim::lab::RunPlan(
+        plan, DrillingResponses(), setup.SigmaPercent, setup.Seed,
+        [&](const cutsim::lab::PlanRow& row) { return MeasureDrillingRow(setup, plan, row); });
+}
+
+std::vector<std::optional<double>> DrillingModelExponents(const DrillingPlanSetup& setup,
+                                                          int response) {
+    const std::int32_t work = setup.Base.WorkMaterial;
+    const CuttingCoefficients c =
+        work >= 0 && work < static_cast<std::int32_t>(kWorkMaterials.size())
+            ? kWorkMaterials[static_cast<std::size_t>(work)].Coefficients
+            : CuttingCoefficients{};
+    const bool enlarging = setup.Base.Mode == Enlarging;
+    const bool force = response == 0;
+    std::vector<std::optional<double>> exponents;
+    for (const DrillingFactorLevels& levels : setup.Factors) {
+        double exponent = 0.0;
+        switch (levels.Factor) {
+            case DrillingFactor::Diameter:
+                exponent = enlarging ? (force ? 0.0 : c.EnlargingTorqueDiameterExponent)
+                                     : (force ? c.DrillingForceDiameterExponent
+                                              : c.DrillingTorqueDiameterExponent);
+                break;
+            case DrillingFactor::Feed:
+                exponent =
+                    enlarging
+                        ? (force ? c.EnlargingForceFeedExponent : c.EnlargingTorqueFeedExponent)
+                        : (force ? c.DrillingForceFeedExponent : c.DrillingTorqueFeedExponent);
+                break;
+            case DrillingFactor::CuttingSpeed:
+                exponent = c.SpeedExponent;
+                break;
+            case DrillingFactor::DepthOfCut:
+                exponent = force ? c.EnlargingForceDepthExponent : c.EnlargingTorqueDepthExponent;
+                break;
+        }
+        exponents.push_back(exponent);
+    }
+    return exponents;
+}
+
+std::vector<cutsim::lab::ReportHeading> DrillingReportHeadings(const DrillingPlanSetup& setup,
+                                                               char decimalSeparator) {
+    const DrillingRegime& base = setup.Base;
+    const auto name = [](auto& list, std::int32_t index) {
+        return index >= 0 && index < static_cast<std::int32_t>(list.size())
+                   ? std::string(list[static_cast<std::size_t>(index)])
+                   : std::string("—");
+    };
+    std::vector<std::string> workNames;
+    for (const WorkpieceMaterial& material : kWorkMaterials) {
+        workNames.emplace_back(material.Name);
+    }
+    const auto varied = [&setup](DrillingFactor factor) {
+        return std::any_of(setup.Factors.begin(), setup.Factors.end(),
+                           [factor](const DrillingFactorLevels& l) { return l.Factor == factor; });
+    };
+    std::vector<cutsim::lab::ReportHeading> headings{
+        {"Program", "drillsim"},
+        {"Obrada", base.Mode == Enlarging ? "proširivanje" : "bušenje"},
+        {"Materijal alata", name(kToolMaterialNames, base.ToolMaterial)},
+        {"Materijal obratka", name(workNames, base.WorkMaterial)},
+    };
+    // The values the plan does not vary.
+    const std::int32_t diameter = static_cast<std::int32_t>(DrillDiameterOf(base.DrillSize));
+    if (!varied(DrillingFactor::Diameter)) {
+        headings.push_back({"D, mm", std::to_string(diameter)});
+    }
+    if (!varied(DrillingFactor::Feed)) {
+        headings.push_back(
+            {"s, mm/o", cutsim::lab::FixedText(base.FeedHundredths / 100.0, 2, decimalSeparator)});
+    }
+    if (!varied(DrillingFactor::CuttingSpeed)) {
+        headings.push_back({"v, m/min", std::to_string(base.CuttingSpeed)});
+    }
+    if (base.Mode == Enlarging && !varied(DrillingFactor::DepthOfCut)) {
+        headings.push_back({"t, mm", cutsim::lab::FixedText((diameter - base.PreHoleDiameter) / 2.0,
+                                                            1, decimalSeparator)});
+    }
+    return headings;
+}
+
+}  // namespace drillsim

@@ -1,0 +1,100 @@
+// Experiment plans run on the face-milling model: the fit of the mean force recovers the
+// material table's exponents of a and s_z, rows map onto the controls.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "millsim/model/MillingExperiment.h"
+
+namespace millsim {
+namespace {
+
+using cutsim::lab::ExperimentPlan;
+using cutsim::lab::ExperimentReport;
+
+constexpr std::int32_t kToolK40 = 1;
+constexpr std::int32_t kWorkSL200 = 0;
+
+MillingPlanSetup SL200Setup(std::vector<MillingFactorLevels> factors) {
+    MillingPlanSetup setup;
+    setup.Base.ToolMaterial = kToolK40;
+    setup.Base.WorkMaterial = kWorkSL200;
+    setup.Factors = std::move(factors);
+    return setup;
+}
+
+// With scatter off, the mean force of the measured revolution is C · a^x · s_z^y · K times
+// the mean over the revolution of Σ sin^y φ of the teeth in the arc. That mean depends only on
+// the angles the teeth take in the revolution: 96 sub-steps holding each phase of the 12-step
+// layout cycle eight times, whatever a, s_z and the revolution's place in the run, for as long
+// as the cutter, the teeth, the speed and the width stay. So varying a and s_z alone, the
+// logarithms of the readings are exactly linear in ln a and ln s_z, and the fit meets the
+// table's exponents up to the rounding of the model's and the fit's arithmetic (1e-12); the
+// peak force, the largest of those sums times the same law, likewise. The feed per tooth
+// enters the fit as the model ran it (the table feed is a whole number of mm/min).
+TEST(MillingExperiment, WithoutScatterTheFitRecoversTheAllowanceAndFeedExponentsOfSL200) {
+    const MillingPlanSetup setup =
+        SL200Setup({{MillingFactor::Allowance, 10, 59}, {MillingFactor::FeedPerTooth, 50, 200}});
+    std::string problem;
+    const std::optional<ExperimentPlan> plan = MakeMillingPlan(setup, &problem);
+    ASSERT_TRUE(plan) << problem;
+    const ExperimentReport report = RunMillingPlan(setup, *plan);
+    const std::vector<std::optional<double>> table = MillingModelExponents(setup, 0);
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(*table[0], 0.95);
+    EXPECT_EQ(*table[1], 0.73);
+    for (std::size_t response = 0; response < 2; ++response) {
+        const cutsim::lab::PowerLawFit& fit = report.Fits[response];
+        ASSERT_TRUE(fit.Ok) << fit.Problem;
+        EXPECT_EQ(fit.Runs, 8);
+        EXPECT_NEAR(fit.Exponents[0], 0.95, 1e-12) << response;
+        EXPECT_NEAR(fit.Exponents[1], 0.73, 1e-12) << response;
+        EXPECT_NEAR(*fit.RSquared, 1.0, 1e-12);
+    }
+    // The feed per tooth as run: 0.05 mm asks for 127.32 mm/min, the control takes 127.
+    EXPECT_NEAR(report.Runs[0]->Outcome.FactorValues[1], 127.0 / (8 * 318.3), 1e-12);
+}
+
+TEST(MillingExperiment, RowsBecomeTheControlsValues) {
+    MillingPlanSetup setup = SL200Setup({{MillingFactor::CuttingSpeed, 60, 250},
+                                         {MillingFactor::CutterDiameter, 50, 240},
+                                         {MillingFactor::Allowance, 20, 59}});
+    // The base feed per tooth stays: 400 / (8 · 318.3) mm.
+    std::string problem;
+    std::optional<ExperimentPlan> plan = MakeMillingPlan(setup, &problem);
+    ASSERT_TRUE(plan) << problem;
+    EXPECT_EQ(plan->Rows[8].Units, (std::vector<std::int32_t>{120, 110, 34}));  // the centre
+
+    std::optional<MillingRegime> regime =
+        MillingRegimeForRow(setup, plan->Rows[0], &problem);  // 60 m/min, 50 mm, 2 mm
+    ASSERT_TRUE(regime) << problem;
+    EXPECT_EQ(regime->CuttingSpeed, 60);
+    EXPECT_EQ(regime->CutterDiameter, 50);
+    EXPECT_EQ(regime->AllowanceTenths, 20);
+    EXPECT_EQ(regime->FeedRate, 480);  // 60 · 318.3 / 50 · 8 · 400 / (8 · 318.3)
+
+    EXPECT_FALSE(MillingRegimeForRow(setup, plan->Rows[1], &problem));  // 250 m/min, 50 mm
+    EXPECT_NE(problem.find("posmak stola 2000 mm/min"), std::string::npos) << problem;
+    EXPECT_FALSE(MillingRegimeForRow(setup, plan->Rows[4], &problem));  // 60, 50 mm, 5.9 mm
+    EXPECT_NE(problem.find("3,0 mm"), std::string::npos) << problem;
+
+    // Such rows are marked and left out; the others are measured.
+    const ExperimentReport report = RunMillingPlan(setup, *plan);
+    EXPECT_FALSE(report.Runs[1]->Outcome.Measured);
+    EXPECT_TRUE(report.Runs[0]->Outcome.Measured) << report.Runs[0]->Outcome.Note;
+}
+
+TEST(MillingExperiment, FactorRangesFollowTheControlsAndTheBaseCutter) {
+    const MillingRegime base;  // 100 mm, 8 teeth, 100 m/min
+    const cutsim::lab::FactorDefinition a = MillingFactorDefinition(MillingFactor::Allowance, base);
+    EXPECT_EQ(a.Max, 59);  // the allowance limit of a 100 mm cutter
+    const cutsim::lab::FactorDefinition sz =
+        MillingFactorDefinition(MillingFactor::FeedPerTooth, base);
+    EXPECT_EQ(sz.Min, 20);   // 50 / (8 · 318.3) = 0.0196 mm
+    EXPECT_EQ(sz.Max, 235);  // 600 / (8 · 318.3) = 0.2356 mm
+    EXPECT_EQ(MillingFactorDefinition(MillingFactor::CuttingSpeed, base).Step, 10);
+}
+
+}  // namespace
+}  // namespace millsim
