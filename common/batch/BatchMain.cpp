@@ -3,10 +3,12 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "common/core/Alert.h"
+#include "common/core/ProgramInfo.h"
 
 namespace cutsim::batch {
 
@@ -33,9 +35,9 @@ void RunActions(std::span<const Action> actions, BatchModel& model, std::ostream
 int BatchMain(int argc, const char* const* argv, const BatchProgram& program, std::istream& in,
               std::ostream& out, std::ostream& err) {
     const std::string name(program.name);
-    if (argc == 2 && std::string_view(argv[1]) == "--help") {
-        out << program.help;
-        return 0;
+    if (const std::optional<int> status =
+            AnswerInfoOption(argc, argv, program.name, program.help, out)) {
+        return *status;
     }
     const bool plan = argc == 3 && std::string_view(argv[1]) == "--plan" && program.runPlan;
     if (argc != 2 && !plan) {

@@ -40,8 +40,8 @@ struct BatchProgram {
 void RunActions(std::span<const Action> actions, BatchModel& model, std::ostream& err);
 
 // The whole command: `NAME SCRIPT`, `NAME -` for standard input, `NAME --plan PLANFILE` (or
-// `--plan -`), `NAME --help`. Exit status 0 after a complete run, 2 for a usage, script or
-// plan error (nothing runs then).
+// `--plan -`), `NAME --help`, `NAME --version`. Exit status 0 after a complete run, 2 for a
+// usage, script or plan error (nothing runs then).
 int BatchMain(int argc, const char* const* argv, const BatchProgram& program, std::istream& in,
               std::ostream& out, std::ostream& err);
 

@@ -4,13 +4,31 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <iostream>
+#include <optional>
 
+#include "common/core/ProgramInfo.h"
 #include "common/desktop/Display.h"
 #include "drillsim/window/MainWindow.h"
 #include "drillsim/window/Unit1.h"
 #include "drillsim/window/Unit2.h"
 
+namespace {
+
+constexpr const char* kHelp =
+    "usage: drillsim [--version] [--help] [Qt options such as -platform NAME]\n"
+    "Teaching simulator of drilling and enlarging (core drilling) of a hole: the drill\n"
+    "goes down into the workpiece while an oscilloscope traces the axial force and the torque.\n"
+    "Start it from the desktop menu or from a terminal in a desktop session; the launcher\n"
+    "runs the program in its own folder, where it reads its frame pictures.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (const std::optional<int> status =
+            cutsim::AnswerInfoOption(argc, argv, "drillsim", kHelp, std::cout)) {
+        return *status;
+    }
     // A display that cannot be reached ends the start with one line and exit code 1.
     cutsim::desktop::DisplayStart start("drillsim", argc, argv);
     if (!start.Possible()) return 1;

@@ -3,14 +3,33 @@
 // from the current directory.
 
 #include <QApplication>
+#include <iostream>
+#include <optional>
 
+#include "common/core/ProgramInfo.h"
 #include "common/desktop/Controls.h"
 #include "common/desktop/Display.h"
 #include "millsim/window/MainWindow.h"
 #include "millsim/window/Unit1.h"
 #include "millsim/window/Unit2.h"
 
+namespace {
+
+constexpr const char* kHelp =
+    "usage: millsim [--version] [--help] [Qt options such as -platform NAME]\n"
+    "Teaching simulator of face milling of a flat surface: the workpiece travels under a\n"
+    "face mill while an oscilloscope traces the cutting force, the depth of cut and the mean\n"
+    "force.\n"
+    "Start it from the desktop menu or from a terminal in a desktop session; the launcher\n"
+    "runs the program in its own folder, where it reads its frame pictures.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (const std::optional<int> status =
+            cutsim::AnswerInfoOption(argc, argv, "millsim", kHelp, std::cout)) {
+        return *status;
+    }
     // A display that cannot be reached ends the start with one line and exit code 1.
     cutsim::desktop::DisplayStart start("millsim", argc, argv);
     if (!start.Possible()) return 1;

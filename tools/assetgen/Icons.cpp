@@ -1,18 +1,18 @@
 #include "tools/assetgen/Icons.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QSvgGenerator>
 #include <QTransform>
-
-#include "tools/assetgen/MillFrames.h"
 
 namespace assetgen {
 namespace {
 
-constexpr int IconSize = 32;
+constexpr int IconSize = 32;  // drawing units of every icon, and the window icon's size, px
 
 QImage BlankIcon() {
     QImage image(IconSize, IconSize, QImage::Format_ARGB32);
@@ -30,21 +30,20 @@ void DrawTile(QPainter& painter) {
     painter.drawRoundedRect(QRectF(0.5, 0.5, IconSize - 1.0, IconSize - 1.0), 5.0, 5.0);
 }
 
-}  // namespace
-
-QImage DrawDrillIcon() {
-    QImage image = BlankIcon();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    DrawTile(painter);
-
-    // A twist drill standing diagonally, its point towards the lower left.
-    painter.setTransform(QTransform().translate(16.0, 16.0).rotate(45.0));
-    const double half = 4.2;
-    QLinearGradient steel(-half, 0.0, half, 0.0);
+// Light from the left on a turned steel surface between x0 and x1.
+QLinearGradient Steel(double x0, double x1) {
+    QLinearGradient steel(x0, 0.0, x1, 0.0);
     steel.setColorAt(0.0, QColor(110, 116, 126));
     steel.setColorAt(0.35, QColor(240, 242, 246));
     steel.setColorAt(1.0, QColor(90, 96, 106));
+    return steel;
+}
+
+// A twist drill standing diagonally, its point towards the lower left.
+void PaintDrill(QPainter& painter) {
+    painter.save();
+    painter.setTransform(QTransform().translate(16.0, 16.0).rotate(45.0), true);
+    const double half = 4.2;
     QPainterPath body;
     body.moveTo(-half, -16.0);
     body.lineTo(half, -16.0);
@@ -53,44 +52,87 @@ QImage DrawDrillIcon() {
     body.lineTo(-half, 9.0);
     body.closeSubpath();
     painter.setPen(QPen(QColor(30, 32, 38), 0.8));
-    painter.setBrush(steel);
+    painter.setBrush(Steel(-half, half));
     painter.drawPath(body);
     // Flutes as dark slanted bands.
-    painter.setClipPath(body);
+    painter.setClipPath(body, Qt::IntersectClip);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(40, 44, 52, 200));
     for (double y = -18.0; y < 12.0; y += 6.5) {
         QPolygonF flute{{-half, y}, {half, y - 3.5}, {half, y - 1.0}, {-half, y + 2.5}};
         painter.drawPolygon(flute);
     }
+    painter.restore();
+}
+
+// A face mill seen from the side, in its holder, cutting the workpiece under it: the taper, the
+// flange, the body with dark chip pockets and gold inserts at its face.
+void PaintFaceMillOverWorkpiece(QPainter& painter) {
+    painter.save();
+    const QPen outline(QColor(30, 32, 38), 0.6);
+    // Workpiece.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(192, 192, 192));
+    painter.drawRect(QRectF(2.0, 26.0, 28.0, 4.0));
+    painter.setBrush(QColor(150, 150, 150));
+    painter.drawRect(QRectF(2.0, 26.0, 28.0, 0.8));
+    // Taper and drawbar.
+    painter.setPen(outline);
+    painter.setBrush(Steel(12.5, 19.5));
+    painter.drawPolygon(QPolygonF{{14.2, 2.0}, {17.8, 2.0}, {19.5, 12.0}, {12.5, 12.0}});
+    // Flange.
+    painter.setBrush(Steel(8.5, 23.5));
+    painter.drawPolygon(QPolygonF{{12.0, 12.0}, {20.0, 12.0}, {23.5, 14.5}, {8.5, 14.5}});
+    painter.setBrush(QColor(46, 50, 58));
+    painter.drawRect(QRectF(10.5, 14.5, 11.0, 2.5));
+    // Cutter body.
+    painter.setBrush(Steel(2.0, 30.0));
+    painter.drawRect(QRectF(2.0, 17.0, 28.0, 8.8));
+    // Chip pockets with an insert seated at the face in each.
+    for (const double x : {4.6, 11.6, 18.6, 25.6}) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(34, 36, 42));
+        painter.drawEllipse(QRectF(x - 1.8, 19.2, 3.6, 5.2));
+        painter.setPen(QPen(QColor(120, 90, 10), 0.4));
+        painter.setBrush(QColor(232, 182, 40));
+        painter.drawRect(QRectF(x - 0.3, 22.2, 2.2, 3.6));
+    }
+    painter.restore();
+}
+
+void PaintProgramIcon(QPainter& painter, ProgramIcon icon) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    DrawTile(painter);
+    if (icon == ProgramIcon::Drill) {
+        PaintDrill(painter);
+    } else {
+        PaintFaceMillOverWorkpiece(painter);
+    }
+}
+
+}  // namespace
+
+QImage DrawProgramIcon(ProgramIcon icon, int sizePx) {
+    QImage image(sizePx, sizePx, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.scale(static_cast<double>(sizePx) / IconSize, static_cast<double>(sizePx) / IconSize);
+    PaintProgramIcon(painter, icon);
     painter.end();
     return image;
 }
 
-QImage DrawMillIcon() {
-    QImage tool(IconSize, IconSize, QImage::Format_RGB32);
-    tool.fill(Qt::white);
-    PaintFaceMill(tool, QPointF(16.0, 26.0), 0.105, 8, 0.15);
-
-    QImage image = BlankIcon();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    DrawTile(painter);
-    // Workpiece under the cutter.
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(192, 192, 192));
-    painter.drawRect(QRectF(2.0, 26.0, 28.0, 4.0));
+QByteArray DrawProgramIconSvg(ProgramIcon icon) {
+    QBuffer buffer;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(IconSize, IconSize));
+    svg.setViewBox(QRect(0, 0, IconSize, IconSize));
+    svg.setTitle(icon == ProgramIcon::Drill ? "drillsim" : "millsim");
+    QPainter painter(&svg);
+    PaintProgramIcon(painter, icon);
     painter.end();
-    // Copy the cutter's pixels over the tile.
-    for (int y = 0; y < IconSize; ++y) {
-        for (int x = 0; x < IconSize; ++x) {
-            const QColor pixel = tool.pixelColor(x, y);
-            if (pixel != QColor(Qt::white)) {
-                image.setPixelColor(x, y, pixel);
-            }
-        }
-    }
-    return image;
+    return buffer.data();
 }
 
 QImage DrawHelpIcon() {

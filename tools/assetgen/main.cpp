@@ -3,10 +3,11 @@
 //
 //     assetgen OUTPUT_ROOT
 //
-// writes OUTPUT_ROOT/drillsim/assets/... and OUTPUT_ROOT/millsim/assets/...; the same input gives
-// byte-identical files.
+// writes OUTPUT_ROOT/drillsim/assets/..., OUTPUT_ROOT/millsim/assets/... and the desktop theme's
+// icons to OUTPUT_ROOT/packaging/icons/; the same input gives byte-identical files.
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
@@ -22,6 +23,15 @@ namespace {
 
 bool Save(const QImage& image, const QString& path, const char* format) {
     if (image.save(path, format)) {
+        return true;
+    }
+    std::fprintf(stderr, "assetgen: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+bool SaveBytes(const QByteArray& bytes, const QString& path) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()) {
         return true;
     }
     std::fprintf(stderr, "assetgen: cannot write %s\n", qPrintable(path));
@@ -44,7 +54,8 @@ int main(int argc, char* argv[]) {
     const QDir root(QString::fromLocal8Bit(argv[1]));
     const QString drillDir = root.filePath("drillsim/assets");
     const QString millDir = root.filePath("millsim/assets");
-    if (!QDir().mkpath(drillDir) || !QDir().mkpath(millDir)) {
+    const QString iconDir = root.filePath("packaging/icons");
+    if (!QDir().mkpath(drillDir) || !QDir().mkpath(millDir) || !QDir().mkpath(iconDir)) {
         std::fprintf(stderr, "assetgen: cannot create the asset folders under %s\n", argv[1]);
         return 1;
     }
@@ -76,8 +87,28 @@ int main(int argc, char* argv[]) {
         Save(assetgen::DrawMillInstructions(), QDir(millDir).filePath("instructions.png"), "PNG") &&
         ok;
     ok = Save(assetgen::DrawFaceMillPicture(), QDir(millDir).filePath("facemill.png"), "PNG") && ok;
-    ok = Save(assetgen::DrawDrillIcon(), QDir(drillDir).filePath("drillsim.png"), "PNG") && ok;
-    ok = Save(assetgen::DrawMillIcon(), QDir(millDir).filePath("millsim.png"), "PNG") && ok;
     ok = Save(assetgen::DrawHelpIcon(), QDir(millDir).filePath("help.png"), "PNG") && ok;
+
+    // The window icons beside each program, and the desktop theme's icons at every size.
+    const struct {
+        assetgen::ProgramIcon icon;
+        const char* program;
+        QString assetDir;
+    } programs[] = {{assetgen::ProgramIcon::Drill, "drillsim", drillDir},
+                    {assetgen::ProgramIcon::Mill, "millsim", millDir}};
+    for (const auto& program : programs) {
+        const QString name = QString::fromLatin1(program.program);
+        ok = Save(assetgen::DrawProgramIcon(program.icon, 32),
+                  QDir(program.assetDir).filePath(name + ".png"), "PNG") &&
+             ok;
+        for (const int size : assetgen::ThemeIconSizesPx) {
+            ok = Save(assetgen::DrawProgramIcon(program.icon, size),
+                      QDir(iconDir).filePath(QString("%1-%2.png").arg(name).arg(size)), "PNG") &&
+                 ok;
+        }
+        ok = SaveBytes(assetgen::DrawProgramIconSvg(program.icon),
+                       QDir(iconDir).filePath(name + ".svg")) &&
+             ok;
+    }
     return ok ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include "common/batch/BatchMain.h"
 #include "common/batch/CsvText.h"
 #include "common/batch/PlanFile.h"
+#include "common/core/ProgramInfo.h"
 
 namespace cutsim::batch {
 namespace {
@@ -189,6 +190,14 @@ TEST(BatchMain, RunsAScriptFromStandardInputAndRefusesBadOnesBeforeRunning) {
         std::ostringstream out, err;
         EXPECT_EQ(BatchMain(2, help, program, in, out, err), 0);
         EXPECT_EQ(out.str(), "help text\n");
+    }
+    {
+        const char* const version[] = {"test-batch", "--version"};
+        std::istringstream in;
+        std::ostringstream out, err;
+        EXPECT_EQ(BatchMain(2, version, program, in, out, err), 0);
+        EXPECT_EQ(out.str(), VersionText("test-batch"));
+        EXPECT_EQ(err.str(), "");
     }
     {
         const char* const missing[] = {"test-batch", "/nonexistent/script.txt"};

@@ -2,10 +2,16 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "common/core/Int32.h"
 #include "common/core/NumberText.h"
 #include "common/core/Power.h"
+#include "common/core/ProgramInfo.h"
 #include "common/core/RoundHalfEven.h"
 
 namespace cutsim {
@@ -127,6 +133,40 @@ TEST(Int32, SaturatedKeepsTheNearerEndAndFitsTellsTheRange) {
     for (const Row& row : rows) {
         EXPECT_EQ(Saturated(row.value), row.saturated) << row.value;
         EXPECT_EQ(FitsInt32(row.value), row.fits) << row.value;
+    }
+}
+
+TEST(ProgramInfo, VersionTextNamesProgramReleaseAndLicence) {
+    EXPECT_TRUE(std::regex_match(std::string(Version()), std::regex(R"(\d+\.\d+\.\d+)")))
+        << Version();
+    const std::string text = VersionText("drillsim");
+    EXPECT_EQ(text.rfind("drillsim " + std::string(Version()) + "\n", 0), 0u) << text;
+    EXPECT_NE(text.find("GPL-3.0-or-later"), std::string::npos);
+}
+
+TEST(ProgramInfo, AnswersOnlyALoneVersionOrHelpOption) {
+    struct Row {
+        std::vector<const char*> args;  // after the program name
+        std::optional<int> status;
+        std::string output;
+    };
+    const Row rows[] = {
+        {{"--version"}, 0, VersionText("millsim")},
+        {{"--help"}, 0, "help text\n"},
+        {{}, std::nullopt, ""},
+        {{"-platform"}, std::nullopt, ""},
+        {{"--version", "extra"}, std::nullopt, ""},
+        {{"-version"}, std::nullopt, ""},
+    };
+    for (const Row& row : rows) {
+        std::vector<const char*> argv{"millsim"};
+        argv.insert(argv.end(), row.args.begin(), row.args.end());
+        std::ostringstream out;
+        EXPECT_EQ(AnswerInfoOption(static_cast<int>(argv.size()), argv.data(), "millsim",
+                                   "help text\n", out),
+                  row.status)
+            << argv.size();
+        EXPECT_EQ(out.str(), row.output);
     }
 }
 

@@ -1,5 +1,6 @@
 // A program started where it cannot reach a display says so in one line and exits with code 1;
-// it never aborts. The program under test is named by PROGRAM_PATH and PROGRAM_NAME.
+// it never aborts; --version and --help need no display at all. The program under test is named by
+// PROGRAM_PATH and PROGRAM_NAME.
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -11,7 +12,50 @@ class ProgramStartTest : public QObject {
   private slots:
     void UnreachableDisplayEndsWithOneLine_data();
     void UnreachableDisplayEndsWithOneLine();
+    void InformationOptionsNeedNoDisplay_data();
+    void InformationOptionsNeedNoDisplay();
 };
+
+namespace {
+
+// The program started with `arguments` on an environment without any display; it must end
+// within 30 s.
+struct Finished {
+    int exitCode = -1;
+    bool normalExit = false;
+    QString output;
+    QString errors;
+};
+
+Finished RunWithoutDisplay(const QStringList& settings, const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+                             "QT_QPA_PLATFORM_PLUGIN_PATH"}) {
+        environment.remove(name);
+    }
+    for (const QString& setting : settings) {
+        const qsizetype equals = setting.indexOf('=');
+        environment.insert(setting.left(equals), setting.mid(equals + 1));
+    }
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(QFileInfo(PROGRAM_PATH).absolutePath());
+    program.start(PROGRAM_PATH, arguments);
+    Finished finished;
+    if (!program.waitForStarted()) return finished;
+    if (!program.waitForFinished(30000)) {
+        program.kill();
+        program.waitForFinished();
+        return finished;
+    }
+    finished.exitCode = program.exitCode();
+    finished.normalExit = program.exitStatus() == QProcess::NormalExit;
+    finished.output = QString::fromLocal8Bit(program.readAllStandardOutput());
+    finished.errors = QString::fromLocal8Bit(program.readAllStandardError());
+    return finished;
+}
+
+}  // namespace
 
 void ProgramStartTest::UnreachableDisplayEndsWithOneLine_data() {
     QTest::addColumn<QStringList>("settings");  // NAME=value, on an environment without any
@@ -36,35 +80,38 @@ void ProgramStartTest::UnreachableDisplayEndsWithOneLine() {
     QFETCH(QStringList, settings);
     QFETCH(QStringList, arguments);
     QFETCH(QString, named);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
-                             "QT_QPA_PLATFORM_PLUGIN_PATH"}) {
-        environment.remove(name);
-    }
-    for (const QString& setting : settings) {
-        const qsizetype equals = setting.indexOf('=');
-        environment.insert(setting.left(equals), setting.mid(equals + 1));
-    }
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(QFileInfo(PROGRAM_PATH).absolutePath());
-    program.start(PROGRAM_PATH, arguments);
-    QVERIFY(program.waitForStarted());
-    if (!program.waitForFinished(30000)) {
-        program.kill();
-        program.waitForFinished();
-        QFAIL("the program did not end");
-    }
-    const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
-    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);  // no abort, no core
-    QCOMPARE(program.exitCode(), 1);
+    const Finished program = RunWithoutDisplay(settings, arguments);
+    QVERIFY2(program.exitCode >= 0, "the program did not end");
+    const QString& output = program.output;
+    const QString& errors = program.errors;
+    QVERIFY(program.normalExit);  // no abort, no core
+    QCOMPARE(program.exitCode, 1);
     QVERIFY2(output.isEmpty(), qPrintable(output));
     const QStringList lines = errors.split('\n', Qt::SkipEmptyParts);
     QVERIFY2(lines.size() == 1, qPrintable(errors));
     QVERIFY2(lines[0].startsWith(QStringLiteral(PROGRAM_NAME ": ")), qPrintable(errors));
     QVERIFY2(lines[0].contains(named), qPrintable(errors));
     QVERIFY2(lines[0].endsWith("start it from a desktop session"), qPrintable(errors));
+}
+
+// --version and --help answer on standard output and exit 0, from a terminal without a display.
+void ProgramStartTest::InformationOptionsNeedNoDisplay_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("begins");  // what the answer's first line begins with
+    QTest::newRow("version") << "--version" << PROGRAM_NAME " ";
+    QTest::newRow("help") << "--help"
+                          << "usage: " PROGRAM_NAME " ";
+}
+
+void ProgramStartTest::InformationOptionsNeedNoDisplay() {
+    QFETCH(QString, option);
+    QFETCH(QString, begins);
+    const Finished program = RunWithoutDisplay({}, {option});
+    QVERIFY2(program.exitCode >= 0, "the program did not end");
+    QVERIFY(program.normalExit);
+    QCOMPARE(program.exitCode, 0);
+    QVERIFY2(program.errors.isEmpty(), qPrintable(program.errors));
+    QVERIFY2(program.output.startsWith(begins), qPrintable(program.output));
 }
 
 QTEST_GUILESS_MAIN(ProgramStartTest)

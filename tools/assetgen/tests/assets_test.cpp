@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QString>
+#include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 
 #include "tools/assetgen/AssetTables.h"
 #include "tools/assetgen/DrillFrames.h"
+#include "tools/assetgen/Icons.h"
 #include "tools/assetgen/MillFrames.h"
 #include "tools/assetgen/Pages.h"
 
@@ -29,6 +32,10 @@ QString DrillAsset(const QString& name) {
 }
 QString MillAsset(const QString& name) {
     return SourceDir + "/millsim/assets/" + name;
+}
+
+QString ThemeIcon(const QString& name) {
+    return SourceDir + "/packaging/icons/" + name;
 }
 
 QString FrameName(int family, int frame) {
@@ -281,6 +288,51 @@ TEST(Generator, PageComparisonToleratesGlyphEdgesButNotChangedText) {
     }
     EXPECT_FALSE(LooksAlike(wiped, page));
     EXPECT_FALSE(LooksAlike(page.scaled(page.width() - 1, page.height()), page));
+}
+
+// The desktop theme's icons and the window icons are the generator's one drawing at each size,
+// and the scalable icon shows the same picture as the pixel ones.
+TEST(Generator, DrawsEveryProgramIconFromOnePicture) {
+    const struct {
+        assetgen::ProgramIcon Icon;
+        QString Name;
+        QString WindowIcon;
+    } icons[] = {{assetgen::ProgramIcon::Drill, "drillsim", DrillAsset("drillsim.png")},
+                 {assetgen::ProgramIcon::Mill, "millsim", MillAsset("millsim.png")}};
+    const auto argb = [](const QImage& image) {
+        return image.convertToFormat(QImage::Format_ARGB32);
+    };
+    for (const auto& icon : icons) {
+        SCOPED_TRACE(icon.Name.toStdString());
+        EXPECT_EQ(argb(QImage(icon.WindowIcon)), argb(assetgen::DrawProgramIcon(icon.Icon, 32)));
+        for (const int size : assetgen::ThemeIconSizesPx) {
+            SCOPED_TRACE(size);
+            const QImage committed(ThemeIcon(QString("%1-%2.png").arg(icon.Name).arg(size)));
+            ASSERT_EQ(committed.size(), QSize(size, size));
+            EXPECT_EQ(argb(committed), argb(assetgen::DrawProgramIcon(icon.Icon, size)));
+        }
+
+        QSvgRenderer svg(ThemeIcon(icon.Name + ".svg"));
+        ASSERT_TRUE(svg.isValid());
+        const int size = 64;
+        QImage rendered(size, size, QImage::Format_ARGB32);
+        rendered.fill(Qt::transparent);
+        QPainter painter(&rendered);
+        svg.render(&painter);
+        painter.end();
+        const QImage drawn = argb(assetgen::DrawProgramIcon(icon.Icon, size));
+        // Two renderers of the same shapes differ only in the shading of edge pixels.
+        double difference = 0.0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const QRgb a = rendered.pixel(x, y);
+                const QRgb b = drawn.pixel(x, y);
+                difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                              std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+            }
+        }
+        EXPECT_LT(difference / (size * size * 4), 4.0);
+    }
 }
 
 }  // namespace
