@@ -18,13 +18,10 @@
 #include <QStatusBar>
 #include <utility>
 
+#include "common/core/ProgramInfo.h"
 #include "common/desktop/Controls.h"
 #include "common/desktop/Dialogs.h"
 #include "common/lab/RunCsv.h"
-
-#ifndef CUTSIM_VERSION
-#error "CUTSIM_VERSION must name the project's version"
-#endif
 
 namespace cutsim::desktop {
 
@@ -299,7 +296,7 @@ QString LabWindow::AboutText() const {
     return QStringLiteral(
                "<p><b>%1</b><br>Verzija %2</p><p>%3</p>"
                "<p>Licenca: GPL-3.0-or-later</p>")
-        .arg(Program_.Name, QStringLiteral(CUTSIM_VERSION), Program_.ModelLine);
+        .arg(Program_.Name, FromUtf8(std::string(Version())), Program_.ModelLine);
 }
 
 void LabWindow::ShowAbout() {
