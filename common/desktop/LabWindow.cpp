@@ -77,9 +77,12 @@ LabWindow::LabWindow(LabProgram program, QWidget* parent)
     setWindowIcon(Program_.Form->windowIcon());
     setFont(Program_.Form->font());
     const QPoint place = Program_.Form->pos();
+    QWidget* focus = Program_.Form->focusWidget();
     // The form keeps its size; the window takes the bars' heights around it.
     Program_.Form->setFixedSize(Program_.Form->size());
     setCentralWidget(Program_.Form);
+    // The control the form gave the focus at its start keeps it in the window.
+    if (focus != nullptr) focus->setFocus();
     CreateMenus();
     statusBar()->setSizeGripEnabled(false);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
