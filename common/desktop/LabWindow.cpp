@@ -102,6 +102,8 @@ QAction* LabWindow::AddAction(QMenu* menu, const QString& text, const char* name
     return action;
 }
 
+// The shortcuts leave alone the keys that a focused edit box takes for itself on this desktop
+// (Ctrl+E, Ctrl+K and their like move and delete within the text).
 void LabWindow::CreateMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Datoteka"));
     AddAction(file, QStringLiteral("Sačuvaj &oscilogram kao sliku…"), "ActionSaveChart",
@@ -109,7 +111,7 @@ void LabWindow::CreateMenus() {
     AddAction(file, QStringLiteral("Sačuvaj sliku &procesa…"), "ActionSaveProcessView",
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveProcessView(); });
     AddAction(file, QStringLiteral("&Izvezi tok procesa (CSV)…"), "ActionExportRun",
-              QKeySequence(Qt::CTRL | Qt::Key_E), [this] { ExportRun(); });
+              QKeySequence(Qt::CTRL | Qt::Key_T), [this] { ExportRun(); });
     file->addSeparator();
     AddAction(file, QStringLiteral("I&zlaz"), "ActionExit", QKeySequence(Qt::CTRL | Qt::Key_Q),
               [this] { close(); });
@@ -123,10 +125,10 @@ void LabWindow::CreateMenus() {
               QKeySequence(Qt::Key_F7), Program_.Reset);
     simulation->addSeparator();
     AddAction(simulation, QStringLiteral("&Zadrži kao referencu"), "ActionKeepReference",
-              QKeySequence(Qt::CTRL | Qt::Key_K), [this] { KeepReference(); });
+              QKeySequence(Qt::CTRL | Qt::Key_R), [this] { KeepReference(); });
     RemoveReferenceAction_ =
         AddAction(simulation, QStringLiteral("&Ukloni referencu"), "ActionRemoveReference",
-                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K), [this] { RemoveReference(); });
+                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), [this] { RemoveReference(); });
     RemoveReferenceAction_->setEnabled(false);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Pomoć"));
@@ -201,8 +203,10 @@ void LabWindow::ShowReferenceOnChart() {
 
 // --- Saving ---
 
-QString LabWindow::SuggestedFileName(const QString& extension) const {
-    return FromUtf8(Program_.RunFileStem()) + QLatin1Char('.') + extension;
+QString LabWindow::SuggestedFileName(const QString& extension, const QString& what) const {
+    QString name = FromUtf8(Program_.RunFileStem());
+    if (!what.isEmpty()) name += QLatin1Char('_') + what;
+    return name + QLatin1Char('.') + extension;
 }
 
 bool LabWindow::WriteFile(const QString& path, const std::function<bool(QIODevice&)>& write) {
@@ -264,7 +268,8 @@ void LabWindow::SaveChart() {
     QString filter = PngAtScreenSize;
     QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("Sačuvaj oscilogram kao sliku"),
-        QDir::home().filePath(SuggestedFileName(QStringLiteral("png"))),
+        QDir::home().filePath(
+            SuggestedFileName(QStringLiteral("png"), QStringLiteral("oscilogram"))),
         QStringList{PngAtScreenSize, PngForPrint, PdfDocument}.join(QStringLiteral(";;")), &filter);
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) {
@@ -276,7 +281,7 @@ void LabWindow::SaveChart() {
 void LabWindow::SaveProcessView() {
     QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("Sačuvaj sliku procesa"),
-        QDir::home().filePath(SuggestedFileName(QStringLiteral("png"))),
+        QDir::home().filePath(SuggestedFileName(QStringLiteral("png"), QStringLiteral("proces"))),
         QStringLiteral("PNG slika (*.png)"));
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");

@@ -89,8 +89,9 @@ class LabWindow : public QMainWindow {
     bool SaveProcessViewTo(const QString& path);
     bool ExportRunTo(const QString& path);
 
-    // The suggested file name for an export or save, with `extension` ("csv", "png").
-    QString SuggestedFileName(const QString& extension) const;
+    // The suggested file name of an export or save: the program and the regime, then `what`
+    // the file shows when given ("oscilogram", "proces"), then `extension` ("csv", "png").
+    QString SuggestedFileName(const QString& extension, const QString& what = {}) const;
 
     // The actions of the menus, by object name ("ActionStart", ...), and the readout labels.
     QList<QAction*> MenuActions() const;

@@ -97,13 +97,13 @@ class MainWindowTest : public QObject {
         } rows[] = {
             {"ActionSaveChart", "Sačuvaj &oscilogram kao sliku…", QKeySequence("Ctrl+S")},
             {"ActionSaveProcessView", "Sačuvaj sliku &procesa…", QKeySequence("Ctrl+Shift+S")},
-            {"ActionExportRun", "&Izvezi tok procesa (CSV)…", QKeySequence("Ctrl+E")},
+            {"ActionExportRun", "&Izvezi tok procesa (CSV)…", QKeySequence("Ctrl+T")},
             {"ActionExit", "I&zlaz", QKeySequence("Ctrl+Q")},
             {"ActionStart", "&Proces", QKeySequence("F5")},
             {"ActionPause", "P&auza", QKeySequence("F6")},
             {"ActionReset", "Po&lazno stanje", QKeySequence("F7")},
-            {"ActionKeepReference", "&Zadrži kao referencu", QKeySequence("Ctrl+K")},
-            {"ActionRemoveReference", "&Ukloni referencu", QKeySequence("Ctrl+Shift+K")},
+            {"ActionKeepReference", "&Zadrži kao referencu", QKeySequence("Ctrl+R")},
+            {"ActionRemoveReference", "&Ukloni referencu", QKeySequence("Ctrl+Shift+R")},
             {"ActionHelp", "&Uputstvo", QKeySequence("F1")},
             {"ActionAbout", "&O programu", QKeySequence()},
         };
