@@ -4,6 +4,7 @@
 // programs share are tested at length with the drilling window.
 
 #include <QAction>
+#include <QCategoryAxis>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -130,6 +131,11 @@ class MainWindowTest : public QObject {
             QVERIFY(Form().Chart1->ReferenceSeries(trace)->count() > 0);
         }
         QCOMPARE(Form().Chart1->SeriesCount(), 3);
+        // The live traces still set the time axis and are drawn.
+        QCOMPARE(Form().Chart1->BottomAxis()->max(), Form().Simulation().TimeAxis.back());
+        QCOMPARE(Form().Chart1->Series(Form().Series1)->count(), 280);
+        QCOMPARE(Form().Chart1->Series(Form().Series1)->at(279).x(),
+                 Form().Simulation().TimeAxis.back());
     }
 
   private:
