@@ -1,4 +1,5 @@
-// The oscilloscope chart: ranges, the refused maximum, one-call refresh, zoom and pan by mouse.
+// The oscilloscope chart: ranges, the refused maximum, one-call refresh, zoom and pan by mouse,
+// the reference run under the live traces.
 #include "common/desktop/Oscilloscope.h"
 
 #include <QChart>
@@ -96,6 +97,7 @@ class OscilloscopeTest : public QObject {
     void ZoomRepeatsAndKeepsTimeRangeUntilUndone();
     void RightDragPans();
     void TitlesLieWithinTheChart();
+    void ReferenceLiesUnderTheLiveTracesWithinTheTimeShown();
 };
 
 void OscilloscopeTest::SetUpAsAnOscilloscope() {
@@ -286,6 +288,40 @@ void OscilloscopeTest::TitlesLieWithinTheChart() {
         QVERIFY2(chart.contains(text->sceneBoundingRect()), qPrintable(text->toPlainText()));
     }
     QCOMPARE(found, titles.size());
+}
+
+// A reference run of 1000 samples 0.1 s apart is drawn dimmed and before (under) the live traces;
+// the chart gets only its points within the time shown and one beyond each end; it leaves
+// the live traces and the time axis alone and goes when hidden.
+void OscilloscopeTest::ReferenceLiesUnderTheLiveTracesWithinTheTimeShown() {
+    Scope s;
+    QList<QPointF> run;
+    for (int i = 1; i <= 1000; ++i) run.append({i * 0.1 - 30.05, 500.0 + i});
+    s.Chart.ShowReference({{AxisSide::Left, Colors::LightRed, run}}, "Referenca: probni režim");
+    QVERIFY(s.Chart.ReferenceShown());
+    QCOMPARE(s.Chart.ReferenceNote(), QStringLiteral("Referenca: probni režim"));
+    QCOMPARE(s.Chart.SeriesCount(), 2);
+    const QList<QAbstractSeries*> drawn = s.Chart.chart()->series();
+    QCOMPARE(drawn.size(), 3);
+    QCOMPARE(drawn[0], s.Chart.ReferenceSeries(0));  // drawn first, so under the others
+    QCOMPARE(s.Chart.ReferenceSeries(0)->pen().color().rgb(),
+             Oscilloscope::Dimmed(Colors::LightRed));
+    QVERIFY(Oscilloscope::Dimmed(Colors::LightRed) != Colors::LightRed);
+    QCOMPARE(s.Bottom(), QPointF(-27.6, 0));  // the live traces' range
+    // Shown: -27.6 .. 0 s, samples 25 .. 300 (-27.55 .. -0.05 s), and one on each side.
+    QLineSeries* reference = s.Chart.ReferenceSeries(0);
+    QCOMPARE(reference->count(), 278);
+    QCOMPARE(reference->at(0), run[23]);
+    QCOMPARE(reference->at(reference->count() - 1), run[300]);
+
+    s.Chart.ReplacePoints({{0, Trace(0.2, 3000)}, {1, Trace(0.2, 30)}});  // -55.2 .. 0 s
+    QCOMPARE(reference->at(0), run[0]);
+    QCOMPARE(s.Chart.Series(0)->count(), TraceLength);
+
+    s.Chart.HideReference();
+    QVERIFY(!s.Chart.ReferenceShown());
+    QCOMPARE(s.Chart.chart()->series().size(), 2);
+    QCOMPARE(s.Chart.ReferenceNote(), QString());
 }
 
 QTEST_MAIN(OscilloscopeTest)
