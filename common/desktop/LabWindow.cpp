@@ -173,6 +173,13 @@ void LabWindow::RefreshReadouts() {
 }
 
 void LabWindow::KeepReference() {
+    if (Run_.Empty()) {
+        Program_.Messages->Alert(
+            QStringLiteral("Nema toka procesa koji bi se zadržao: pokrenite proces pa ga "
+                           "zadržite kao referencu."),
+            AlertKind::Warning);
+        return;
+    }
     Reference_ = Run_;
     ReferenceRegime_ = FromUtf8(Program_.RegimeText());
     RemoveReferenceAction_->setEnabled(true);

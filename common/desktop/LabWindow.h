@@ -74,7 +74,8 @@ class LabWindow : public QMainWindow {
     const lab::RunRecord& Run() const { return Run_; }
     const std::optional<lab::RunRecord>& Reference() const { return Reference_; }
 
-    // Menu handlers.
+    // Menu handlers. KeepReference keeps the current run (a run without samples is refused
+    // with a warning) in place of any reference kept before.
     void SaveChart();
     void SaveProcessView();
     void ExportRun();

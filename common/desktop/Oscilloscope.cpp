@@ -260,8 +260,12 @@ QString Oscilloscope::ReferenceNote() const {
     return ReferenceShown() ? Note_->text() : QString();
 }
 
-QLineSeries* Oscilloscope::ReferenceSeries(int index) const {
-    return Reference_.at(static_cast<std::size_t>(index)).Series;
+QList<QPointF> Oscilloscope::ReferencePoints(int index) const {
+    return Reference_.at(static_cast<std::size_t>(index)).Series->points();
+}
+
+QRgb Oscilloscope::ReferenceColor(int index) const {
+    return Reference_.at(static_cast<std::size_t>(index)).Series->pen().color().rgb();
 }
 
 QRgb Oscilloscope::Dimmed(QRgb color) {

@@ -114,8 +114,9 @@ class Oscilloscope : public QChartView {
     void HideReference();
     bool ReferenceShown() const { return !Reference_.empty(); }
     QString ReferenceNote() const;
-    // The series of reference trace `index`, with the points handed to the chart.
-    QLineSeries* ReferenceSeries(int index) const;
+    // The points of reference trace `index` handed to the chart, and its colour there.
+    QList<QPointF> ReferencePoints(int index) const;
+    QRgb ReferenceColor(int index) const;
     // The colour a reference trace is drawn in: the same hue, darker.
     static QRgb Dimmed(QRgb color);
 

@@ -303,19 +303,19 @@ void OscilloscopeTest::ReferenceLiesUnderTheLiveTracesWithinTheTimeShown() {
     QCOMPARE(s.Chart.SeriesCount(), 2);
     const QList<QAbstractSeries*> drawn = s.Chart.chart()->series();
     QCOMPARE(drawn.size(), 3);
-    QCOMPARE(drawn[0], s.Chart.ReferenceSeries(0));  // drawn first, so under the others
-    QCOMPARE(s.Chart.ReferenceSeries(0)->pen().color().rgb(),
-             Oscilloscope::Dimmed(Colors::LightRed));
+    QCOMPARE(drawn[1], s.Chart.Series(0));  // the reference is drawn first, under the others
+    QCOMPARE(drawn[2], s.Chart.Series(1));
+    QCOMPARE(s.Chart.ReferenceColor(0), Oscilloscope::Dimmed(Colors::LightRed));
     QVERIFY(Oscilloscope::Dimmed(Colors::LightRed) != Colors::LightRed);
     QCOMPARE(s.Bottom(), QPointF(-27.6, 0));  // the live traces' range
     // Shown: -27.6 .. 0 s, samples 25 .. 300 (-27.55 .. -0.05 s), and one on each side.
-    QLineSeries* reference = s.Chart.ReferenceSeries(0);
-    QCOMPARE(reference->count(), 278);
-    QCOMPARE(reference->at(0), run[23]);
-    QCOMPARE(reference->at(reference->count() - 1), run[300]);
+    QList<QPointF> reference = s.Chart.ReferencePoints(0);
+    QCOMPARE(reference.size(), 278);
+    QCOMPARE(reference.first(), run[23]);
+    QCOMPARE(reference.last(), run[300]);
 
     s.Chart.ReplacePoints({{0, Trace(0.2, 3000)}, {1, Trace(0.2, 30)}});  // -55.2 .. 0 s
-    QCOMPARE(reference->at(0), run[0]);
+    QCOMPARE(s.Chart.ReferencePoints(0).first(), run[0]);
     QCOMPARE(s.Chart.Series(0)->count(), TraceLength);
 
     s.Chart.HideReference();

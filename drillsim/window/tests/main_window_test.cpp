@@ -259,6 +259,10 @@ class MainWindowTest : public QObject {
     void ReferenceRunSurvivesResetAndParameterChanges() {
         cutsim::desktop::Oscilloscope* chart = Form().Chart1;
         QVERIFY(!Action("ActionRemoveReference")->isEnabled());
+        Action("ActionKeepReference")->trigger();  // nothing run yet: nothing to keep
+        QCOMPARE(Messages.size(), std::size_t{1});
+        QCOMPARE(Messages[0].Kind, MessageKind::Warning);
+        QVERIFY(!chart->ReferenceShown());
         Form().SpinEdit4->SetText("60");  // a hole deep enough for the ticks below
         ChooseMaterials();
         Form().Button3->click();
@@ -279,16 +283,15 @@ class MainWindowTest : public QObject {
         QCOMPARE(Window->Run().Size(), std::size_t{100});
         // The reference's points handed to the chart lie at the times now shown, with the
         // values the reference run had there.
-        QLineSeries* force = chart->ReferenceSeries(0);
-        QVERIFY(force->count() > 0);
+        const QList<QPointF> force = chart->ReferencePoints(0);
+        QVERIFY(!force.isEmpty());
         const cutsim::lab::RunRecord& reference = *Window->Reference();
         const double shownTo = Form().Simulation().TimeAxis.back();
-        for (const QPointF& point : force->points()) {
+        for (const QPointF& point : force) {
             QVERIFY(point.x() <= shownTo + 2 * Form().Simulation().RevolutionPeriod);
         }
-        QCOMPARE(force->at(force->count() - 1).y(),
-                 reference.Value(0, static_cast<std::size_t>(force->count() - 1)));
-        QCOMPARE(force->pen().color().rgb(),
+        QCOMPARE(force.last().y(), reference.Value(0, static_cast<std::size_t>(force.size() - 1)));
+        QCOMPARE(chart->ReferenceColor(0),
                  cutsim::desktop::Oscilloscope::Dimmed(cutsim::desktop::Colors::LightRed));
 
         Action("ActionRemoveReference")->trigger();

@@ -128,7 +128,7 @@ class MainWindowTest : public QObject {
         QVERIFY(Form().Chart1->ReferenceShown());
         QVERIFY(Form().Chart1->ReferenceNote().startsWith("Referenca: glodanje D"));
         for (int trace = 0; trace < 3; ++trace) {
-            QVERIFY(Form().Chart1->ReferenceSeries(trace)->count() > 0);
+            QVERIFY(!Form().Chart1->ReferencePoints(trace).isEmpty());
         }
         QCOMPARE(Form().Chart1->SeriesCount(), 3);
         // The live traces still set the time axis and are drawn.
