@@ -12,7 +12,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPageSize>
-#include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QStatusBar>
@@ -235,25 +234,16 @@ bool LabWindow::WriteFile(const QString& path, const std::function<bool(QIODevic
 
 bool LabWindow::SaveChartTo(const QString& path, int scale) {
     Oscilloscope* chart = Program_.Chart;
-    const QSize size = chart->size();
     if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0) {
-        return WriteFile(path, [chart, size](QIODevice& device) {
+        return WriteFile(path, [chart](QIODevice& device) {
             QPdfWriter pdf(&device);
             pdf.setTitle(QStringLiteral("Oscilograf"));
-            pdf.setPageSize(QPageSize(QSizeF(size), QPageSize::Point));
+            pdf.setPageSize(QPageSize(QSizeF(chart->size()), QPageSize::Point));
             pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-            QPainter painter(&pdf);
-            if (!painter.isActive()) return false;
-            chart->Render(painter, QRectF(0, 0, pdf.width(), pdf.height()));
-            return painter.end();
+            return chart->Print(pdf);
         });
     }
-    QImage image(size * scale, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        chart->Render(painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
-    }
+    const QImage image = chart->Picture(scale);
     return WriteFile(path, [&image](QIODevice& device) { return image.save(&device, "PNG"); });
 }
 

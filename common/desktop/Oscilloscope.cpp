@@ -4,11 +4,13 @@
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
+#include <QImage>
 #include <QLineSeries>
 #include <QLinearGradient>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QRubberBand>
 #include <algorithm>
 #include <cmath>
@@ -295,8 +297,20 @@ void Oscilloscope::PlaceNote() {
     Note_->setPos(chart()->plotArea().topLeft() + NoteOffsetPx);
 }
 
-void Oscilloscope::Render(QPainter& painter, const QRectF& target) {
-    render(&painter, target, viewport()->rect(), Qt::IgnoreAspectRatio);
+QImage Oscilloscope::Picture(int scale) {
+    QImage image(size() * scale, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    render(&painter, QRectF(image.rect()), viewport()->rect(), Qt::IgnoreAspectRatio);
+    return image;
+}
+
+bool Oscilloscope::Print(QPdfWriter& pdf) {
+    QPainter painter(&pdf);
+    if (!painter.isActive()) return false;
+    render(&painter, QRectF(0, 0, pdf.width(), pdf.height()), viewport()->rect(),
+           Qt::IgnoreAspectRatio);
+    return painter.end();
 }
 
 QLineSeries* Oscilloscope::Series(int index) const {

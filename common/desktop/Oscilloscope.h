@@ -15,7 +15,8 @@
 
 class QGraphicsSimpleTextItem;
 class QLineSeries;
-class QPainter;
+class QImage;
+class QPdfWriter;
 class QRubberBand;
 
 namespace cutsim::desktop {
@@ -120,9 +121,12 @@ class Oscilloscope : public QChartView {
     // The colour a reference trace is drawn in: the same hue, darker.
     static QRgb Dimmed(QRgb color);
 
-    // Paints the whole chart, as shown, into `target` of `painter` (an image at any scale or
-    // a PDF page); lines and lettering stay sharp at every scale.
-    void Render(QPainter& painter, const QRectF& target);
+    // The chart as shown, as a picture `scale` times its size: lines and lettering are drawn
+    // at that scale, not enlarged from the screen's pixels.
+    QImage Picture(int scale);
+    // Draws the chart as shown onto the page of `pdf`, filling it, as lines and text. False
+    // when the page cannot be painted.
+    bool Print(QPdfWriter& pdf);
 
     bool Zoomed() const { return Zoomed_; }
     // Leaves the zoom: fixed vertical ranges, automatic bottom range.
