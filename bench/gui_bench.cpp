@@ -1,6 +1,7 @@
 // Time of the windowed parts of a run tick on the offscreen platform: the process view of each
-// simulator with its frame load, one chart refresh, and the whole timer tick of each main
-// window through model, chart, view and the window's repaint.
+// simulator with its frame load, one chart refresh (points handed over, chart laid out and
+// drawn), and the whole timer tick of each main window through model, chart, view and the
+// window's repaint. The chart and tick benchmarks show their targets as "target_us".
 //
 // Run it from anywhere: each benchmark works in its program's build folder, where the frame
 // pictures lie beside the program.
@@ -56,6 +57,8 @@ struct DrillingWindow : cutsim::bench::Drilling {
     static constexpr const char* Folder = DRILLSIM_DIR;
     static constexpr int ViewWidthPx = drillsim::ViewWidthPx;
     static constexpr int ViewHeightPx = drillsim::ViewHeightPx;
+    static constexpr double ChartRefreshTargetUs = 100.0;
+    static constexpr double WindowTickTargetUs = 1000.0;
     static void Draw(cutsim::desktop::Canvas& canvas, const Simulation& simulation,
                      cutsim::desktop::Bitmap& frame) {
         drillsim::DrawProcessView(canvas, simulation, frame);
@@ -67,6 +70,8 @@ struct MillingWindow : cutsim::bench::Milling {
     static constexpr const char* Folder = MILLSIM_DIR;
     static constexpr int ViewWidthPx = millsim::ViewWidthPx;
     static constexpr int ViewHeightPx = millsim::ViewHeightPx;
+    static constexpr double ChartRefreshTargetUs = 100.0;
+    static constexpr double WindowTickTargetUs = 1500.0;
     static void Draw(cutsim::desktop::Canvas& canvas, const Simulation& simulation,
                      cutsim::desktop::Bitmap& frame) {
         millsim::DrawProcessView(canvas, simulation, frame);
@@ -138,16 +143,29 @@ void ReportErrors(benchmark::State& state, const MessageRecorder& recorder) {
     if (recorder.ErrorReported()) state.SkipWithError("the window reported an error");
 }
 
+// The targets, as medians on a two-core machine, µs; each benchmark shows its own as the
+// counter "target_us" beside the time it measured.
+void ShowTarget(benchmark::State& state, double microseconds) {
+    state.counters["target_us"] = microseconds;
+}
+
+// One refresh of the chart as a tick makes it: the window hands the chart the traces' points,
+// then the event loop lays the chart out and draws it, once. The counter "drawings" tells how
+// many times the chart was drawn per refresh.
 template <class Program>
 void ChartRefresh(benchmark::State& state) {
     std::filesystem::current_path(Program::Folder);
     MessageRecorder recorder;
     typename Program::Form form(recorder.Presenter());
     StartRun<Program>(form);
+    int drawings = 0;
+    QObject::connect(form.Chart1, &QCustomPlot::afterReplot, [&drawings] { ++drawings; });
     for (auto _ : state) {
         form.RefreshOscilloscope();
-        form.Chart1->repaint();
+        QApplication::processEvents();
     }
+    state.counters["drawings"] = benchmark::Counter(drawings, benchmark::Counter::kAvgIterations);
+    ShowTarget(state, Program::ChartRefreshTargetUs);
     ReportErrors(state, recorder);
 }
 BENCHMARK_TEMPLATE(ChartRefresh, DrillingWindow)
@@ -164,6 +182,7 @@ void WindowTick(benchmark::State& state) {
     typename Program::Form form(recorder.Presenter());
     StartRun<Program>(form);
     for (auto _ : state) WholeTick(form);
+    ShowTarget(state, Program::WindowTickTargetUs);
     ReportErrors(state, recorder);
 }
 BENCHMARK_TEMPLATE(WindowTick, DrillingWindow)

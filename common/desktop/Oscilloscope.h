@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QCategoryAxis>
-#include <QChartView>
+#include <qcustomplot.h>
+
 #include <QList>
 #include <QPointF>
 #include <QRgb>
@@ -13,8 +13,6 @@
 
 #include "common/desktop/Colors.h"
 
-class QGraphicsSimpleTextItem;
-class QLineSeries;
 class QImage;
 class QPdfWriter;
 class QRubberBand;
@@ -34,13 +32,28 @@ inline void TakePoints(QList<QPointF>& points, std::span<const double> times,
     }
 }
 
-// An oscilloscope-style line chart on Qt Charts: a title, a panel shaded from white at the top
-// to light yellow at the bottom, a black plotting area, a bottom value axis with an automatic
-// range, left and right value axes with fixed ranges, no legend, and line series without point
-// marks. Sized and lettered to stay legible at 369 × 137 pixels.
+// An oscilloscope-style line chart on QCustomPlot: a title, a panel shaded from white at the
+// top to light yellow at the bottom, a black plotting area, a bottom value axis with an
+// automatic range, left and right value axes with fixed ranges, no legend, and line series
+// without point marks, drawn in the order added. Sized and lettered to stay legible at
+// 369 × 137 pixels.
 //
 // Set-up (once, by the window): SetTitle, SetBottomAxis, SetVerticalAxis for both sides, then
-// AddSeries per trace. Refresh (per tick): one ReplacePoints with the points of every series.
+// AddSeries per trace. Refresh (per tick): one ReplacePoints with the points of every series;
+// the chart is drawn anew once, when the event loop next runs, however many calls the tick
+// made.
+//
+// Tick labels are round multiples of 1, 2 or 5 times a power of ten, about four intervals per
+// axis, in the user's decimal separator without group separators, each made from an exact
+// multiple of the interval (the tick at zero reads "0"). They are never shortened: the axis
+// margins make room for them, at least five digits on the left and three on the right, so
+// that the plotting area keeps its width across the scales of both programs.
+//
+// Off the scale: while a visible part of a series (a point within the time range shown) lies
+// above the top of its axis, a small marker in the series' colour at the top edge of the
+// plotting area, over the highest such point, reads "▲ <value> <unit>" with that point's value
+// and the unit at the end of the axis title ("Sila F1, N" gives N). The line itself is clipped
+// at the edge as always.
 //
 // Mouse, in the plotting area:
 // - Left drag to the right and downward, by more than MinimumDragPx pixels both ways, zooms:
@@ -51,19 +64,21 @@ inline void TakePoints(QList<QPointF>& points, std::span<const double> times,
 // - A drag of MinimumDragPx pixels or less horizontally or vertically does neither.
 // - Right drag pans all three axes, both ways; panning counts as a zoom (undone the same way).
 // - While zoomed or panned the bottom axis keeps its range, so moving traces slide through it.
-class Oscilloscope : public QChartView {
+class Oscilloscope : public QCustomPlot {
     Q_OBJECT
 
   public:
     explicit Oscilloscope(QWidget* parent = nullptr);
+    ~Oscilloscope() override;
 
     // The chart's title, in bold, in the colour given.
     void SetTitle(const QString& text, QRgb color);
     // The bottom (time) axis: its title and the title's colour. Its range is automatic: the
     // extent of the x values of all series, unless zoomed.
     void SetBottomAxis(const QString& title, QRgb titleColor);
-    // A vertical axis: title, the title's colour and the fixed range. The right axis's title
-    // reads from bottom to top like the left one. Throws PlatformError as SetMaximum does.
+    // A vertical axis: title, the title's colour and the fixed range. The right axis's title is
+    // turned like the left one's, to read from the bottom up. Throws PlatformError as SetMaximum
+    // does.
     void SetVerticalAxis(AxisSide side, const QString& title, QRgb titleColor, double minimum,
                          double maximum);
 
@@ -82,8 +97,8 @@ class Oscilloscope : public QChartView {
     // Adds a line series drawn against `side` and the bottom axis, 1 pixel wide in `color`, on
     // top of those added before; returns its index (0, 1, 2 ... in the order added).
     int AddSeries(AxisSide side, QRgb color);
-    // Replaces all points of a series in one call (one repaint), then updates the automatic
-    // bottom range. An empty list empties the series.
+    // Replaces all points of a series in one call, then updates the automatic bottom range. An
+    // empty list empties the series.
     void ReplacePoints(int series, const QList<QPointF>& points);
 
     // The new points of one series.
@@ -92,20 +107,36 @@ class Oscilloscope : public QChartView {
         const QList<QPointF>& Points;
     };
     // Replaces the points of several series, each in one call, then updates the automatic
-    // bottom range once. Refilling every series this way spares the chart the passing range of
-    // new and old points together, whose every change makes it recompute all its series.
+    // bottom range and the off-scale markers once.
     void ReplacePoints(std::initializer_list<SeriesPoints> refill);
     int SeriesCount() const { return static_cast<int>(Series_.size()); }
-    QLineSeries* Series(int index) const;
+    // The points a series holds, in time order.
+    QList<QPointF> Points(int series) const;
+    int PointCount(int series) const;
+    QColor SeriesColor(int series) const;
 
-    QCategoryAxis* BottomAxis() const { return Bottom_; }
-    QCategoryAxis* VerticalAxis(AxisSide side) const;
+    QString Title() const;
+    QColor TitleColor() const;
+    QString BottomTitle() const;
+    QString VerticalTitle(AxisSide side) const;
+    QColor VerticalTitleColor(AxisSide side) const;
+
+    QCPAxis* BottomAxis() const { return xAxis; }
+    QCPAxis* VerticalAxis(AxisSide side) const;
+    // The plotting area, in the widget's coordinates (as of the last drawing).
+    QRect PlotArea() const;
+
+    // The text of a series' off-scale marker; empty while none shows.
+    QString OffScaleText(int series) const;
+    // Where the marker lies, in the widget's coordinates (as of the last drawing); empty while
+    // none shows.
+    QRectF OffScaleRect(int series) const;
 
     // A run kept for comparison, drawn under the live traces in dimmed colours of the same
     // hues at its own times, with a note naming it in the top-left corner of the plotting
     // area. It does not count in the automatic time range; only its points within the range
-    // shown are handed to the chart, so a long run costs a refresh no more than the live
-    // traces do. Showing another reference replaces the one shown.
+    // shown (and one beyond each end) are handed to the plot, so a long run costs a drawing no
+    // more than the live traces do. Showing another reference replaces the one shown.
     struct ReferenceTrace {
         AxisSide Side;
         QRgb Color;  // the live trace's colour; it is drawn dimmed
@@ -115,7 +146,7 @@ class Oscilloscope : public QChartView {
     void HideReference();
     bool ReferenceShown() const { return !Reference_.empty(); }
     QString ReferenceNote() const;
-    // The points of reference trace `index` handed to the chart, and its colour there.
+    // The points of reference trace `index` handed to the plot, and its colour there.
     QList<QPointF> ReferencePoints(int index) const;
     QRgb ReferenceColor(int index) const;
     // The colour a reference trace is drawn in: the same hue, darker.
@@ -138,6 +169,7 @@ class Oscilloscope : public QChartView {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     struct FixedRange {
@@ -149,36 +181,41 @@ class Oscilloscope : public QChartView {
         double Minimum = 0.0;
         double Maximum = 0.0;
     };
+    struct Trace {
+        QCPGraph* Graph = nullptr;
+        AxisSide Side = AxisSide::Left;
+        Extent Times;
+        QCPItemText* Marker = nullptr;
+    };
 
+    FixedRange& Fixed(AxisSide side) { return side == AxisSide::Left ? LeftRange_ : RightRange_; }
     void ApplyBottomRange();
-    void ZoomToRectangle(QPointF from, QPointF to);
-    void Pan(QPointF delta);
-    QPointF ScenePos(QMouseEvent* event) const;
-    // Hands each reference series the points of its trace within the time range shown.
+    void UpdateOffScaleMarkers();
+    void Changed();
+    void ZoomToRectangle(QPoint from, QPoint to);
+    void Pan(QPoint delta);
+    // Hands each reference curve the points of its trace within the time range shown.
     void SliceReference();
-    void PlaceNote();
 
-    QCategoryAxis* Bottom_;
-    QCategoryAxis* Left_;
-    QCategoryAxis* Right_;
+    QCPLayerable* Panel_;      // the shaded panel under everything
+    QCPLayoutElement* Title_;  // the title row, drawn from a picture made once
+    QCPLayerable* Titles_;     // the three axis titles, likewise
     FixedRange LeftRange_;
     FixedRange RightRange_;
-    std::vector<QLineSeries*> Series_;
-    std::vector<AxisSide> SeriesSides_;
-    std::vector<Extent> Extents_;
+    std::vector<Trace> Series_;
     bool Zoomed_ = false;
 
     struct Reference {
         ReferenceTrace Trace;
-        QLineSeries* Series;
+        QCPCurve* Curve;
     };
     std::vector<Reference> Reference_;
-    QGraphicsSimpleTextItem* Note_;
+    QCPItemText* Note_;
 
     enum class Drag { None, Zoom, Pan };
     Drag Drag_ = Drag::None;
-    QPointF DragStart_;
-    QPointF DragLast_;
+    QPoint DragStart_;
+    QPoint DragLast_;
     QRubberBand* Band_;
 };
 

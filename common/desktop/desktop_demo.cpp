@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <cmath>
 
+#include "common/desktop/Colors.h"
 #include "common/desktop/Oscilloscope.h"
 #include "common/desktop/SpinEdit.h"
 
@@ -72,15 +73,15 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     // Zoom the second chart into the middle of its plotting area by a synthesized drag.
-    const QRectF plot = zoomed.chart()->plotArea();
-    const QPoint from = zoomed.mapFromScene(plot.topLeft() + QPointF(plot.width() * 0.4, 10));
-    const QPoint to = zoomed.mapFromScene(plot.bottomRight() - QPointF(plot.width() * 0.1, 5));
-    QMouseEvent press(QEvent::MouseButtonPress, from, zoomed.viewport()->mapToGlobal(from),
-                      Qt::LeftButton, Qt::LeftButton, {});
-    QApplication::sendEvent(zoomed.viewport(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, to, zoomed.viewport()->mapToGlobal(to),
-                        Qt::LeftButton, Qt::NoButton, {});
-    QApplication::sendEvent(zoomed.viewport(), &release);
+    const QRect plot = zoomed.PlotArea();
+    const QPoint from = plot.topLeft() + QPoint(plot.width() * 4 / 10, 10);
+    const QPoint to = plot.bottomRight() - QPoint(plot.width() / 10, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, from, zoomed.mapToGlobal(from), Qt::LeftButton,
+                      Qt::LeftButton, {});
+    QApplication::sendEvent(&zoomed, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, to, zoomed.mapToGlobal(to), Qt::LeftButton,
+                        Qt::NoButton, {});
+    QApplication::sendEvent(&zoomed, &release);
     Fill(zoomed);
     QApplication::processEvents();
 

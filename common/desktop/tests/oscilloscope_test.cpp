@@ -1,18 +1,16 @@
-// The oscilloscope chart: ranges, the refused maximum, one-call refresh, zoom and pan by mouse,
-// the reference run under the live traces.
+// The oscilloscope chart: look, ranges, the refused maximum, one refill and one drawing per
+// refresh, tick labels at every scale the windows allow, the off-scale marker, zoom and pan by
+// mouse, the reference run under the live traces, pictures of the chart.
 #include "common/desktop/Oscilloscope.h"
 
-#include <QChart>
-#include <QGraphicsScene>
-#include <QGraphicsTextItem>
-#include <QLegend>
-#include <QLineSeries>
+#include <QFontMetrics>
+#include <QImage>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
-#include <QValueAxis>
 #include <cmath>
 
+#include "common/desktop/Colors.h"
 #include "common/desktop/PlatformError.h"
 
 using namespace cutsim::desktop;
@@ -27,37 +25,50 @@ QList<QPointF> Trace(double step, double value) {
     return points;
 }
 
-// The drilling window's chart, 369 × 137, with both traces filled.
+// The chart of one of the windows: size, axis titles and start maxima.
+struct Layout {
+    int Height;
+    QString LeftTitle;
+    QString RightTitle;
+    double LeftMaximum;
+    double RightMaximum;
+};
+const Layout Drilling{137, "Aksijalni otpor, N", "Monent bušenja, Nm", 6000, 60};
+const Layout Milling{145, "Sila F1, N", "Dubina rezanja, mm", 4000, 20};
+
+// A window's chart, 369 pixels wide, with two traces filled.
 struct Scope {
-    Scope() {
-        Chart.resize(369, 137);
+    explicit Scope(const Layout& layout = Drilling) {
+        Chart.resize(369, layout.Height);
         Chart.SetTitle("Oscilograf", Colors::Blue);
         Chart.SetBottomAxis("Vreme, s", Colors::Black);
-        Chart.SetVerticalAxis(AxisSide::Left, "Aksijalni otpor, N", Colors::Red, 0, 6000);
-        Chart.SetVerticalAxis(AxisSide::Right, "Moment, Nm", Colors::Blue, 0, 60);
+        Chart.SetVerticalAxis(AxisSide::Left, layout.LeftTitle, Colors::Red, 0, layout.LeftMaximum);
+        Chart.SetVerticalAxis(AxisSide::Right, layout.RightTitle, Colors::Blue, 0,
+                              layout.RightMaximum);
         Chart.AddSeries(AxisSide::Left, Colors::LightRed);
         Chart.AddSeries(AxisSide::Right, Colors::LightCyan);
-        Chart.ReplacePoints(0, Trace(0.1, 1000));
-        Chart.ReplacePoints(1, Trace(0.1, 10));
+        Chart.ReplacePoints(0, Trace(0.1, layout.LeftMaximum / 6));
+        Chart.ReplacePoints(1, Trace(0.1, layout.RightMaximum / 6));
         Chart.show();
-        QApplication::processEvents();
+        Chart.replot();
     }
     QPoint At(double fx, double fy) const {  // a point of the plotting area by fractions
-        const QRectF plot = Chart.chart()->plotArea();
-        return Chart.mapFromScene(plot.topLeft() + QPointF(fx * plot.width(), fy * plot.height()));
+        const QRect plot = Chart.PlotArea();
+        return plot.topLeft() + QPoint(static_cast<int>(std::lround(fx * plot.width())),
+                                       static_cast<int>(std::lround(fy * plot.height())));
     }
     void Drag(Qt::MouseButton button, QPoint from, QPoint to) {
-        QWidget* surface = Chart.viewport();
-        QMouseEvent press(QEvent::MouseButtonPress, from, surface->mapToGlobal(from), button,
-                          button, {});
-        QApplication::sendEvent(surface, &press);
-        QMouseEvent move(QEvent::MouseMove, to, surface->mapToGlobal(to), Qt::NoButton, button, {});
-        QApplication::sendEvent(surface, &move);
-        QMouseEvent release(QEvent::MouseButtonRelease, to, surface->mapToGlobal(to), button,
+        QMouseEvent press(QEvent::MouseButtonPress, from, Chart.mapToGlobal(from), button, button,
+                          {});
+        QApplication::sendEvent(&Chart, &press);
+        QMouseEvent move(QEvent::MouseMove, to, Chart.mapToGlobal(to), Qt::NoButton, button, {});
+        QApplication::sendEvent(&Chart, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, Chart.mapToGlobal(to), button,
                             Qt::NoButton, {});
-        QApplication::sendEvent(surface, &release);
+        QApplication::sendEvent(&Chart, &release);
+        Chart.replot();
     }
-    QPointF Range(QCategoryAxis* axis) const { return {axis->min(), axis->max()}; }
+    static QPointF Range(const QCPAxis* axis) { return {axis->range().lower, axis->range().upper}; }
     QPointF Bottom() const { return Range(Chart.BottomAxis()); }
     QPointF Left() const { return Range(Chart.VerticalAxis(AxisSide::Left)); }
     QPointF Right() const { return Range(Chart.VerticalAxis(AxisSide::Right)); }
@@ -79,39 +90,141 @@ bool Near(QPointF actual, QPointF expected, double tolerance) {
                             .arg((expected).x())                 \
                             .arg((expected).y())))
 
+// Where a tick label of the axis lies on the chart, as the axis places it: beside its tick,
+// past the tick mark and the label padding.
+QRectF LabelRect(const QCPAxis* axis, double value, const QString& label) {
+    const QFontMetrics metrics(axis->tickLabelFont());
+    const QRect size = metrics.boundingRect(QRect(), Qt::TextDontClip, label);
+    const QRect area = axis->axisRect()->rect();
+    const double away = axis->tickLengthOut() + axis->tickLabelPadding();
+    const double at = axis->coordToPixel(value);
+    switch (axis->axisType()) {
+        case QCPAxis::atLeft:
+            return {area.left() - away - size.width(), at - size.height() / 2.0,
+                    static_cast<double>(size.width()), static_cast<double>(size.height())};
+        case QCPAxis::atRight:
+            return {area.right() + 1 + away, at - size.height() / 2.0,
+                    static_cast<double>(size.width()), static_cast<double>(size.height())};
+        default:
+            return {at - size.width() / 2.0, area.bottom() + 1 + away,
+                    static_cast<double>(size.width()), static_cast<double>(size.height())};
+    }
+}
+
+// Everything wrong with the tick labels an axis shows, empty when nothing is: each label whole
+// (no ellipsis, no exponent), in the user's decimal separator, reading exactly its tick's value,
+// inside the chart and clear of its neighbours; at least two of them.
+QString LabelFaults(const Oscilloscope& chart, const QCPAxis* axis) {
+    const QVector<double> ticks = axis->tickVector();
+    const QVector<QString> labels = axis->tickVectorLabels();
+    if (ticks.size() != labels.size()) return "ticks and labels differ in number";
+    if (ticks.size() < 2) return QString("%1 labels").arg(ticks.size());
+    const QLocale locale;
+    const QString wrongSeparator = locale.decimalPoint() == "," ? "." : ",";
+    const QRectF whole(QPointF(0, 0), QSizeF(chart.size()));
+    QRectF previous;
+    for (qsizetype i = 0; i < ticks.size(); ++i) {
+        const QString& label = labels[i];
+        const QString where = QString("label '%1' of %2").arg(label).arg(ticks[i], 0, 'g', 17);
+        if (label.contains(QChar(0x2026)) || label.contains("...") || label.contains('e') ||
+            label.contains('E') || label.contains(wrongSeparator) || label.isEmpty()) {
+            return where + ": not a whole number text";
+        }
+        bool ok = false;
+        const double read = locale.toDouble(label, &ok);
+        const double tolerance = 1e-9 * std::max(1.0, std::abs(ticks[i]));
+        if (!ok || std::abs(read - ticks[i]) > tolerance) return where + ": reads another value";
+        if (ticks[i] < axis->range().lower - 1e-9 * axis->range().size() ||
+            ticks[i] > axis->range().upper + 1e-9 * axis->range().size()) {
+            return where + ": outside the axis range";
+        }
+        const QRectF rect = LabelRect(axis, ticks[i], label);
+        if (!whole.contains(rect)) return where + ": cut off at the chart's edge";
+        if (i > 0 && rect.intersects(previous)) return where + ": overlaps its neighbour";
+        previous = rect;
+    }
+    return {};
+}
+
+// True when the pixel is lettering or a line rather than the panel's shade of white to yellow.
+bool Ink(QRgb pixel) {
+    return qRed(pixel) < 200 || qGreen(pixel) < 200;
+}
+
 }  // namespace
 
 class OscilloscopeTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase();
     void SetUpAsAnOscilloscope();
     void MaximumBelowMinimumIsRefused_data();
     void MaximumBelowMinimumIsRefused();
     void RefreshReplacesPointsInOneCall();
-    void RefillOfAllSeriesChangesTheTimeRangeOnce();
+    void OneDrawingPerTick();
     void TickLabelsAreRoundMultiplesOfTheInterval_data();
     void TickLabelsAreRoundMultiplesOfTheInterval();
+    void TickLabelsWholeAtEveryAllowedMaximum_data();
+    void TickLabelsWholeAtEveryAllowedMaximum();
+    void TickLabelsWholeAfterZoomsAndPans();
+    void PlottingAreaKeepsItsWidthAcrossMaxima();
     void DragZoomsUndoesOrDoesNothing_data();
     void DragZoomsUndoesOrDoesNothing();
     void ZoomRepeatsAndKeepsTimeRangeUntilUndone();
     void RightDragPans();
-    void TitlesLieWithinTheChart();
+    void OffScaleMarkerShowsTheHighestValueAbove();
+    void OffScaleMarkersOfTwoTracesKeepApart();
+    void NothingIsCutOffAtTheEdges();
     void ReferenceLiesUnderTheLiveTracesWithinTheTimeShown();
+    void PicturesAtTheChartsSizeAndTwiceIt();
 };
+
+void OscilloscopeTest::initTestCase() {
+    // The labels follow the user's locale; a Serbian user's decimal separator is ','.
+    QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
+}
 
 void OscilloscopeTest::SetUpAsAnOscilloscope() {
     Scope s;
-    QVERIFY(!s.Chart.chart()->legend()->isVisible());
-    QCOMPARE(s.Chart.chart()->plotAreaBackgroundBrush().color(), QColor(Colors::Black));
+    QVERIFY(s.Chart.legend == nullptr || !s.Chart.legend->visible());
+    QCOMPARE(s.Chart.axisRect()->backgroundBrush().color(), QColor(Colors::Black));
     QCOMPARE(s.Left(), QPointF(0, 6000));
     QCOMPARE(s.Right(), QPointF(0, 60));
     // The time axis spans the samples: -27.6 s to 0.
     QCOMPARE(s.Bottom().x(), -27.6);
     QCOMPARE(s.Bottom().y(), 0.0);
-    QCOMPARE(s.Chart.Series(1)->pen().color(), QColor(Colors::LightCyan));
-    QVERIFY(!s.Chart.Series(0)->pointsVisible());
-    QCOMPARE(s.Chart.VerticalAxis(AxisSide::Left)->titleBrush().color(), QColor(Colors::Red));
+    QCOMPARE(s.Chart.SeriesColor(1), QColor(Colors::LightCyan));
+    QVERIFY(s.Chart.graph(0)->scatterStyle().isNone());
+    QCOMPARE(s.Chart.graph(0)->lineStyle(), QCPGraph::lsLine);
+    QCOMPARE(s.Chart.Title(), "Oscilograf");
+    QCOMPARE(s.Chart.TitleColor(), QColor(Colors::Blue));
+    QCOMPARE(s.Chart.VerticalTitle(AxisSide::Left), "Aksijalni otpor, N");
+    QCOMPARE(s.Chart.VerticalTitleColor(AxisSide::Left), QColor(Colors::Red));
+    QCOMPARE(s.Chart.VerticalTitleColor(AxisSide::Right), QColor(Colors::Blue));
+    QCOMPARE(s.Chart.BottomTitle(), "Vreme, s");
+    QVERIFY(!s.Chart.VerticalAxis(AxisSide::Right)->grid()->visible());
+    // The series are drawn in the order added: the torque over the force.
+    QVERIFY(s.Chart.graph(1)->layer() == s.Chart.graph(0)->layer());
+    QVERIFY(s.Chart.graph(1)->layer()->children().indexOf(s.Chart.graph(1)) >
+            s.Chart.graph(0)->layer()->children().indexOf(s.Chart.graph(0)));
+    // The look, in pixels: black plotting area, white panel at the top, light yellow at the
+    // bottom, the title in bold blue.
+    const QImage picture = s.Chart.grab().toImage();
+    const QRect plot = s.Chart.PlotArea();
+    QCOMPARE(QColor(picture.pixel(plot.left() + 5, plot.center().y() + 3)), QColor(Qt::black));
+    const QColor top(picture.pixel(2, 1));
+    QVERIFY2(top.red() == 255 && top.green() == 255 && top.blue() >= 250, qPrintable(top.name()));
+    const QColor bottom(picture.pixel(2, picture.height() - 1));
+    QVERIFY2(bottom.red() > 245 && bottom.green() > 245 && bottom.blue() < 150,
+             qPrintable(bottom.name()));
+    bool blueTitle = false;
+    for (int x = 0; x < picture.width() && !blueTitle; ++x) {
+        for (int y = 0; y < plot.top(); ++y) {
+            if (picture.pixel(x, y) == Colors::Blue) blueTitle = true;
+        }
+    }
+    QVERIFY(blueTitle);
 }
 
 void OscilloscopeTest::MaximumBelowMinimumIsRefused_data() {
@@ -141,37 +254,41 @@ void OscilloscopeTest::MaximumBelowMinimumIsRefused() {
     QCOMPARE(s.Left(), shown);
 }
 
+// Refilled together, the traces move the time axis once, straight to its new range, and an
+// unchanged range is not set again.
 void OscilloscopeTest::RefreshReplacesPointsInOneCall() {
     Scope s;
-    QSignalSpy replaced(s.Chart.Series(0), &QXYSeries::pointsReplaced);
-    QSignalSpy added(s.Chart.Series(0), &QXYSeries::pointAdded);
-    s.Chart.ReplacePoints(0, Trace(0.2, 3000));
-    QCOMPARE(replaced.size(), 1);
-    QCOMPARE(added.size(), 0);
-    QCOMPARE(s.Chart.Series(0)->count(), TraceLength);
-    QCOMPARE(s.Bottom(), QPointF(-55.2, 0));
-}
-
-// Refilled together, the traces move the time axis once, straight to its new range, and never
-// through the passing range of new and old traces together, nor relabel an unchanged axis.
-void OscilloscopeTest::RefillOfAllSeriesChangesTheTimeRangeOnce() {
-    Scope s;
-    QSignalSpy moved(s.Chart.BottomAxis(), &QValueAxis::rangeChanged);
-    QSignalSpy relabelled(s.Chart.BottomAxis(), &QCategoryAxis::categoriesChanged);
+    QSignalSpy moved(s.Chart.BottomAxis(), qOverload<const QCPRange&>(&QCPAxis::rangeChanged));
     const QList<QPointF> force = Trace(0.2, 3000);
     const QList<QPointF> torque = Trace(0.2, 30);
     s.Chart.ReplacePoints({{0, force}, {1, torque}});
     QCOMPARE(moved.size(), 1);
     QCOMPARE(s.Bottom(), QPointF(-55.2, 0));
-    QCOMPARE(s.Chart.Series(0)->points(), force);
-    QCOMPARE(s.Chart.Series(1)->points(), torque);
+    QCOMPARE(s.Chart.Points(0), force);
+    QCOMPARE(s.Chart.Points(1), torque);
+    QCOMPARE(s.Chart.PointCount(0), TraceLength);
 
     moved.clear();
-    relabelled.clear();
     s.Chart.ReplacePoints({{0, Trace(0.2, 2000)}, {1, Trace(0.2, 20)}});
     QCOMPARE(moved.size(), 0);
-    QCOMPARE(relabelled.size(), 0);
-    QCOMPARE(s.Chart.Series(0)->at(0).y(), 2000.0);
+    QCOMPARE(s.Chart.Points(0).at(0).y(), 2000.0);
+    s.Chart.ReplacePoints(0, {});
+    QCOMPARE(s.Chart.PointCount(0), 0);
+}
+
+// However many changes a tick makes, the chart is laid out and drawn once, when the event loop
+// runs.
+void OscilloscopeTest::OneDrawingPerTick() {
+    Scope s;
+    QTest::qWait(50);  // the drawings of the set-up are over
+    QSignalSpy drawn(&s.Chart, &QCustomPlot::afterReplot);
+    s.Chart.ReplacePoints(0, Trace(0.2, 3000));
+    s.Chart.ReplacePoints({{0, Trace(0.2, 2000)}, {1, Trace(0.2, 20)}});
+    s.Chart.SetRightMaximum(80);
+    QCOMPARE(drawn.size(), 0);
+    QTRY_COMPARE(drawn.size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(drawn.size(), 1);
 }
 
 void OscilloscopeTest::TickLabelsAreRoundMultiplesOfTheInterval_data() {
@@ -179,7 +296,7 @@ void OscilloscopeTest::TickLabelsAreRoundMultiplesOfTheInterval_data() {
     QTest::addColumn<QStringList>("labels");
     // 280 samples 0.0026 s apart after a reset: the last tick lies three steps of 0.2 above
     // the first and must read 0, not the residue of adding the steps up.
-    QTest::newRow("short time axis") << 0.0026 << QStringList{"-0.6", "-0.4", "-0.2", "0"};
+    QTest::newRow("short time axis") << 0.0026 << QStringList{"-0,6", "-0,4", "-0,2", "0"};
     QTest::newRow("drilling time axis")
         << 0.1 << QStringList{"-25", "-20", "-15", "-10", "-5", "0"};
 }
@@ -190,11 +307,100 @@ void OscilloscopeTest::TickLabelsAreRoundMultiplesOfTheInterval() {
     Scope s;
     s.Chart.ReplacePoints(0, Trace(step, 0.0));
     s.Chart.ReplacePoints(1, Trace(step, 0.0));
-    QStringList shown = s.Chart.BottomAxis()->categoriesLabels();
-    for (QString& label : shown) label.replace(QLocale().decimalPoint(), ".");
-    QCOMPARE(shown, labels);
-    QCOMPARE(s.Chart.VerticalAxis(AxisSide::Left)->categoriesLabels(),
+    s.Chart.replot();
+    QCOMPARE(QStringList(s.Chart.BottomAxis()->tickVectorLabels().toList()), labels);
+    QCOMPARE(QStringList(s.Chart.VerticalAxis(AxisSide::Left)->tickVectorLabels().toList()),
              (QStringList{"0", "2000", "4000", "6000"}));
+}
+
+void OscilloscopeTest::TickLabelsWholeAtEveryAllowedMaximum_data() {
+    QTest::addColumn<int>("program");  // 0 drilling, 1 milling
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<int>("step");
+    // The maxima each box allows: force in steps of 1000 N (drilling) or 100 N (milling),
+    // torque 1 to 200 N·m, depth 1 to 100 mm.
+    QTest::newRow("drilling force") << 0 << 0 << 1000 << 20000 << 1000;
+    QTest::newRow("drilling torque") << 0 << 1 << 1 << 200 << 1;
+    QTest::newRow("milling force") << 1 << 0 << 100 << 9000 << 100;
+    QTest::newRow("milling depth") << 1 << 1 << 1 << 100 << 1;
+}
+
+void OscilloscopeTest::TickLabelsWholeAtEveryAllowedMaximum() {
+    QFETCH(int, program);
+    QFETCH(int, side);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(int, step);
+    Scope s(program == 0 ? Drilling : Milling);
+    const AxisSide axisSide = side == 0 ? AxisSide::Left : AxisSide::Right;
+    for (int maximum = first; maximum <= last; maximum += step) {
+        s.Chart.SetMaximum(axisSide, maximum);
+        s.Chart.replot();
+        const QString faults = LabelFaults(s.Chart, s.Chart.VerticalAxis(axisSide));
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("maximum %1: %2").arg(maximum).arg(faults)));
+        // The time axis and the other axis keep whole labels beside it.
+        QVERIFY2(LabelFaults(s.Chart, s.Chart.BottomAxis()).isEmpty(),
+                 qPrintable(QString::number(maximum)));
+    }
+}
+
+void OscilloscopeTest::TickLabelsWholeAfterZoomsAndPans() {
+    for (const Layout& layout : {Drilling, Milling}) {
+        Scope s(layout);
+        // Time axes of a run: the drilling step at 20 mm and 30 m/min, a millsim step.
+        s.Chart.ReplacePoints({{0, Trace(20.0 / 159.0, 500)}, {1, Trace(20.0 / 159.0, 5)}});
+        const auto check = [&s](const char* after) {
+            s.Chart.replot();
+            for (QCPAxis* axis : {s.Chart.BottomAxis(), s.Chart.VerticalAxis(AxisSide::Left),
+                                  s.Chart.VerticalAxis(AxisSide::Right)}) {
+                const QString faults = LabelFaults(s.Chart, axis);
+                QVERIFY2(faults.isEmpty(), qPrintable(QString("%1: %2").arg(after, faults)));
+            }
+        };
+        check("start");
+        s.Drag(Qt::LeftButton, s.At(0.1, 0.1), s.At(0.7, 0.6));
+        check("first zoom");
+        s.Drag(Qt::LeftButton, s.At(0.2, 0.3), s.At(0.6, 0.9));
+        check("second zoom");
+        s.Drag(Qt::LeftButton, s.At(0.0, 0.0), s.At(0.3, 0.3));
+        check("third zoom");
+        s.Drag(Qt::RightButton, s.At(0.5, 0.5), s.At(0.2, 0.9));
+        check("pan");
+        s.Chart.ReplacePoints({{0, Trace(0.0026, 700)}, {1, Trace(0.0026, 7)}});
+        check("traces moving on while zoomed");
+        s.Drag(Qt::LeftButton, s.At(0.9, 0.9), s.At(0.1, 0.1));
+        check("zoom undone");
+        s.Drag(Qt::RightButton, s.At(0.5, 0.5), s.At(0.5, 0.1));
+        check("panned below zero");
+    }
+}
+
+void OscilloscopeTest::PlottingAreaKeepsItsWidthAcrossMaxima() {
+    Scope s;
+    const QRect start = s.Chart.PlotArea();
+    for (const int maximum : {1000, 5000, 10000, 13000, 20000}) {
+        s.Chart.SetLeftMaximum(maximum);
+        for (const int torque : {1, 5, 12, 25, 120, 200}) {
+            s.Chart.SetRightMaximum(torque);
+            s.Chart.replot();
+            QVERIFY2(
+                s.Chart.PlotArea() == start,
+                qPrintable(
+                    QString("%1 N, %2 Nm: %3 wide at %4, labels %5 / %6")
+                        .arg(maximum)
+                        .arg(torque)
+                        .arg(s.Chart.PlotArea().width())
+                        .arg(s.Chart.PlotArea().left())
+                        .arg(QStringList(
+                                 s.Chart.VerticalAxis(AxisSide::Left)->tickVectorLabels().toList())
+                                 .join(' '))
+                        .arg(QStringList(
+                                 s.Chart.VerticalAxis(AxisSide::Right)->tickVectorLabels().toList())
+                                 .join(' '))));
+        }
+    }
 }
 
 void OscilloscopeTest::DragZoomsUndoesOrDoesNothing_data() {
@@ -275,53 +481,129 @@ void OscilloscopeTest::RightDragPans() {
     QCOMPARE(s.Left(), QPointF(0, 6000));
 }
 
-void OscilloscopeTest::TitlesLieWithinTheChart() {
-    // No title is cut off at the chart's edges, the time axis title at the bottom included.
-    Scope s;
-    const QRectF chart(QPointF(0, 0), QSizeF(s.Chart.size()));
-    const QStringList titles{"Oscilograf", "Vreme, s", "Aksijalni otpor, N", "Moment, Nm"};
-    int found = 0;
-    for (QGraphicsItem* item : s.Chart.scene()->items()) {
-        const auto* text = dynamic_cast<QGraphicsTextItem*>(item);
-        if (text == nullptr || !titles.contains(text->toPlainText())) continue;
-        ++found;
-        QVERIFY2(chart.contains(text->sceneBoundingRect()), qPrintable(text->toPlainText()));
+void OscilloscopeTest::OffScaleMarkerShowsTheHighestValueAbove() {
+    Scope s(Milling);
+    // The milling force with peaks above the 4000 N of the scale, the highest 11 250 N.
+    QList<QPointF> force = Trace(0.01, 2500);
+    force[100].setY(6000);
+    force[200].setY(11250);
+    force[201].setY(4500);
+    s.Chart.ReplacePoints({{0, force}, {1, Trace(0.01, 5)}});
+    s.Chart.replot();
+    QCOMPARE(s.Chart.OffScaleText(0), QString::fromUtf8("\u25B2 11 250 N"));
+    QCOMPARE(s.Chart.OffScaleText(1), QString());
+    // At the top edge of the plotting area, inside it, over the highest point.
+    const QRectF marker = s.Chart.OffScaleRect(0);
+    const QRect plot = s.Chart.PlotArea();
+    QVERIFY2(QRectF(plot).contains(marker),
+             qPrintable(QString("%1 %2").arg(marker.top()).arg(plot.top())));
+    QVERIFY(marker.top() - plot.top() <= 1.0);
+    const double peakX = s.Chart.BottomAxis()->coordToPixel(force[200].x());
+    QVERIFY(std::abs(marker.center().x() - peakX) <= 1.0);
+    // In the trace's colour, in the picture.
+    const QImage picture = s.Chart.grab().toImage();
+    bool coloured = false;
+    for (int x = static_cast<int>(marker.left()); x < marker.right(); ++x) {
+        for (int y = static_cast<int>(marker.top()); y < marker.bottom(); ++y) {
+            coloured = coloured || picture.pixel(x, y) == Colors::LightRed;
+        }
     }
-    QCOMPARE(found, titles.size());
+    QVERIFY(coloured);
+
+    // Scale raised over the peak: the marker goes.
+    s.Chart.SetLeftMaximum(12000);
+    QCOMPARE(s.Chart.OffScaleText(0), QString());
+    // Zoomed onto the first peak only: it tells that one's value.
+    s.Chart.SetLeftMaximum(4000);
+    s.Chart.replot();
+    const double from = (force[90].x() - s.Bottom().x()) / (s.Bottom().y() - s.Bottom().x());
+    const double to = (force[110].x() - s.Bottom().x()) / (s.Bottom().y() - s.Bottom().x());
+    s.Drag(Qt::LeftButton, s.At(from, 0.0), s.At(to, 1.0));
+    QCOMPARE(s.Chart.OffScaleText(0), QString::fromUtf8("\u25B2 6000 N"));
+    // The trace back within the scale: nothing to tell.
+    s.Chart.ReplacePoints(0, Trace(0.01, 2500));
+    QCOMPARE(s.Chart.OffScaleText(0), QString());
+    // A depth on a scale of 1 mm, in the user's decimal separator.
+    s.Chart.UndoZoom();
+    s.Chart.SetRightMaximum(1);
+    s.Chart.ReplacePoints(1, Trace(0.01, 2.5));
+    QCOMPARE(s.Chart.OffScaleText(1), QString::fromUtf8("\u25B2 2,5 mm"));
 }
 
-// A reference run of 1000 samples 0.1 s apart is drawn dimmed and before (under) the live traces;
-// the chart gets only its points within the time shown and one beyond each end; it leaves
-// the live traces and the time axis alone and goes when hidden.
+void OscilloscopeTest::OffScaleMarkersOfTwoTracesKeepApart() {
+    Scope s;
+    s.Chart.ReplacePoints({{0, Trace(0.1, 7500)}, {1, Trace(0.1, 75)}});
+    s.Chart.replot();
+    QCOMPARE(s.Chart.OffScaleText(0), QString::fromUtf8("\u25B2 7500 N"));  // four digits: no gap
+    QCOMPARE(s.Chart.OffScaleText(1), QString::fromUtf8("\u25B2 75 Nm"));
+    QVERIFY(!s.Chart.OffScaleRect(0).intersects(s.Chart.OffScaleRect(1)));
+    QVERIFY(QRectF(s.Chart.PlotArea()).contains(s.Chart.OffScaleRect(1)));
+}
+
+void OscilloscopeTest::NothingIsCutOffAtTheEdges() {
+    // No title or label runs into the chart's edges, the time axis title at the bottom
+    // included: the outermost rows and columns show only the panel.
+    for (const Layout& layout : {Drilling, Milling}) {
+        Scope s(layout);
+        const QImage picture = s.Chart.grab().toImage();
+        for (int x = 0; x < picture.width(); ++x) {
+            QVERIFY2(!Ink(picture.pixel(x, 0)), qPrintable(QString("top, %1").arg(x)));
+            QVERIFY2(!Ink(picture.pixel(x, picture.height() - 1)),
+                     qPrintable(QString("bottom, %1").arg(x)));
+        }
+        for (int y = 0; y < picture.height(); ++y) {
+            QVERIFY2(!Ink(picture.pixel(0, y)), qPrintable(QString("left, %1").arg(y)));
+            QVERIFY2(!Ink(picture.pixel(picture.width() - 1, y)),
+                     qPrintable(QString("right, %1").arg(y)));
+        }
+    }
+}
+
+// A reference run of 1000 samples 0.1 s apart is drawn dimmed, on a layer under the live
+// traces; the plot gets only its points within the time shown and one beyond each end; it
+// leaves the live traces and the time axis alone and goes when hidden.
 void OscilloscopeTest::ReferenceLiesUnderTheLiveTracesWithinTheTimeShown() {
     Scope s;
     QList<QPointF> run;
     for (int i = 1; i <= 1000; ++i) run.append({i * 0.1 - 30.05, 500.0 + i});
+    const int plottables = s.Chart.plottableCount();
     s.Chart.ShowReference({{AxisSide::Left, Colors::LightRed, run}}, "Referenca: probni režim");
     QVERIFY(s.Chart.ReferenceShown());
     QCOMPARE(s.Chart.ReferenceNote(), QStringLiteral("Referenca: probni režim"));
     QCOMPARE(s.Chart.SeriesCount(), 2);
-    const QList<QAbstractSeries*> drawn = s.Chart.chart()->series();
-    QCOMPARE(drawn.size(), 3);
-    QCOMPARE(drawn[1], s.Chart.Series(0));  // the reference is drawn first, under the others
-    QCOMPARE(drawn[2], s.Chart.Series(1));
+    QCOMPARE(s.Chart.plottableCount(), plottables + 1);
+    QCPAbstractPlottable* reference = s.Chart.plottable(plottables);
+    QVERIFY(reference->layer()->index() < s.Chart.graph(0)->layer()->index());
     QCOMPARE(s.Chart.ReferenceColor(0), Oscilloscope::Dimmed(Colors::LightRed));
     QVERIFY(Oscilloscope::Dimmed(Colors::LightRed) != Colors::LightRed);
-    QCOMPARE(s.Bottom(), QPointF(-27.6, 0));  // the live traces' range
+    QCOMPARE(s.Chart.BottomAxis()->range().lower, -27.6);  // the live traces' range
+    QCOMPARE(s.Chart.BottomAxis()->range().upper, 0.0);
     // Shown: -27.6 .. 0 s, samples 25 .. 300 (-27.55 .. -0.05 s), and one on each side.
-    QList<QPointF> reference = s.Chart.ReferencePoints(0);
-    QCOMPARE(reference.size(), 278);
-    QCOMPARE(reference.first(), run[23]);
-    QCOMPARE(reference.last(), run[300]);
+    QList<QPointF> shown = s.Chart.ReferencePoints(0);
+    QCOMPARE(shown.size(), 278);
+    QCOMPARE(shown.first(), run[23]);
+    QCOMPARE(shown.last(), run[300]);
 
     s.Chart.ReplacePoints({{0, Trace(0.2, 3000)}, {1, Trace(0.2, 30)}});  // -55.2 .. 0 s
     QCOMPARE(s.Chart.ReferencePoints(0).first(), run[0]);
-    QCOMPARE(s.Chart.Series(0)->count(), TraceLength);
+    QCOMPARE(s.Chart.PointCount(0), TraceLength);
 
     s.Chart.HideReference();
     QVERIFY(!s.Chart.ReferenceShown());
-    QCOMPARE(s.Chart.chart()->series().size(), 2);
+    QCOMPARE(s.Chart.plottableCount(), plottables);
     QCOMPARE(s.Chart.ReferenceNote(), QString());
+}
+
+void OscilloscopeTest::PicturesAtTheChartsSizeAndTwiceIt() {
+    Scope s;
+    const QImage once = s.Chart.Picture(1);
+    const QImage twice = s.Chart.Picture(2);
+    QCOMPARE(once.size(), QSize(369, 137));
+    QCOMPARE(twice.size(), QSize(738, 274));
+    // The plotting area is black in both, at the same place relative to the size.
+    const QPoint inside = s.At(0.5, 0.5) + QPoint(3, 3);
+    QCOMPARE(QColor(once.pixel(inside)), QColor(Qt::black));
+    QCOMPARE(QColor(twice.pixel(inside * 2)), QColor(Qt::black));
 }
 
 QTEST_MAIN(OscilloscopeTest)

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QLineSeries>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
@@ -192,7 +191,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(run.Value(0, 399), newest.Values[0]);
         QCOMPARE(run.Value(1, 399), newest.Values[1]);
         // The chart's oldest point is the run's 124th sample: the run goes further back.
-        QCOMPARE(Form().Chart1->Series(Form().Series1)->at(0).x(), run.Time(123));
+        QCOMPARE(Form().Chart1->Points(Form().Series1).first().x(), run.Time(123));
         Form().Button5->click();
         QVERIFY(Window->Run().Empty());
     }

@@ -9,13 +9,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QValueAxis>
 #include <QtTest>
 #include <memory>
 #include <vector>
@@ -285,8 +283,8 @@ void WindowTest::StartState() {
     QCOMPARE(Form->Chart1->Minimum(AxisSide::Left), 0.0);
     QCOMPARE(Form->Chart1->Minimum(AxisSide::Right), 0.0);
     QCOMPARE(Form->Chart1->SeriesCount(), 2);
-    QCOMPARE(Form->Chart1->Series(Form->Series1)->count(), 0);
-    QCOMPARE(Form->Chart1->Series(Form->Series2)->count(), 0);
+    QCOMPARE(Form->Chart1->PointCount(Form->Series1), 0);
+    QCOMPARE(Form->Chart1->PointCount(Form->Series2), 0);
 
     QVERIFY(!Form->Timer1->isActive());
     QCOMPARE(Form->Timer1->interval(), 50);
@@ -342,16 +340,16 @@ void WindowTest::RunToTheEndOfTravel() {
 
     // The chart holds the 277 samples of each trace as they stood at the last refresh: the
     // newest sample is the one still in the last place after the shift.
-    const auto* force = Form->Chart1->Series(Form->Series1);
-    const auto* torque = Form->Chart1->Series(Form->Series2);
-    QCOMPARE(force->count(), DrillingSimulation::TraceLength);
-    QCOMPARE(torque->count(), DrillingSimulation::TraceLength);
+    const QList<QPointF> force = Form->Chart1->Points(Form->Series1);
+    const QList<QPointF> torque = Form->Chart1->Points(Form->Series2);
+    QCOMPARE(force.size(), DrillingSimulation::TraceLength);
+    QCOMPARE(torque.size(), DrillingSimulation::TraceLength);
     const int last = DrillingSimulation::TraceLength - 1;
-    QCOMPARE(force->at(last).x(), Model().TimeAxis[last]);
-    QCOMPARE(force->at(last).y(), Model().ForceTrace[last]);
-    QCOMPARE(torque->at(last).y(), Model().TorqueTrace[last]);
-    QVERIFY(force->at(last).y() > 1000.0);
-    QVERIFY(torque->at(last).y() > 10.0);
+    QCOMPARE(force.at(last).x(), Model().TimeAxis[last]);
+    QCOMPARE(force.at(last).y(), Model().ForceTrace[last]);
+    QCOMPARE(torque.at(last).y(), Model().TorqueTrace[last]);
+    QVERIFY(force.at(last).y() > 1000.0);
+    QVERIFY(torque.at(last).y() > 10.0);
 
     // "Proces" once more ticks on for at most six ticks and stops again.
     Form->Button3->click();
@@ -372,7 +370,7 @@ void WindowTest::BreakageStopsTheTimerBeforeTheMessage() {
     // The chart still shows the tick before the breakage: the breaking tick's larger force sits
     // in the trace but was never shown.
     const int last = DrillingSimulation::TraceLength - 1;
-    QVERIFY(Form->Chart1->Series(Form->Series1)->at(last).y() < Model().ForceTrace[last]);
+    QVERIFY(Form->Chart1->Points(Form->Series1).at(last).y() < Model().ForceTrace[last]);
 }
 
 void WindowTest::ResetDuringARun() {
@@ -384,15 +382,15 @@ void WindowTest::ResetDuringARun() {
     Form->Button5->click();
     QVERIFY(!Form->Timer1->isActive());
     QCOMPARE(Model().DrillTopY, -300.0);
-    const auto* force = Form->Chart1->Series(Form->Series1);
-    const auto* torque = Form->Chart1->Series(Form->Series2);
-    QCOMPARE(force->count(), DrillingSimulation::TraceLength);
+    const QList<QPointF> force = Form->Chart1->Points(Form->Series1);
+    const QList<QPointF> torque = Form->Chart1->Points(Form->Series2);
+    QCOMPARE(force.size(), DrillingSimulation::TraceLength);
     for (int i = 0; i < DrillingSimulation::TraceLength; ++i) {
-        QCOMPARE(force->at(i).y(), 0.0);
-        QCOMPARE(torque->at(i).y(), 0.0);
+        QCOMPARE(force.at(i).y(), 0.0);
+        QCOMPARE(torque.at(i).y(), 0.0);
     }
-    QCOMPARE(force->at(0).x(), -276.0 * Model().RevolutionPeriod);
-    QCOMPARE(force->at(DrillingSimulation::TraceLength - 1).x(), 0.0);
+    QCOMPARE(force.at(0).x(), -276.0 * Model().RevolutionPeriod);
+    QCOMPARE(force.at(DrillingSimulation::TraceLength - 1).x(), 0.0);
 
     // Pause and "Proces" again after the reset continue from the start position.
     Form->Button3->click();
@@ -602,10 +600,10 @@ void WindowTest::TicksGoOnWhileATickReportIsOpen() {
     Form->Messages.SetPresenter([&](const QString& text, MessageKind kind) {
         Messages.push_back({text, kind, Form->Timer1->isActive()});
         topWhenShown = Model().DrillTopY;
-        chartWhenShown = Form->Chart1->Series(Form->Series1)->points();
+        chartWhenShown = Form->Chart1->Points(Form->Series1);
         QTest::qWait(500);
         topWhenClosed = Model().DrillTopY;
-        chartWhenClosed = Form->Chart1->Series(Form->Series1)->points();
+        chartWhenClosed = Form->Chart1->Points(Form->Series1);
     });
     ChooseMaterials(3, 4);
     Form->Button3->click();

@@ -4,12 +4,10 @@
 // programs share are tested at length with the drilling window.
 
 #include <QAction>
-#include <QCategoryAxis>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QLineSeries>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
@@ -132,9 +130,9 @@ class MainWindowTest : public QObject {
         }
         QCOMPARE(Form().Chart1->SeriesCount(), 3);
         // The live traces still set the time axis and are drawn.
-        QCOMPARE(Form().Chart1->BottomAxis()->max(), Form().Simulation().TimeAxis.back());
-        QCOMPARE(Form().Chart1->Series(Form().Series1)->count(), 280);
-        QCOMPARE(Form().Chart1->Series(Form().Series1)->at(279).x(),
+        QCOMPARE(Form().Chart1->BottomAxis()->range().upper, Form().Simulation().TimeAxis.back());
+        QCOMPARE(Form().Chart1->PointCount(Form().Series1), 280);
+        QCOMPARE(Form().Chart1->Points(Form().Series1).last().x(),
                  Form().Simulation().TimeAxis.back());
     }
 

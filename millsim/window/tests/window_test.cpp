@@ -8,11 +8,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QValueAxis>
 #include <QtTest>
 #include <memory>
 #include <vector>
@@ -71,7 +69,7 @@ class WindowTest : public QObject {
         Form().ComboBox1->setCurrentIndex(tool);
         Form().ComboBox2->setCurrentIndex(work);
     }
-    QList<QPointF> Points(int series) { return Form().Chart1->Series(series)->points(); }
+    QList<QPointF> Points(int series) { return Form().Chart1->Points(series); }
     // A control of the main window by its form name.
     template <class Control>
     Control* Find(const QString& name) {
@@ -122,7 +120,7 @@ class WindowTest : public QObject {
         QCOMPARE(Form().Chart1->Minimum(AxisSide::Left), 0.0);
         QCOMPARE(Form().Chart1->SeriesCount(), 3);
         for (int series : {Form().Series1, Form().Series2, Form().Series3}) {
-            QCOMPARE(Form().Chart1->Series(series)->count(), 0);
+            QCOMPARE(Form().Chart1->PointCount(series), 0);
         }
         QVERIFY(!Form().Timer1->isActive());
         QCOMPARE(Form().Timer1->interval(), 50);
@@ -424,7 +422,7 @@ class WindowTest : public QObject {
     void AxisBoxesSetTheScales() {
         Form().SpinEdit7->SetValue(9000);
         QCOMPARE(Form().Chart1->Maximum(AxisSide::Left), 9000.0);
-        QCOMPARE(Form().Chart1->VerticalAxis(AxisSide::Left)->max(), 9000.0);
+        QCOMPARE(Form().Chart1->VerticalAxis(AxisSide::Left)->range().upper, 9000.0);
         Form().SpinEdit8->SetValue(1);
         QCOMPARE(Form().Chart1->Maximum(AxisSide::Right), 1.0);
         QVERIFY(Messages_.empty());
