@@ -28,7 +28,7 @@ namespace {
 
 constexpr int PrintScale = 2;  // the chart saved for print: twice its size on the screen
 constexpr char WarningStyle[] = "color: #c00000; font-weight: bold;";
-constexpr int ReadoutSpacingPx = 10;
+constexpr int ReadoutSpacingPx = 6;
 
 const QString PngAtScreenSize = QStringLiteral("PNG slika, veličina oscilograma (*.png)");
 const QString PngForPrint = QStringLiteral("PNG slika, 2× za štampu (*.png)");

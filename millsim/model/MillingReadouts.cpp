@@ -48,7 +48,7 @@ std::vector<cutsim::lab::Readout> ReadoutTexts(const MillingReading& reading,
         MakeReadout("F", reading.Force, 0, "N", s),
         MakeReadout("F_sr", reading.MeanForce, 0, "N", s),
         MakeReadout("Σt", reading.DepthSum, 2, "mm", s),
-        MakeReadout("zubi u rezu", reading.TeethInCut, 0, "", s),
+        MakeReadout("z u rezu", reading.TeethInCut, 0, "", s),
         MakeReadout("n", reading.SpindleSpeed, 0, "o/min", s),
         MakeReadout("s_z", reading.FeedPerTooth, 3, "mm", s),
         {"hod " + std::to_string(reading.TravelPx) + "/" +

@@ -64,7 +64,7 @@ TEST(MillingReadouts, ShowTheRegimeWithTheUsersSeparator) {
         EXPECT_FALSE(readout.Warning);
     }
     EXPECT_EQ(all,
-              "F = 1234 N | F_sr = 988 N | Σt = 3,46 mm | zubi u rezu = 3 | n = 95 o/min | "
+              "F = 1234 N | F_sr = 988 N | Σt = 3,46 mm | z u rezu = 3 | n = 95 o/min | "
               "s_z = 0,125 mm | hod 120/369 px | ");
 }
 
