@@ -12,7 +12,7 @@
 
 #include "common/desktop/Oscilloscope.h"
 #include "common/lab/Readout.h"
-#include "common/lab/RunRecord.h"
+#include "common/lab/RunSamples.h"
 
 class QAction;
 class QIODevice;
@@ -71,8 +71,8 @@ class LabWindow : public QMainWindow {
     void ClearRun();
     void RefreshReadouts();
 
-    const lab::RunRecord& Run() const { return Run_; }
-    const std::optional<lab::RunRecord>& Reference() const { return Reference_; }
+    const lab::RunSamples& Run() const { return Run_; }
+    const std::optional<lab::RunSamples>& Reference() const { return Reference_; }
 
     // Menu handlers. KeepReference keeps the current run (a run without samples is refused
     // with a warning) in place of any reference kept before.
@@ -109,8 +109,8 @@ class LabWindow : public QMainWindow {
     void ShowReferenceOnChart();
 
     LabProgram Program_;
-    lab::RunRecord Run_;
-    std::optional<lab::RunRecord> Reference_;
+    lab::RunSamples Run_;
+    std::optional<lab::RunSamples> Reference_;
     QString ReferenceRegime_;
     QList<QLabel*> ReadoutLabels_;
     QAction* RemoveReferenceAction_ = nullptr;

@@ -4,7 +4,7 @@
 
 namespace cutsim::lab {
 
-std::string RunCsvText(const RunRecord& record, std::span<const std::string_view> header,
+std::string RunCsvText(const RunSamples& record, std::span<const std::string_view> header,
                        const CsvConventions& conventions) {
     if (header.size() != record.TraceCount() + 1) return {};
     CsvDocument document(conventions);

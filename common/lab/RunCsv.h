@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "common/lab/CsvDocument.h"
-#include "common/lab/RunRecord.h"
+#include "common/lab/RunSamples.h"
 
 namespace cutsim::lab {
 
@@ -15,7 +15,7 @@ namespace cutsim::lab {
 //
 // `header` names the time column first, then each trace, each with its unit; a header with a
 // different number of names gives an empty text.
-std::string RunCsvText(const RunRecord& record, std::span<const std::string_view> header,
+std::string RunCsvText(const RunSamples& record, std::span<const std::string_view> header,
                        const CsvConventions& conventions);
 
 }  // namespace cutsim::lab

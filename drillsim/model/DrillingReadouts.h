@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/lab/Readout.h"
-#include "common/lab/RunRecord.h"
+#include "common/lab/RunSamples.h"
 #include "drillsim/model/DrillingSimulation.h"
 
 namespace drillsim {

@@ -183,7 +183,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(Window->Run().Size(), std::size_t{300});
         Form().Button3->click();
         Tick(100);
-        const cutsim::lab::RunRecord& run = Window->Run();
+        const cutsim::lab::RunSamples& run = Window->Run();
         QCOMPARE(run.Size(), std::size_t{400});
         for (std::size_t i = 1; i < run.Size(); ++i) QVERIFY(run.Time(i) > run.Time(i - 1));
         const drillsim::DrillingSample newest = drillsim::NewestSample(Form().Simulation());
@@ -284,7 +284,7 @@ class MainWindowTest : public QObject {
         // values the reference run had there.
         const QList<QPointF> force = chart->ReferencePoints(0);
         QVERIFY(!force.isEmpty());
-        const cutsim::lab::RunRecord& reference = *Window->Reference();
+        const cutsim::lab::RunSamples& reference = *Window->Reference();
         const double shownTo = Form().Simulation().TimeAxis.back();
         for (const QPointF& point : force) {
             QVERIFY(point.x() <= shownTo + 2 * Form().Simulation().RevolutionPeriod);

@@ -1,14 +1,14 @@
-#include "common/lab/RunRecord.h"
+#include "common/lab/RunSamples.h"
 
 namespace cutsim::lab {
 
-RunRecord::RunRecord(std::size_t traceCount, std::size_t capacity)
+RunSamples::RunSamples(std::size_t traceCount, std::size_t capacity)
     : traceCount_(traceCount), capacity_(capacity) {
     times_.reserve(capacity_);
     values_.reserve(capacity_ * traceCount_);
 }
 
-bool RunRecord::Add(double time, std::span<const double> values) {
+bool RunSamples::Add(double time, std::span<const double> values) {
     if (values.size() != traceCount_) return false;
     if (times_.size() >= capacity_) {
         ++dropped_;
@@ -19,7 +19,7 @@ bool RunRecord::Add(double time, std::span<const double> values) {
     return true;
 }
 
-void RunRecord::Clear() {
+void RunSamples::Clear() {
     times_.clear();
     values_.clear();
     dropped_ = 0;

@@ -10,9 +10,9 @@ namespace cutsim::lab {
 // order taken. The record is bounded: once it holds `capacity` samples it keeps them and counts
 // the further ones as dropped, so a run left going for hours cannot exhaust the memory. Its
 // storage is taken once, at construction.
-class RunRecord {
+class RunSamples {
   public:
-    RunRecord(std::size_t traceCount, std::size_t capacity);
+    RunSamples(std::size_t traceCount, std::size_t capacity);
 
     // Appends one sample; `values` holds one value per trace. A sample with a different number
     // of values is refused (returns false) and changes nothing.

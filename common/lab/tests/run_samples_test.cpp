@@ -12,24 +12,24 @@
 
 #include "common/lab/Readout.h"
 #include "common/lab/RunCsv.h"
-#include "common/lab/RunRecord.h"
+#include "common/lab/RunSamples.h"
 
 namespace {
 
 using cutsim::lab::FixedText;
 using cutsim::lab::MakeReadout;
 using cutsim::lab::RunCsvText;
-using cutsim::lab::RunRecord;
+using cutsim::lab::RunSamples;
 
-void AddSamples(RunRecord& record, int count, double firstTime = 0.05) {
+void AddSamples(RunSamples& record, int count, double firstTime = 0.05) {
     for (int i = 0; i < count; ++i) {
         const std::array<double, 2> values{1000.0 + i * 0.5, 10.0 + i * 0.01};
         record.Add(firstTime + i * 0.05, values);
     }
 }
 
-TEST(RunRecord, KeepsEverySampleInOrderUpToItsCapacityThenCountsTheRest) {
-    RunRecord record(2, 5);
+TEST(RunSamples, KeepsEverySampleInOrderUpToItsCapacityThenCountsTheRest) {
+    RunSamples record(2, 5);
     AddSamples(record, 3);
     ASSERT_EQ(record.Size(), 3u);
     EXPECT_DOUBLE_EQ(record.Time(2), 0.15);
@@ -41,15 +41,15 @@ TEST(RunRecord, KeepsEverySampleInOrderUpToItsCapacityThenCountsTheRest) {
     EXPECT_DOUBLE_EQ(record.Time(4), 1.05);  // the first samples are kept, the newest dropped
 }
 
-TEST(RunRecord, RefusesASampleWithTheWrongNumberOfValues) {
-    RunRecord record(2, 5);
+TEST(RunSamples, RefusesASampleWithTheWrongNumberOfValues) {
+    RunSamples record(2, 5);
     const std::array<double, 3> three{1, 2, 3};
     EXPECT_FALSE(record.Add(0.1, three));
     EXPECT_TRUE(record.Empty());
 }
 
-TEST(RunRecord, ClearForgetsSamplesAndDropsAndKeepsItsStorage) {
-    RunRecord record(2, 4);
+TEST(RunSamples, ClearForgetsSamplesAndDropsAndKeepsItsStorage) {
+    RunSamples record(2, 4);
     AddSamples(record, 6);
     record.Clear();
     EXPECT_TRUE(record.Empty());
@@ -98,7 +98,7 @@ TEST(RunCsv, WritesHeaderAndEverySampleInTheUsersConventionsAndReadsBack) {
     };
     const Case cases[] = {{"decimal comma", ',', ';'}, {"decimal point", '.', ','}};
     const std::array<std::string_view, 3> header{"t (s)", "F (N)", "M (N·m)"};
-    RunRecord record(2, 1000);
+    RunSamples record(2, 1000);
     AddSamples(record, 700);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,7 +118,7 @@ TEST(RunCsv, WritesHeaderAndEverySampleInTheUsersConventionsAndReadsBack) {
 }
 
 TEST(RunCsv, QuotesHeaderFieldsHoldingTheSeparatorAndLeavesNonFiniteValuesEmpty) {
-    RunRecord record(1, 4);
+    RunSamples record(1, 4);
     const std::array<double, 1> nan{std::numeric_limits<double>::quiet_NaN()};
     record.Add(0.5, nan);
     const std::array<std::string_view, 2> header{"Vreme, s", "a \"b\""};
@@ -129,7 +129,7 @@ TEST(RunCsv, QuotesHeaderFieldsHoldingTheSeparatorAndLeavesNonFiniteValuesEmpty)
 }
 
 TEST(RunCsv, AnEmptyRunGivesTheHeaderAloneAndAWrongHeaderNothing) {
-    RunRecord record(2, 4);
+    RunSamples record(2, 4);
     const std::array<std::string_view, 3> header{"t (s)", "F (N)", "M (N·m)"};
     EXPECT_EQ(RunCsvText(record, header, {',', true}), "\xEF\xBB\xBFt (s);F (N);M (N·m)\n");
     EXPECT_EQ(RunCsvText(record, std::span(header).first(2), {',', true}), "");
