@@ -25,6 +25,9 @@ function(cutsim_install_program target)
     endforeach()
     install(FILES ${packaging}/icons/${target}.svg DESTINATION share/icons/hicolor/scalable/apps)
 
+    if(NOT CUTSIM_HOMEPAGE OR NOT CUTSIM_RELEASE_DATE)
+        message(FATAL_ERROR "the home page and the release date must be set before the programs")
+    endif()
     configure_file(${packaging}/org.cutsim.${target}.metainfo.xml.in
                    ${CMAKE_CURRENT_BINARY_DIR}/org.cutsim.${target}.metainfo.xml @ONLY)
     install(FILES ${CMAKE_CURRENT_BINARY_DIR}/org.cutsim.${target}.metainfo.xml

@@ -2,9 +2,6 @@
 # folder writes cutsim_<version>_<arch>.deb. Its library dependencies are read from the
 # binaries by dpkg-shlibdeps; what they load at run time without linking it (the Qt platform
 # plugins, the font the windows are drawn with) is named here.
-set(CUTSIM_HOMEPAGE "https://cutsim.example.org" CACHE STRING "The project's home page")
-set(CUTSIM_MAINTAINER "cutsim developers <cutsim@lists.example.org>"
-    CACHE STRING "Maintainer of the Debian package")
 
 # The changelog's newest entry must be this release.
 file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog changelog_head LIMIT_COUNT 1)
