@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
+#include <utility>
 
 namespace cutsim::desktop {
 
@@ -90,6 +91,21 @@ void Dialogs::Present(const QString& text) noexcept {
         // A presenter that fails itself has nobody left to report to.
     }
     if (outer) ReportOpen_ = false;
+}
+
+void Dialogs::SetAfterHandler(std::function<void()> after) {
+    After_ = std::move(after);
+}
+
+void Dialogs::AfterHandler() noexcept {
+    if (!After_) return;
+    try {
+        After_();
+    } catch (const std::exception& error) {
+        Report(QString::fromUtf8(error.what()), false);
+    } catch (...) {
+        Report(UnknownErrorText(), false);
+    }
 }
 
 }  // namespace cutsim::desktop

@@ -53,6 +53,7 @@ class Dialogs {
         } catch (...) {
             Report(UnknownErrorText(), false);
         }
+        AfterHandler();
     }
 
     // Runs a handler of a repeating event, the run's timer. A failure that repeats tick after
@@ -75,7 +76,13 @@ class Dialogs {
         } catch (...) {
             Report(UnknownErrorText(), true);
         }
+        AfterHandler();
     }
+
+    // Runs after every handler that Guard or GuardRepeating ran, whether it failed or not:
+    // the main window's live readouts follow every event there. An error it throws is
+    // reported as a handler's is.
+    void SetAfterHandler(std::function<void()> after);
 
     // Ends the streak of repeating failures; the window calls it whenever the run is switched
     // on or off, so that the next run reports its failures again.
@@ -92,9 +99,11 @@ class Dialogs {
     void Report(const QString& text, bool repeating) noexcept;
 
     void Present(const QString& text) noexcept;
+    void AfterHandler() noexcept;
 
     QWidget* Owner_;
     MessagePresenter Presenter_;
+    std::function<void()> After_;
     bool StreakReported_ = false;
     bool ReportOpen_ = false;
     bool ReportPending_ = false;

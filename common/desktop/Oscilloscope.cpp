@@ -1,10 +1,12 @@
 #include "common/desktop/Oscilloscope.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QLinearGradient>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPixmap>
 #include <QRubberBand>
 #include <QTransform>
@@ -23,7 +25,10 @@ constexpr int TitleFontPx = 10;
 constexpr int AxisTitleFontPx = 8;
 constexpr int LabelFontPx = 9;
 constexpr int MarkerFontPx = 9;
-constexpr int SideMarginPx = 7;  // 2 % of the chart's width on each side
+constexpr int NoteFontPx = 9;
+// A reference trace is drawn at half its live trace's brightness.
+constexpr int DimmedFactorPercent = 200;  // QColor::darker: 200 halves the value
+constexpr int SideMarginPx = 7;           // 2 % of the chart's width on each side
 constexpr int TickOutsidePx = 3;
 constexpr int TickLabelPaddingPx = 2;
 constexpr int AxisTitlePaddingPx = 1;
@@ -397,6 +402,20 @@ Oscilloscope::Oscilloscope(QWidget* parent) : QCustomPlot(parent) {
                                      tickRoom + labelWidth(RightLabelDigits) + titleRoom, 0));
 
     Band_ = new QRubberBand(QRubberBand::Rectangle, this);
+
+    // A reference run lies on a layer of its own, under the live traces.
+    addLayer(QStringLiteral("reference"), layer(QStringLiteral("main")), QCustomPlot::limBelow);
+    Note_ = new QCPItemText(this);
+    Note_->setClipToAxisRect(true);
+    Note_->setFont(PixelFont(NoteFontPx, false));
+    Note_->setColor(QColor(Colors::Silver));
+    Note_->setPadding(QMargins(3, 1, 3, 1));
+    Note_->setPositionAlignment(Qt::AlignTop | Qt::AlignLeft);
+    Note_->position->setType(QCPItemPosition::ptAxisRectRatio);
+    Note_->position->setCoords(0.0, 0.0);
+    Note_->setVisible(false);
+    connect(xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+            &Oscilloscope::SliceReference);
 }
 
 Oscilloscope::~Oscilloscope() = default;
@@ -723,6 +742,86 @@ void Oscilloscope::Pan(QPoint delta) {
     Zoomed_ = true;
     UpdateOffScaleMarkers();
     Changed();
+}
+
+void Oscilloscope::ShowReference(std::vector<ReferenceTrace> traces, const QString& note) {
+    HideReference();
+    for (ReferenceTrace& trace : traces) {
+        // A curve keeps the points in the order of the run, also where its time starts anew
+        // (a new drill size mid-run).
+        auto* curve = new QCPCurve(xAxis, VerticalAxis(trace.Side));
+        curve->setLayer(QStringLiteral("reference"));
+        curve->setPen(QPen(QColor(Dimmed(trace.Color)), 0));
+        curve->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
+        Reference_.push_back({std::move(trace), curve});
+    }
+    Note_->setText(note);
+    Note_->setVisible(!Reference_.empty());
+    SliceReference();
+    Changed();
+}
+
+void Oscilloscope::HideReference() {
+    for (Reference& reference : Reference_) removePlottable(reference.Curve);
+    Reference_.clear();
+    Note_->setVisible(false);
+    Changed();
+}
+
+QString Oscilloscope::ReferenceNote() const {
+    return ReferenceShown() ? Note_->text() : QString();
+}
+
+QList<QPointF> Oscilloscope::ReferencePoints(int index) const {
+    QList<QPointF> points;
+    for (const QCPCurveData& point :
+         *Reference_.at(static_cast<std::size_t>(index)).Curve->data()) {
+        points.append({point.key, point.value});
+    }
+    return points;
+}
+
+QRgb Oscilloscope::ReferenceColor(int index) const {
+    return Reference_.at(static_cast<std::size_t>(index)).Curve->pen().color().rgb();
+}
+
+QRgb Oscilloscope::Dimmed(QRgb color) {
+    return QColor(color).darker(DimmedFactorPercent).rgb();
+}
+
+void Oscilloscope::SliceReference() {
+    const double from = xAxis->range().lower;
+    const double to = xAxis->range().upper;
+    QVector<QCPCurveData> shown;
+    for (Reference& reference : Reference_) {
+        // A point is kept when it or a neighbour lies in the range, so the line runs on to
+        // the edges of the plotting area.
+        const QList<QPointF>& points = reference.Trace.Points;
+        const auto inside = [&](qsizetype i) {
+            return i >= 0 && i < points.size() && points[i].x() >= from && points[i].x() <= to;
+        };
+        shown.clear();
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            if (!(inside(i - 1) || inside(i) || inside(i + 1))) continue;
+            shown.append(
+                QCPCurveData(static_cast<double>(shown.size()), points[i].x(), points[i].y()));
+        }
+        reference.Curve->data()->set(shown, true);
+    }
+}
+
+QImage Oscilloscope::Picture(int scale) {
+    return toPixmap(width(), height(), scale).toImage();
+}
+
+bool Oscilloscope::Print(QPdfWriter& pdf) {
+    QCPPainter painter;
+    if (!painter.begin(&pdf)) return false;
+    painter.setMode(QCPPainter::pmVectorized);
+    painter.setMode(QCPPainter::pmNoCaching);
+    painter.setWindow(0, 0, width(), height());
+    toPainter(&painter, width(), height());
+    return painter.end();
 }
 
 }  // namespace cutsim::desktop

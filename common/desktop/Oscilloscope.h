@@ -13,6 +13,8 @@
 
 #include "common/desktop/Colors.h"
 
+class QImage;
+class QPdfWriter;
 class QRubberBand;
 
 namespace cutsim::desktop {
@@ -130,6 +132,33 @@ class Oscilloscope : public QCustomPlot {
     // none shows.
     QRectF OffScaleRect(int series) const;
 
+    // A run kept for comparison, drawn under the live traces in dimmed colours of the same
+    // hues at its own times, with a note naming it in the top-left corner of the plotting
+    // area. It does not count in the automatic time range; only its points within the range
+    // shown (and one beyond each end) are handed to the plot, so a long run costs a drawing no
+    // more than the live traces do. Showing another reference replaces the one shown.
+    struct ReferenceTrace {
+        AxisSide Side;
+        QRgb Color;  // the live trace's colour; it is drawn dimmed
+        QList<QPointF> Points;
+    };
+    void ShowReference(std::vector<ReferenceTrace> traces, const QString& note);
+    void HideReference();
+    bool ReferenceShown() const { return !Reference_.empty(); }
+    QString ReferenceNote() const;
+    // The points of reference trace `index` handed to the plot, and its colour there.
+    QList<QPointF> ReferencePoints(int index) const;
+    QRgb ReferenceColor(int index) const;
+    // The colour a reference trace is drawn in: the same hue, darker.
+    static QRgb Dimmed(QRgb color);
+
+    // The chart as shown, as a picture `scale` times its size: lines and lettering are drawn
+    // at that scale, not enlarged from the screen's pixels.
+    QImage Picture(int scale);
+    // Draws the chart as shown onto the page of `pdf`, filling it, as lines and text. False
+    // when the page cannot be painted.
+    bool Print(QPdfWriter& pdf);
+
     bool Zoomed() const { return Zoomed_; }
     // Leaves the zoom: fixed vertical ranges, automatic bottom range.
     void UndoZoom();
@@ -165,6 +194,8 @@ class Oscilloscope : public QCustomPlot {
     void Changed();
     void ZoomToRectangle(QPoint from, QPoint to);
     void Pan(QPoint delta);
+    // Hands each reference curve the points of its trace within the time range shown.
+    void SliceReference();
 
     QCPLayerable* Panel_;      // the shaded panel under everything
     QCPLayoutElement* Title_;  // the title row, drawn from a picture made once
@@ -173,6 +204,13 @@ class Oscilloscope : public QCustomPlot {
     FixedRange RightRange_;
     std::vector<Trace> Series_;
     bool Zoomed_ = false;
+
+    struct Reference {
+        ReferenceTrace Trace;
+        QCPCurve* Curve;
+    };
+    std::vector<Reference> Reference_;
+    QCPItemText* Note_;
 
     enum class Drag { None, Zoom, Pan };
     Drag Drag_ = Drag::None;

@@ -3,7 +3,6 @@
 #include <Eigen/Dense>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace cutsim::lab {
 namespace {
@@ -91,19 +90,6 @@ PowerLawFit FitPowerLaw(const std::vector<std::vector<double>>& x,
         fit.Residuals[r] = residual(i);
     }
     return fit;
-}
-
-std::string FixedText(double value, int decimals, char decimalSeparator) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string text(buffer);
-    if (text.find_first_not_of("-0.") == std::string::npos && text.front() == '-') {
-        text.erase(0, 1);  // no "-0,000"
-    }
-    for (char& c : text) {
-        if (c == '.') c = decimalSeparator;
-    }
-    return text;
 }
 
 std::string ConstantText(double value, char decimalSeparator) {

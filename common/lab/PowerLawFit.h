@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/lab/Readout.h"  // FixedText, for the exponents of the fitted law
+
 namespace cutsim::lab {
 
 struct PowerLawFit {
@@ -39,9 +41,6 @@ struct PowerLawFit {
 // at least as many usable rows as coefficients, and factors that vary independently.
 PowerLawFit FitPowerLaw(const std::vector<std::vector<double>>& x,
                         const std::vector<std::optional<double>>& y);
-
-// A number with a fixed count of decimals and the given separator ("0,780", "-0,050").
-std::string FixedText(double value, int decimals, char decimalSeparator);
 
 // C with four significant digits and no exponent ("912,3", "4727", "0,3452", "12346").
 std::string ConstantText(double value, char decimalSeparator);

@@ -10,7 +10,6 @@
 #include <QPointF>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QTimer>
 #include <utility>
 
@@ -234,9 +233,6 @@ void TForm1::ConnectHandlers() {
     connect(SpinEdit7, &SpinEdit::Changed, this, &TForm1::SpinEdit7Change);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    // The experiment plan: F8 until the window has its menu.
-    connect(new QShortcut(QKeySequence(Qt::Key_F8), this), &QShortcut::activated, this,
-            &TForm1::ShowPlanWindow);
 }
 
 void TForm1::SetHelpWindow(TForm2& helpWindow) {
@@ -261,6 +257,7 @@ void TForm1::RefreshOscilloscope() {
     cutsim::desktop::TakePoints(ForcePoints_, Simulation_.TimeAxis, Simulation_.ForceTrace);
     cutsim::desktop::TakePoints(TorquePoints_, Simulation_.TimeAxis, Simulation_.TorqueTrace);
     Chart1->ReplacePoints({{Series1, ForcePoints_}, {Series2, TorquePoints_}});
+    if (Ticking_) emit SampleTaken();
 }
 
 void TForm1::Alert(std::string_view text, cutsim::AlertKind kind) {
@@ -353,7 +350,16 @@ void TForm1::Button5Click() {
 }
 
 void TForm1::Timer1Timer() {
-    Messages.GuardRepeating([this] { Simulation_.Tick(); });
+    Messages.GuardRepeating([this] {
+        Ticking_ = true;
+        try {
+            Simulation_.Tick();
+        } catch (...) {
+            Ticking_ = false;
+            throw;
+        }
+        Ticking_ = false;
+    });
     emit Ticked();
 }
 
@@ -367,7 +373,8 @@ void TForm1::SpinEdit7Change() {
 }
 
 void TForm1::Button1Click() {
-    Messages.Guard([this] { close(); });
+    // The form may stand inside a main window; "Exit" closes the whole window.
+    Messages.Guard([this] { window()->close(); });
 }
 
 void TForm1::Button2Click() {

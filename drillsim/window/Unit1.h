@@ -131,6 +131,8 @@ class TForm1 : public QWidget, public DrillingDisplay {
     QTimer* Timer1;                         // the run: one Tick every 50 ms
 
   signals:
+    // A tick has added a sample to the traces; the newest sample of the model is that sample.
+    void SampleTaken();
     // A tick of the run is over (the model may have stopped the run in it).
     void Ticked();
     // The model raised an alert; emitted before its box opens.
@@ -154,6 +156,8 @@ class TForm1 : public QWidget, public DrillingDisplay {
     // The traces as they stood at the last RefreshOscilloscope: axial force and torque.
     QList<QPointF> ForcePoints_;
     QList<QPointF> TorquePoints_;
+    // True while a timer tick runs: a refresh of the chart then comes with a new sample.
+    bool Ticking_ = false;
 };
 
 }  // namespace drillsim

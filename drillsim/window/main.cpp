@@ -9,6 +9,7 @@
 
 #include "common/core/ProgramInfo.h"
 #include "common/desktop/Display.h"
+#include "drillsim/window/MainWindow.h"
 #include "drillsim/window/Unit1.h"
 #include "drillsim/window/Unit2.h"
 
@@ -35,9 +36,9 @@ int main(int argc, char** argv) {
     start.Opened();
     QApplication::setWindowIcon(QIcon(":/drillsim/drillsim.png"));
 
-    drillsim::TForm1 form1;
+    drillsim::MainWindow window;
     drillsim::TForm2 form2;
-    form1.SetHelpWindow(form2);
-    form1.show();
+    window.Form().SetHelpWindow(form2);
+    window.show();
     return QApplication::exec();
 }

@@ -12,7 +12,7 @@ namespace millsim {
 namespace {
 
 constexpr std::int32_t kLastFrameIndex = kFrameCount - 1;  // frames run 1..5, 0
-constexpr std::int32_t kTravelEndPx = 369;                 // px, end of travel
+constexpr std::int32_t kTravelEndPx = MillingSimulation::TravelEndPx;
 constexpr std::int64_t kRampEndE = 11;    // px, the entry ramp is followed below this
 constexpr std::int32_t kMaxDepthPx = 16;  // px, deepest allowance the view draws
 constexpr int kSubStepsPerTick = 2;
@@ -304,23 +304,41 @@ void MillingSimulation::UpdateEngagementArc() {
     ExitAngle = static_cast<double>(arcSine + kQuarterTurn);
 }
 
+MillingSimulation::ToothCut MillingSimulation::CutOfTooth(double phi) const {
+    ToothCut cut;
+    cut.ComplementAngle = static_cast<double>(kQuarterTurn - phi);
+    const long double c = std::cos(static_cast<long double>(cut.ComplementAngle));
+    const long double pixelsPerMm = PixelsPerMm;
+    cut.Reach =
+        static_cast<double>(((c - 1.0L) * Diameter / 2.0L +
+                             (static_cast<long double>(TravelPx) - kCuttingStartPx) / pixelsPerMm) /
+                            c);
+    cut.Depth = static_cast<double>((cut.Reach - RampStartX / pixelsPerMm) * kToothDepthShare);
+    if (cut.Depth > Allowance) cut.Depth = Allowance;
+    if (cut.Depth < 0.0) cut.Depth = 0.0;
+    return cut;
+}
+
+std::int32_t MillingSimulation::TeethInCut() const {
+    if (TravelPx <= kCuttingStartPx) return 0;
+    std::int32_t count = 0;
+    for (std::int32_t i = 0; i < AngleSlotCount; ++i) {
+        const double phi = ToothAngles[i];
+        if (EntryAngle < phi && phi < ExitAngle && CutOfTooth(phi).Depth > 0.0) ++count;
+    }
+    return count;
+}
+
 void MillingSimulation::SumEngagedTeeth() {
     for (std::int32_t i = 0; i < AngleSlotCount; ++i) {
         const double phi = ToothAngles[i];
         if (!(EntryAngle < phi && phi < ExitAngle)) continue;
 
-        ToothComplementAngle = static_cast<double>(kQuarterTurn - phi);
-        const long double c = std::cos(static_cast<long double>(ToothComplementAngle));
-        const long double pixelsPerMm = PixelsPerMm;
-        ToothReach = static_cast<double>(
-            ((c - 1.0L) * Diameter / 2.0L +
-             (static_cast<long double>(TravelPx) - kCuttingStartPx) / pixelsPerMm) /
-            c);
-        ToothDepth =
-            static_cast<double>((ToothReach - RampStartX / pixelsPerMm) * kToothDepthShare);
+        const ToothCut cut = CutOfTooth(phi);
+        ToothComplementAngle = cut.ComplementAngle;
+        ToothReach = cut.Reach;
+        ToothDepth = cut.Depth;
         ToothSine = static_cast<double>(std::sin(static_cast<long double>(phi)));
-        if (ToothDepth > Allowance) ToothDepth = Allowance;
-        if (ToothDepth < 0.0) ToothDepth = 0.0;
         ComputeToothForce();
         EngagedDepthSum =
             static_cast<double>(EngagedDepthSum + static_cast<long double>(ToothDepth));

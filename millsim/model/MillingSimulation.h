@@ -22,7 +22,8 @@ namespace millsim {
 // trace sample i (1..280, oldest first, newest at 280) is element [i − 1].
 class MillingSimulation {
   public:
-    static constexpr int TraceLength = 280;  // samples in each trace
+    static constexpr int TraceLength = 280;           // samples in each trace
+    static constexpr std::int32_t TravelEndPx = 369;  // px, end of the workpiece's travel
     using Trace = std::array<double, TraceLength>;
 
     // The decimal separator of the user's locale, used in the texts handed to the display.
@@ -58,6 +59,10 @@ class MillingSimulation {
     // Tooth force: the engaged slots and the force of the tooth being evaluated.
     void SumEngagedTeeth();
     void ComputeToothForce();
+
+    // The teeth that cut at this moment: in the cutting arc with a depth of cut above zero, as
+    // the latest sub-step found them. A query for the readouts; it changes nothing.
+    std::int32_t TeethInCut() const;
 
     // Traces.
     void AdvanceTimeAxis();
@@ -127,6 +132,15 @@ class MillingSimulation {
     Trace MeanForceTrace{};  // N, mean total force over the last completed revolution
 
   private:
+    // Where a tooth at angle phi meets the workpiece: π/2 − φ, the reach of the workpiece edge
+    // and the depth of cut, clamped to 0..Allowance.
+    struct ToothCut {
+        double ComplementAngle = 0.0;  // rad
+        double Reach = 0.0;            // mm
+        double Depth = 0.0;            // mm
+    };
+    ToothCut CutOfTooth(double phi) const;
+
     // One of the two sub-steps of a tick: turn, evaluate, record, average, refresh, scroll.
     void SubStep();
     // DepthPx from Allowance, capped at 16 px; true when the allowance had to be capped.

@@ -9,7 +9,6 @@
 #include <QList>
 #include <QPointF>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 #include <utility>
 
@@ -213,9 +212,6 @@ void TForm1::ConnectHandlers() {
     connect(SpinEdit8, &SpinEdit::Changed, this, &TForm1::SpinEdit8Change);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    // The experiment plan: F8 until the window has its menu.
-    connect(new QShortcut(QKeySequence(Qt::Key_F8), this), &QShortcut::activated, this,
-            &TForm1::ShowPlanWindow);
 }
 
 void TForm1::SetHelpWindow(TForm2& helpWindow) {
@@ -361,7 +357,8 @@ void TForm1::SpinEdit8Change() {
 }
 
 void TForm1::Button1Click() {
-    Messages.Guard([this] { close(); });
+    // The form may stand inside a main window; "Exit" closes the whole window.
+    Messages.Guard([this] { window()->close(); });
 }
 
 void TForm1::Button2Click() {

@@ -9,6 +9,7 @@
 #include "common/core/ProgramInfo.h"
 #include "common/desktop/Controls.h"
 #include "common/desktop/Display.h"
+#include "millsim/window/MainWindow.h"
 #include "millsim/window/Unit1.h"
 #include "millsim/window/Unit2.h"
 
@@ -36,11 +37,11 @@ int main(int argc, char** argv) {
     start.Opened();
     QApplication::setFont(cutsim::desktop::FormFont(millsim::FontPixelSize));
 
-    // The main window runs FormCreate, which draws the process view; then the instructions
-    // window is created hidden; the loop runs until the main window closes.
-    millsim::TForm1 form1;
+    // The main window's form runs FormCreate, which draws the process view; then the
+    // instructions window is created hidden; the loop runs until the main window closes.
+    millsim::MainWindow window;
     millsim::TForm2 form2;
-    form1.SetHelpWindow(form2);
-    form1.show();
+    window.Form().SetHelpWindow(form2);
+    window.show();
     return QApplication::exec();
 }

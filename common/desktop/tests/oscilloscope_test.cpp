@@ -1,6 +1,6 @@
 // The oscilloscope chart: look, ranges, the refused maximum, one refill and one drawing per
 // refresh, tick labels at every scale the windows allow, the off-scale marker, zoom and pan by
-// mouse.
+// mouse, the reference run under the live traces, pictures of the chart.
 #include "common/desktop/Oscilloscope.h"
 
 #include <QFontMetrics>
@@ -176,6 +176,8 @@ class OscilloscopeTest : public QObject {
     void OffScaleMarkerShowsTheHighestValueAbove();
     void OffScaleMarkersOfTwoTracesKeepApart();
     void NothingIsCutOffAtTheEdges();
+    void ReferenceLiesUnderTheLiveTracesWithinTheTimeShown();
+    void PicturesAtTheChartsSizeAndTwiceIt();
 };
 
 void OscilloscopeTest::initTestCase() {
@@ -555,6 +557,53 @@ void OscilloscopeTest::NothingIsCutOffAtTheEdges() {
                      qPrintable(QString("right, %1").arg(y)));
         }
     }
+}
+
+// A reference run of 1000 samples 0.1 s apart is drawn dimmed, on a layer under the live
+// traces; the plot gets only its points within the time shown and one beyond each end; it
+// leaves the live traces and the time axis alone and goes when hidden.
+void OscilloscopeTest::ReferenceLiesUnderTheLiveTracesWithinTheTimeShown() {
+    Scope s;
+    QList<QPointF> run;
+    for (int i = 1; i <= 1000; ++i) run.append({i * 0.1 - 30.05, 500.0 + i});
+    const int plottables = s.Chart.plottableCount();
+    s.Chart.ShowReference({{AxisSide::Left, Colors::LightRed, run}}, "Referenca: probni režim");
+    QVERIFY(s.Chart.ReferenceShown());
+    QCOMPARE(s.Chart.ReferenceNote(), QStringLiteral("Referenca: probni režim"));
+    QCOMPARE(s.Chart.SeriesCount(), 2);
+    QCOMPARE(s.Chart.plottableCount(), plottables + 1);
+    QCPAbstractPlottable* reference = s.Chart.plottable(plottables);
+    QVERIFY(reference->layer()->index() < s.Chart.graph(0)->layer()->index());
+    QCOMPARE(s.Chart.ReferenceColor(0), Oscilloscope::Dimmed(Colors::LightRed));
+    QVERIFY(Oscilloscope::Dimmed(Colors::LightRed) != Colors::LightRed);
+    QCOMPARE(s.Chart.BottomAxis()->range().lower, -27.6);  // the live traces' range
+    QCOMPARE(s.Chart.BottomAxis()->range().upper, 0.0);
+    // Shown: -27.6 .. 0 s, samples 25 .. 300 (-27.55 .. -0.05 s), and one on each side.
+    QList<QPointF> shown = s.Chart.ReferencePoints(0);
+    QCOMPARE(shown.size(), 278);
+    QCOMPARE(shown.first(), run[23]);
+    QCOMPARE(shown.last(), run[300]);
+
+    s.Chart.ReplacePoints({{0, Trace(0.2, 3000)}, {1, Trace(0.2, 30)}});  // -55.2 .. 0 s
+    QCOMPARE(s.Chart.ReferencePoints(0).first(), run[0]);
+    QCOMPARE(s.Chart.PointCount(0), TraceLength);
+
+    s.Chart.HideReference();
+    QVERIFY(!s.Chart.ReferenceShown());
+    QCOMPARE(s.Chart.plottableCount(), plottables);
+    QCOMPARE(s.Chart.ReferenceNote(), QString());
+}
+
+void OscilloscopeTest::PicturesAtTheChartsSizeAndTwiceIt() {
+    Scope s;
+    const QImage once = s.Chart.Picture(1);
+    const QImage twice = s.Chart.Picture(2);
+    QCOMPARE(once.size(), QSize(369, 137));
+    QCOMPARE(twice.size(), QSize(738, 274));
+    // The plotting area is black in both, at the same place relative to the size.
+    const QPoint inside = s.At(0.5, 0.5) + QPoint(3, 3);
+    QCOMPARE(QColor(once.pixel(inside)), QColor(Qt::black));
+    QCOMPARE(QColor(twice.pixel(inside * 2)), QColor(Qt::black));
 }
 
 QTEST_MAIN(OscilloscopeTest)

@@ -18,8 +18,10 @@ read -r left top < <(xdotool getwindowgeometry --shell "$window" |
     awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
 
 shot() { import -window root "$out/dshot-$1.png"; }
-# Clicks at a point of the window's client area.
-click() { xdotool mousemove $((left + $1)) $((top + $2)) click 1; sleep 0.3; }
+# The form lies under the main window's menu bar, this many pixels high at the default font.
+menu_bar=18
+# Clicks at a point of the form.
+click() { xdotool mousemove $((left + $1)) $((top + menu_bar + $2)) click 1; sleep 0.3; }
 # Chooses list item `count` of a combo box by stepping down from its prompt.
 choose() { click "$1" "$2"; xdotool key --repeat "$3" Down; sleep 0.3; }
 # Types a value into a spin box and leaves it with Tab.
@@ -46,9 +48,9 @@ shot paused
 click 36 396                    # Proces: continue
 sleep 2
 # Zoom: drag with the left button from upper left to lower right inside the plotting area.
-xdotool mousemove $((left + 420)) $((top + 395)) mousedown 1
-xdotool mousemove $((left + 470)) $((top + 420)); sleep 0.2
-xdotool mousemove $((left + 545)) $((top + 455)) mouseup 1
+xdotool mousemove $((left + 420)) $((top + menu_bar + 395)) mousedown 1
+xdotool mousemove $((left + 470)) $((top + menu_bar + 420)); sleep 0.2
+xdotool mousemove $((left + 545)) $((top + menu_bar + 455)) mouseup 1
 sleep 0.5
 shot zoomed
 sleep 6

@@ -23,6 +23,7 @@
 #include "common/desktop/Image.h"
 #include "common/desktop/Oscilloscope.h"
 #include "common/desktop/SpinEdit.h"
+#include "drillsim/window/MainWindow.h"
 #include "drillsim/window/Unit1.h"
 #include "drillsim/window/Unit2.h"
 
@@ -90,7 +91,9 @@ class WindowTest : public QObject {
 
     QString ProgramFolder;
     std::vector<Message> Messages;
-    std::unique_ptr<TForm1> Form;
+    // The form inside its main window, as the program shows it.
+    std::unique_ptr<drillsim::MainWindow> Window;
+    TForm1* Form = nullptr;
     std::unique_ptr<TForm2> Help;
 };
 
@@ -104,15 +107,18 @@ void WindowTest::initTestCase() {
 void WindowTest::init() {
     QVERIFY(QDir::setCurrent(ProgramFolder));
     Messages.clear();
-    Form = std::make_unique<TForm1>([this](const QString& text, MessageKind kind) {
+    Form = nullptr;
+    Window = std::make_unique<drillsim::MainWindow>([this](const QString& text, MessageKind kind) {
         Messages.push_back({text, kind, Form && Form->Timer1->isActive()});
     });
+    Form = &Window->Form();
     Help = std::make_unique<TForm2>();
     Form->SetHelpWindow(*Help);
 }
 
 void WindowTest::cleanup() {
-    Form.reset();
+    Form = nullptr;
+    Window.reset();
     Help.reset();
     QDir::setCurrent(ProgramFolder);
 }
@@ -292,8 +298,8 @@ void WindowTest::StartState() {
 }
 
 void WindowTest::FocusAndTabOrder() {
-    Form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    Window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
     QCOMPARE(Form->focusWidget(), Form->Button1);
 
     const QList<QWidget*> expected{

@@ -19,6 +19,7 @@
 #include "common/desktop/Image.h"
 #include "common/desktop/Oscilloscope.h"
 #include "common/desktop/SpinEdit.h"
+#include "millsim/window/MainWindow.h"
 #include "millsim/window/Unit1.h"
 #include "millsim/window/Unit2.h"
 
@@ -45,10 +46,11 @@ class WindowTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<millsim::TForm1> Form_;
+    // The form inside its main window, as the program shows it.
+    std::unique_ptr<millsim::MainWindow> Window_;
     std::vector<Message> Messages_;
 
-    millsim::TForm1& Form() { return *Form_; }
+    millsim::TForm1& Form() { return Window_->Form(); }
     // Lets the focus leave a spin box, as clicking elsewhere does.
     static void LoseFocus(SpinEdit* box) {
         QFocusEvent event(QEvent::FocusOut, Qt::OtherFocusReason);
@@ -86,11 +88,12 @@ class WindowTest : public QObject {
 
     void init() {
         Messages_.clear();
-        Form_ = std::make_unique<millsim::TForm1>([this](const QString& text, MessageKind kind) {
-            Messages_.push_back({text, kind, Form_ && Form_->Timer1->isActive()});
-        });
+        Window_ =
+            std::make_unique<millsim::MainWindow>([this](const QString& text, MessageKind kind) {
+                Messages_.push_back({text, kind, Window_ && Form().Timer1->isActive()});
+            });
     }
-    void cleanup() { Form_.reset(); }
+    void cleanup() { Window_.reset(); }
 
     void WindowAtStart() {
         QCOMPARE(Form().windowTitle(),
@@ -235,8 +238,8 @@ class WindowTest : public QObject {
     }
 
     void TabOrderAndFocusOnExit() {
-        Form().show();
-        QVERIFY(QTest::qWaitForWindowActive(&Form()));
+        Window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(Window_.get()));
         QCOMPARE(QApplication::focusWidget(), Form().Button1);
         const std::vector<QWidget*> expected{
             Form().Button2,   Form().SpinEdit3, Form().SpinEdit4, Form().SpinEdit5,
@@ -559,10 +562,10 @@ class WindowTest : public QObject {
     }
 
     void ExitClosesTheWindow() {
-        Form().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&Form()));
+        Window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window_.get()));
         Form().Button1->click();
-        QVERIFY(!Form().isVisible());
+        QVERIFY(!Window_->isVisible());
     }
 };
 

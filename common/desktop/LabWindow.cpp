@@ -1,0 +1,314 @@
+#include "common/desktop/LabWindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QStatusBar>
+#include <utility>
+
+#include "common/core/ProgramInfo.h"
+#include "common/desktop/Controls.h"
+#include "common/desktop/Dialogs.h"
+#include "common/lab/RunCsv.h"
+
+namespace cutsim::desktop {
+
+namespace {
+
+constexpr int PrintScale = 2;  // the chart saved for print: twice its size on the screen
+constexpr char WarningStyle[] = "color: #c00000; font-weight: bold;";
+constexpr int ReadoutSpacingPx = 6;
+
+const QString PngAtScreenSize = QStringLiteral("PNG slika, veličina oscilograma (*.png)");
+const QString PngForPrint = QStringLiteral("PNG slika, 2× za štampu (*.png)");
+const QString PdfDocument = QStringLiteral("PDF dokument (*.pdf)");
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Why writing `path` failed, from what the file device and the file system say.
+QString FailureReason(const QString& path, QFileDevice::FileError error) {
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.exists()) return QStringLiteral("fascikla ne postoji");
+    if (!folder.isDir()) return QStringLiteral("putanja ne vodi u fasciklu");
+    if (file.isDir()) return QStringLiteral("pod tim imenom već postoji fascikla");
+    if (!folder.isWritable() || (file.exists() && !file.isWritable())) {
+        return QStringLiteral("nemate dozvolu za upis na to mesto");
+    }
+    if (error == QFileDevice::ResourceError) {
+        return QStringLiteral("na disku nema dovoljno mesta");
+    }
+    if (error == QFileDevice::OpenError || error == QFileDevice::PermissionsError) {
+        return QStringLiteral("datoteka ne može da se otvori za upis");
+    }
+    return QStringLiteral("upis nije uspeo (disk je pun ili nedostupan)");
+}
+
+}  // namespace
+
+QString SaveFailureText(const QString& path, const QString& reason) {
+    return QStringLiteral(
+               "Datoteka „%1“ nije sačuvana: %2.\n"
+               "Ništa nije izgubljeno; izaberite drugo mesto ili oslobodite prostor "
+               "pa pokušajte ponovo.")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+LabWindow::LabWindow(LabProgram program, QWidget* parent)
+    : QMainWindow(parent),
+      Program_(std::move(program)),
+      Run_(Program_.TraceLooks.size(), RunCapacity) {
+    setObjectName(QStringLiteral("LabWindow"));
+    setWindowTitle(Program_.Form->windowTitle());
+    setWindowIcon(Program_.Form->windowIcon());
+    setFont(Program_.Form->font());
+    const QPoint place = Program_.Form->pos();
+    QWidget* focus = Program_.Form->focusWidget();
+    // The form keeps its size; the window takes the bars' heights around it.
+    Program_.Form->setFixedSize(Program_.Form->size());
+    setCentralWidget(Program_.Form);
+    // The control the form gave the focus at its start keeps it in the window.
+    if (focus != nullptr) focus->setFocus();
+    CreateMenus();
+    statusBar()->setSizeGripEnabled(false);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(place);
+    RefreshReadouts();
+}
+
+LabWindow::~LabWindow() = default;
+
+QAction* LabWindow::AddAction(QMenu* menu, const QString& text, const char* name,
+                              const QKeySequence& shortcut, std::function<void()> handler) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this,
+            [this, handler = std::move(handler)] { Program_.Messages->Guard(handler); });
+    return action;
+}
+
+// The shortcuts leave alone the keys that a focused edit box takes for itself on this desktop
+// (Ctrl+E, Ctrl+K and their like move and delete within the text).
+void LabWindow::CreateMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Datoteka"));
+    AddAction(file, QStringLiteral("Sačuvaj &oscilogram kao sliku…"), "ActionSaveChart",
+              QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveChart(); });
+    AddAction(file, QStringLiteral("Sačuvaj sliku &procesa…"), "ActionSaveProcessView",
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveProcessView(); });
+    AddAction(file, QStringLiteral("&Izvezi tok procesa (CSV)…"), "ActionExportRun",
+              QKeySequence(Qt::CTRL | Qt::Key_T), [this] { ExportRun(); });
+    file->addSeparator();
+    AddAction(file, QStringLiteral("I&zlaz"), "ActionExit", QKeySequence(Qt::CTRL | Qt::Key_Q),
+              [this] { close(); });
+
+    QMenu* simulation = menuBar()->addMenu(QStringLiteral("&Simulacija"));
+    AddAction(simulation, QStringLiteral("&Proces"), "ActionStart", QKeySequence(Qt::Key_F5),
+              Program_.Start);
+    AddAction(simulation, QStringLiteral("P&auza"), "ActionPause", QKeySequence(Qt::Key_F6),
+              Program_.Pause);
+    AddAction(simulation, QStringLiteral("Po&lazno stanje"), "ActionReset",
+              QKeySequence(Qt::Key_F7), Program_.Reset);
+    simulation->addSeparator();
+    AddAction(simulation, QStringLiteral("&Zadrži kao referencu"), "ActionKeepReference",
+              QKeySequence(Qt::CTRL | Qt::Key_R), [this] { KeepReference(); });
+    RemoveReferenceAction_ =
+        AddAction(simulation, QStringLiteral("&Ukloni referencu"), "ActionRemoveReference",
+                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), [this] { RemoveReference(); });
+    RemoveReferenceAction_->setEnabled(false);
+    simulation->addSeparator();
+    AddAction(simulation, QStringLiteral("Plan &eksperimenta…"), "ActionPlan",
+              QKeySequence(Qt::Key_F8), Program_.Plan);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Pomoć"));
+    AddAction(help, QStringLiteral("&Uputstvo"), "ActionHelp", QKeySequence(Qt::Key_F1),
+              Program_.Help);
+    AddAction(help, QStringLiteral("&O programu"), "ActionAbout", {}, [this] { ShowAbout(); });
+}
+
+QList<QAction*> LabWindow::MenuActions() const {
+    return menuBar()->findChildren<QAction*>(QString(), Qt::FindChildrenRecursively);
+}
+
+// --- The run, the reference and the readouts ---
+
+void LabWindow::RecordSample(double time, std::span<const double> values) {
+    Run_.Add(time, values);
+}
+
+void LabWindow::ClearRun() {
+    Run_.Clear();
+}
+
+void LabWindow::RefreshReadouts() {
+    const std::vector<lab::Readout> readouts = Program_.Readouts();
+    while (ReadoutLabels_.size() > static_cast<qsizetype>(readouts.size())) {
+        delete ReadoutLabels_.takeLast();
+    }
+    while (ReadoutLabels_.size() < static_cast<qsizetype>(readouts.size())) {
+        auto* label = new QLabel(statusBar());
+        label->setObjectName(QStringLiteral("Readout%1").arg(ReadoutLabels_.size()));
+        label->setContentsMargins(0, 0, ReadoutSpacingPx, 0);
+        statusBar()->addWidget(label);
+        ReadoutLabels_.append(label);
+    }
+    for (std::size_t i = 0; i < readouts.size(); ++i) {
+        QLabel* label = ReadoutLabels_[static_cast<qsizetype>(i)];
+        const QString text = FromUtf8(readouts[i].Text);
+        if (label->text() != text) label->setText(text);
+        const QString style = readouts[i].Warning ? QString::fromLatin1(WarningStyle) : QString();
+        if (label->styleSheet() != style) label->setStyleSheet(style);
+    }
+}
+
+void LabWindow::KeepReference() {
+    if (Run_.Empty()) {
+        Program_.Messages->Alert(
+            QStringLiteral("Nema toka procesa koji bi se zadržao: pokrenite proces pa ga "
+                           "zadržite kao referencu."),
+            AlertKind::Warning);
+        return;
+    }
+    Reference_ = Run_;
+    ReferenceRegime_ = FromUtf8(Program_.RegimeText());
+    RemoveReferenceAction_->setEnabled(true);
+    ShowReferenceOnChart();
+}
+
+void LabWindow::RemoveReference() {
+    Reference_.reset();
+    ReferenceRegime_.clear();
+    RemoveReferenceAction_->setEnabled(false);
+    Program_.Chart->HideReference();
+}
+
+void LabWindow::ShowReferenceOnChart() {
+    std::vector<Oscilloscope::ReferenceTrace> traces;
+    for (std::size_t trace = 0; trace < Program_.TraceLooks.size(); ++trace) {
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(Reference_->Size()));
+        for (std::size_t sample = 0; sample < Reference_->Size(); ++sample) {
+            points.append({Reference_->Time(sample), Reference_->Value(trace, sample)});
+        }
+        const auto& [side, color] = Program_.TraceLooks[trace];
+        traces.push_back({side, color, std::move(points)});
+    }
+    Program_.Chart->ShowReference(std::move(traces),
+                                  QStringLiteral("Referenca: %1").arg(ReferenceRegime_));
+}
+
+// --- Saving ---
+
+QString LabWindow::SuggestedFileName(const QString& extension, const QString& what) const {
+    QString name = FromUtf8(Program_.RunFileStem());
+    if (!what.isEmpty()) name += QLatin1Char('_') + what;
+    return name + QLatin1Char('.') + extension;
+}
+
+bool LabWindow::WriteFile(const QString& path, const std::function<bool(QIODevice&)>& write) {
+    // The file is written beside its place and put there only when complete, so a failed save
+    // leaves whatever was there before as it was.
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly) && write(file);
+    if (written) {
+        written = file.commit();
+    } else {
+        file.cancelWriting();
+    }
+    if (!written) {
+        Program_.Messages->Alert(SaveFailureText(path, FailureReason(path, file.error())),
+                                 AlertKind::Error);
+    }
+    return written;
+}
+
+bool LabWindow::SaveChartTo(const QString& path, int scale) {
+    Oscilloscope* chart = Program_.Chart;
+    if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0) {
+        return WriteFile(path, [chart](QIODevice& device) {
+            QPdfWriter pdf(&device);
+            pdf.setTitle(QStringLiteral("Oscilograf"));
+            pdf.setPageSize(QPageSize(QSizeF(chart->size()), QPageSize::Point));
+            pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+            return chart->Print(pdf);
+        });
+    }
+    const QImage image = chart->Picture(scale);
+    return WriteFile(path, [&image](QIODevice& device) { return image.save(&device, "PNG"); });
+}
+
+bool LabWindow::SaveProcessViewTo(const QString& path) {
+    const QImage image = Program_.ProcessView->grab().toImage();
+    return WriteFile(path, [&image](QIODevice& device) { return image.save(&device, "PNG"); });
+}
+
+bool LabWindow::ExportRunTo(const QString& path) {
+    const std::string text =
+        lab::RunCsvText(Run_, Program_.RunHeader, lab::CsvConventions{DecimalSeparator(), true});
+    return WriteFile(path, [&text](QIODevice& device) {
+        return device.write(text.data(), static_cast<qint64>(text.size())) ==
+               static_cast<qint64>(text.size());
+    });
+}
+
+void LabWindow::SaveChart() {
+    QString filter = PngAtScreenSize;
+    QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Sačuvaj oscilogram kao sliku"),
+        QDir::home().filePath(
+            SuggestedFileName(QStringLiteral("png"), QStringLiteral("oscilogram"))),
+        QStringList{PngAtScreenSize, PngForPrint, PdfDocument}.join(QStringLiteral(";;")), &filter);
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += filter == PdfDocument ? QStringLiteral(".pdf") : QStringLiteral(".png");
+    }
+    SaveChartTo(path, filter == PngForPrint ? PrintScale : 1);
+}
+
+void LabWindow::SaveProcessView() {
+    QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Sačuvaj sliku procesa"),
+        QDir::home().filePath(SuggestedFileName(QStringLiteral("png"), QStringLiteral("proces"))),
+        QStringLiteral("PNG slika (*.png)"));
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
+    SaveProcessViewTo(path);
+}
+
+void LabWindow::ExportRun() {
+    QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Izvezi tok procesa"),
+        QDir::home().filePath(SuggestedFileName(QStringLiteral("csv"))),
+        QStringLiteral("CSV tabela (*.csv)"));
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
+    ExportRunTo(path);
+}
+
+// --- About ---
+
+QString LabWindow::AboutText() const {
+    return QStringLiteral(
+               "<p><b>%1</b><br>Verzija %2</p><p>%3</p>"
+               "<p>Licenca: GPL-3.0-or-later</p>")
+        .arg(Program_.Name, FromUtf8(std::string(Version())), Program_.ModelLine);
+}
+
+void LabWindow::ShowAbout() {
+    QMessageBox::about(this, QStringLiteral("O programu"), AboutText());
+}
+
+}  // namespace cutsim::desktop

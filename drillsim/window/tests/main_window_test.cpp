@@ -1,0 +1,350 @@
+// The drilling main window around its form on the offscreen platform: the form unmoved between
+// the menu bar and the status bar, the menus, the live readouts, the whole-run record, the
+// saves and the reference run. Messages are recorded instead of shown.
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+#include "common/core/ProgramInfo.h"
+#include "common/desktop/Colors.h"
+#include "common/desktop/Controls.h"
+#include "common/desktop/Dialogs.h"
+#include "common/desktop/Image.h"
+#include "common/desktop/Oscilloscope.h"
+#include "common/desktop/PlanWindow.h"
+#include "common/desktop/SpinEdit.h"
+#include "drillsim/model/DrillingReadouts.h"
+#include "drillsim/window/MainWindow.h"
+#include "drillsim/window/Unit1.h"
+#include "drillsim/window/Unit2.h"
+
+using cutsim::desktop::MessageKind;
+using drillsim::MainWindow;
+using drillsim::TForm1;
+
+namespace {
+
+struct Message {
+    QString Text;
+    MessageKind Kind;
+};
+
+constexpr int TickLimit = 2000;
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
+        QVERIFY(QDir::setCurrent(QCoreApplication::applicationDirPath()));
+        QVERIFY(QFile::exists("20_6.BMP"));
+    }
+
+    void init() {
+        Messages.clear();
+        Window = std::make_unique<MainWindow>([this](const QString& text, MessageKind kind) {
+            Messages.push_back({text, kind});
+        });
+        Help = std::make_unique<drillsim::TForm2>();
+        Form().SetHelpWindow(*Help);
+    }
+
+    void cleanup() {
+        Window.reset();
+        Help.reset();
+    }
+
+    // The form keeps its size and every control its place in it; the window grows by the
+    // bars' heights only.
+    void FormSitsUnmovedBetweenTheBars() {
+        Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+        const int menuHeight = Window->menuBar()->height();
+        QVERIFY(menuHeight > 0);
+        QCOMPARE(Form().geometry(), QRect(0, menuHeight, 606, 502));
+        QCOMPARE(Window->statusBar()->y(), menuHeight + 502);
+        QCOMPARE(Window->size(), QSize(606, menuHeight + 502 + Window->statusBar()->height()));
+        QCOMPARE(Form().Button3->mapTo(Window.get(), QPoint(0, 0)), QPoint(8, menuHeight + 384));
+        QCOMPARE(Form().Chart1->mapTo(Window.get(), QPoint(0, 0)), QPoint(232, menuHeight + 360));
+        QCOMPARE(Window->windowTitle(), Form().windowTitle());
+    }
+
+    void MenusNameTheirItemsWithMnemonicsAndShortcuts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QKeySequence>("shortcut");
+        const struct {
+            const char* name;
+            const char* text;
+            QKeySequence shortcut;
+        } rows[] = {
+            {"ActionSaveChart", "Sačuvaj &oscilogram kao sliku…", QKeySequence("Ctrl+S")},
+            {"ActionSaveProcessView", "Sačuvaj sliku &procesa…", QKeySequence("Ctrl+Shift+S")},
+            {"ActionExportRun", "&Izvezi tok procesa (CSV)…", QKeySequence("Ctrl+T")},
+            {"ActionExit", "I&zlaz", QKeySequence("Ctrl+Q")},
+            {"ActionStart", "&Proces", QKeySequence("F5")},
+            {"ActionPause", "P&auza", QKeySequence("F6")},
+            {"ActionReset", "Po&lazno stanje", QKeySequence("F7")},
+            {"ActionKeepReference", "&Zadrži kao referencu", QKeySequence("Ctrl+R")},
+            {"ActionRemoveReference", "&Ukloni referencu", QKeySequence("Ctrl+Shift+R")},
+            {"ActionPlan", "Plan &eksperimenta…", QKeySequence("F8")},
+            {"ActionHelp", "&Uputstvo", QKeySequence("F1")},
+            {"ActionAbout", "&O programu", QKeySequence()},
+        };
+        for (const auto& row : rows) {
+            QTest::newRow(row.name) << row.name << QString::fromUtf8(row.text) << row.shortcut;
+        }
+    }
+    void MenusNameTheirItemsWithMnemonicsAndShortcuts() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QKeySequence, shortcut);
+        QAction* action = Action(name);
+        QVERIFY(action != nullptr);
+        QCOMPARE(action->text(), text);
+        QCOMPARE(action->shortcut(), shortcut);
+        QStringList menus;
+        for (QAction* menu : Window->menuBar()->actions()) menus << menu->text();
+        QCOMPARE(menus, (QStringList{"&Datoteka", "&Simulacija", "&Pomoć"}));
+    }
+
+    // "Plan eksperimenta…" opens the form's plan window.
+    void PlanMenuOpensThePlanWindow() {
+        QVERIFY(Form().PlanWindow() == nullptr || !Form().PlanWindow()->isVisible());
+        Action("ActionPlan")->trigger();
+        QVERIFY(Form().PlanWindow() != nullptr);
+        QVERIFY(Form().PlanWindow()->isVisible());
+        Form().PlanWindow()->close();
+    }
+
+    // "Proces", "Pauza", "Polazno stanje", "Uputstvo" and "Izlaz" do what the buttons do.
+    void MenuActionsReachTheButtonsHandlers() {
+        Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+        ChooseMaterials();
+        Action("ActionStart")->trigger();
+        QVERIFY(Form().Timer1->isActive());
+        Tick(20);
+        Action("ActionPause")->trigger();
+        QVERIFY(!Form().Timer1->isActive());
+        QVERIFY(Form().Simulation().TravelDepth > 0.0);
+        Action("ActionReset")->trigger();
+        QCOMPARE(Form().Simulation().TravelDepth, 0.0);
+        QVERIFY(Window->Run().Empty());
+        Action("ActionHelp")->trigger();
+        QVERIFY(Help->isVisible());
+        Action("ActionExit")->trigger();
+        QVERIFY(!Window->isVisible());
+        QVERIFY(Messages.empty());
+    }
+
+    void ReadoutsFollowTicksAndParameterChanges() {
+        QCOMPARE(ReadoutTexts(), (QStringList{"F = 0,0 N", "M = 0,00 N·m", "n = 477 o/min",
+                                              "σ = 0 % loma", "h = 0,0 mm"}));
+        Form().SpinEdit2->SetText("60");  // 60 m/min: n doubles
+        QCOMPARE(ReadoutTexts()[2], QStringLiteral("n = 955 o/min"));
+        Form().SpinEdit2->SetText("30");
+        ChooseMaterials();
+        Form().Button3->click();
+        Tick(200);  // h = 20 mm
+        const auto expected = drillsim::ReadoutTexts(drillsim::ReadDrilling(Form().Simulation()),
+                                                     cutsim::desktop::DecimalSeparator());
+        QCOMPARE(ReadoutTexts()[0], QString::fromStdString(expected[0].Text));
+        QCOMPARE(ReadoutTexts()[1], QStringLiteral("M = 41,00 N·m"));
+        QCOMPARE(ReadoutTexts()[4], QStringLiteral("h = 20,0 mm"));
+        QVERIFY(Window->ReadoutLabels()[3]->styleSheet().isEmpty());
+        Form().RadioButton2->click();  // enlarging adds the depth of cut
+        QCOMPARE(ReadoutTexts().size(), 6);
+    }
+
+    void TheStressTurnsToTheWarningColourWhenTheDrillBreaks() {
+        Form().SpinEdit1->SetText("1");  // the 5 mm drill breaks at feed 0.2
+        ChooseMaterials();
+        Form().Button3->click();
+        Tick(TickLimit);
+        QCOMPARE(Messages.size(), std::size_t{1});
+        QVERIFY(Window->ReadoutLabels()[3]->styleSheet().contains("color"));
+        QVERIFY(ReadoutTexts()[3].startsWith("σ = 1"));  // above 100 %
+    }
+
+    // Every tick's sample since the last reset, across a pause, in order.
+    void RunRecordIsCompleteAcrossPauseAndClearedOnReset() {
+        Form().SpinEdit4->SetText("60");  // a hole deep enough for the ticks below
+        ChooseMaterials();
+        Form().Button3->click();
+        Tick(300);
+        Form().Button4->click();
+        QCOMPARE(Window->Run().Size(), std::size_t{300});
+        Form().Button3->click();
+        Tick(100);
+        const cutsim::lab::RunSamples& run = Window->Run();
+        QCOMPARE(run.Size(), std::size_t{400});
+        for (std::size_t i = 1; i < run.Size(); ++i) QVERIFY(run.Time(i) > run.Time(i - 1));
+        const drillsim::DrillingSample newest = drillsim::NewestSample(Form().Simulation());
+        QCOMPARE(run.Time(399), newest.Time);
+        QCOMPARE(run.Value(0, 399), newest.Values[0]);
+        QCOMPARE(run.Value(1, 399), newest.Values[1]);
+        // The chart's oldest point is the run's 124th sample: the run goes further back.
+        QCOMPARE(Form().Chart1->Points(Form().Series1).first().x(), run.Time(123));
+        Form().Button5->click();
+        QVERIFY(Window->Run().Empty());
+    }
+
+    void ExportWritesEverySampleUnderAHeaderWithUnits() {
+        Form().SpinEdit4->SetText("60");  // a hole deep enough for the ticks below
+        ChooseMaterials();
+        Form().Button3->click();
+        Tick(350);
+        QCOMPARE(Window->SuggestedFileName("csv"),
+                 QStringLiteral("busenje_D20_s0,20_v30_C1540.csv"));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(Window->SuggestedFileName("csv"));
+        QVERIFY(Window->ExportRunTo(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.startsWith("\xEF\xBB\xBFt (s);F (N);M (N\xC2\xB7m)\n"));
+        const QList<QByteArray> lines = text.trimmed().split('\n');
+        QCOMPARE(lines.size(), 351);
+        const QList<QByteArray> last = lines.last().split(';');
+        QCOMPARE(last.size(), 3);
+        const QLocale serbian;
+        QCOMPARE(serbian.toDouble(QString::fromUtf8(last[0])), Window->Run().Time(349));
+        QCOMPARE(serbian.toDouble(QString::fromUtf8(last[1])), Window->Run().Value(0, 349));
+        QVERIFY(Messages.empty());
+    }
+
+    // A save that cannot be written says why and loses nothing: the run stays, the file that
+    // was there stays as it was.
+    void FailedSaveSaysWhyAndLosesNothing() {
+        ChooseMaterials();
+        Form().Button3->click();
+        Tick(10);
+        QTemporaryDir folder;
+        QVERIFY(!Window->ExportRunTo(folder.filePath("nema/tok.csv")));
+        QVERIFY(!Window->SaveChartTo(folder.path(), 1));  // a folder of that name
+        QCOMPARE(Messages.size(), std::size_t{2});
+        QCOMPARE(Messages[0].Kind, MessageKind::Error);
+        QVERIFY(Messages[0].Text.contains("nije sačuvana: fascikla ne postoji"));
+        QVERIFY(Messages[1].Text.contains("pod tim imenom već postoji fascikla"));
+        QCOMPARE(Window->Run().Size(), std::size_t{10});
+        QVERIFY(Form().Timer1->isActive());
+    }
+
+    void PicturesOfTheChartAndTheProcessView() {
+        QTemporaryDir folder;
+        QVERIFY(Window->SaveChartTo(folder.filePath("chart.png"), 1));
+        QVERIFY(Window->SaveChartTo(folder.filePath("chart2.png"), 2));
+        QVERIFY(Window->SaveChartTo(folder.filePath("chart.pdf"), 1));
+        QVERIFY(Window->SaveProcessViewTo(folder.filePath("view.png")));
+        QCOMPARE(QImage(folder.filePath("chart.png")).size(), QSize(369, 137));
+        QCOMPARE(QImage(folder.filePath("chart2.png")).size(), QSize(738, 274));
+        const QImage view(folder.filePath("view.png"));
+        QCOMPARE(view.size(), QSize(369, 353));
+        QCOMPARE(view.pixel(130, 74), Form().Image1->Picture().pixel(130, 74));
+        QFile pdf(folder.filePath("chart.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().startsWith("%PDF"));
+    }
+
+    // Kept at feed 0.2, the reference stays through a reset and a new feed, under the live
+    // traces at its own times, until removed.
+    void ReferenceRunSurvivesResetAndParameterChanges() {
+        cutsim::desktop::Oscilloscope* chart = Form().Chart1;
+        QVERIFY(!Action("ActionRemoveReference")->isEnabled());
+        Action("ActionKeepReference")->trigger();  // nothing run yet: nothing to keep
+        QCOMPARE(Messages.size(), std::size_t{1});
+        QCOMPARE(Messages[0].Kind, MessageKind::Warning);
+        QVERIFY(!chart->ReferenceShown());
+        Form().SpinEdit4->SetText("60");  // a hole deep enough for the ticks below
+        ChooseMaterials();
+        Form().Button3->click();
+        Tick(400);
+        Action("ActionKeepReference")->trigger();
+        QVERIFY(chart->ReferenceShown());
+        QCOMPARE(chart->ReferenceNote(), QStringLiteral("Referenca: bušenje D20 s0,20 v30 C1540"));
+        QCOMPARE(Window->Reference()->Size(), std::size_t{400});
+        QVERIFY(Action("ActionRemoveReference")->isEnabled());
+        QCOMPARE(chart->SeriesCount(), 2);
+
+        Form().Button5->click();
+        Form().SpinEdit3->SetText("30");  // feed 0.3
+        Form().Button3->click();
+        Tick(100);
+        QVERIFY(chart->ReferenceShown());
+        QCOMPARE(Window->Reference()->Size(), std::size_t{400});
+        QCOMPARE(Window->Run().Size(), std::size_t{100});
+        // The reference's points handed to the chart lie at the times now shown, with the
+        // values the reference run had there.
+        const QList<QPointF> force = chart->ReferencePoints(0);
+        QVERIFY(!force.isEmpty());
+        const cutsim::lab::RunSamples& reference = *Window->Reference();
+        const double shownTo = Form().Simulation().TimeAxis.back();
+        for (const QPointF& point : force) {
+            QVERIFY(point.x() <= shownTo + 2 * Form().Simulation().RevolutionPeriod);
+        }
+        QCOMPARE(force.last().y(), reference.Value(0, static_cast<std::size_t>(force.size() - 1)));
+        QCOMPARE(chart->ReferenceColor(0),
+                 cutsim::desktop::Oscilloscope::Dimmed(cutsim::desktop::Colors::LightRed));
+
+        Action("ActionRemoveReference")->trigger();
+        QVERIFY(!chart->ReferenceShown());
+        QVERIFY(!Window->Reference().has_value());
+        QVERIFY(!Action("ActionRemoveReference")->isEnabled());
+    }
+
+    void AboutNamesProgramVersionLicenceAndModel() {
+        const QString text = Window->AboutText();
+        QVERIFY(text.contains("drillsim"));
+        QVERIFY(text.contains(
+            "Verzija " + QString::fromUtf8(cutsim::Version().data(), cutsim::Version().size())));
+        QVERIFY(text.contains("GPL-3.0-or-later"));
+        QVERIFY(text.contains("aksijalni otpor i moment"));
+    }
+
+  private:
+    TForm1& Form() const { return Window->Form(); }
+    QAction* Action(const QString& name) const {
+        for (QAction* action : Window->MenuActions()) {
+            if (action->objectName() == name) return action;
+        }
+        return nullptr;
+    }
+    QStringList ReadoutTexts() const {
+        QStringList texts;
+        for (QLabel* label : Window->ReadoutLabels()) texts << label->text();
+        return texts;
+    }
+    void ChooseMaterials() {
+        Form().ComboBox1->setCurrentIndex(0);
+        Form().ComboBox2->setCurrentIndex(0);
+    }
+    // Calls the timer's handler while the timer is on, at most `count` times.
+    void Tick(int count) {
+        for (int i = 0; i < count && Form().Timer1->isActive(); ++i) Form().Timer1Timer();
+    }
+
+    std::vector<Message> Messages;
+    std::unique_ptr<MainWindow> Window;
+    std::unique_ptr<drillsim::TForm2> Help;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

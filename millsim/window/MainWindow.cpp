@@ -1,0 +1,60 @@
+#include "millsim/window/MainWindow.h"
+
+#include <utility>
+
+#include "common/desktop/Colors.h"
+#include "common/desktop/Controls.h"
+#include "common/desktop/Image.h"
+#include "common/desktop/Oscilloscope.h"
+#include "millsim/model/MillingReadouts.h"
+#include "millsim/window/Unit1.h"
+
+namespace millsim {
+
+namespace {
+
+namespace Colors = cutsim::desktop::Colors;
+using cutsim::desktop::AxisSide;
+
+cutsim::desktop::LabProgram Program(TForm1* form) {
+    const MillingSimulation& model = form->Simulation();
+    const char separator = cutsim::desktop::DecimalSeparator();
+    cutsim::desktop::LabProgram program;
+    program.Name = QStringLiteral("millsim");
+    program.ModelLine = QStringLiteral(
+        "Čeono glodanje: ukupna i srednja sila rezanja zuba i dubina rezanja "
+        "prema glodalu, režimu rezanja i materijalu obratka.");
+    program.Form = form;
+    program.Chart = form->Chart1;
+    program.ProcessView = form->Image1;
+    program.Messages = &form->Messages;
+    program.Start = [form] { form->Button3Click(); };
+    program.Pause = [form] { form->Button4Click(); };
+    program.Reset = [form] { form->Button5Click(); };
+    program.Help = [form] { form->Button2Click(); };
+    program.Plan = [form] { form->ShowPlanWindow(); };
+    program.RunHeader = kRunHeader;
+    program.TraceLooks = {{AxisSide::Left, Colors::LightRed},
+                          {AxisSide::Left, Colors::LightYellow},
+                          {AxisSide::Right, Colors::LightCyan}};
+    program.Readouts = [&model, separator] { return ReadoutTexts(ReadMilling(model), separator); };
+    program.RunFileStem = [&model, separator] { return RunFileStem(model, separator); };
+    program.RegimeText = [&model, separator] { return RegimeText(model, separator); };
+    return program;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(cutsim::desktop::MessagePresenter presenter)
+    : MainWindow(new TForm1(std::move(presenter))) {}
+
+MainWindow::MainWindow(TForm1* form) : LabWindow(Program(form)), Form_(form) {
+    connect(Form_, &TForm1::SampleTaken, this, [this] {
+        const MillingSample sample = NewestSample(Form_->Simulation());
+        RecordSample(sample.Time, sample.Values);
+    });
+    connect(Form_, &TForm1::RunReset, this, &MainWindow::ClearRun);
+    Form_->Messages.SetAfterHandler([this] { RefreshReadouts(); });
+}
+
+}  // namespace millsim
