@@ -9,6 +9,7 @@
 
 #include "common/core/ProgramInfo.h"
 #include "common/desktop/Display.h"
+#include "common/desktop/Translation.h"
 #include "drillsim/window/MainWindow.h"
 #include "drillsim/window/Unit1.h"
 #include "drillsim/window/Unit2.h"
@@ -16,11 +17,15 @@
 namespace {
 
 constexpr const char* kHelp =
-    "usage: drillsim [--version] [--help] [Qt options such as -platform NAME]\n"
+    "usage: drillsim [--lang=sr-Latn|sr-Cyrl|en] [--version] [--help] [Qt options such as\n"
+    "       -platform NAME]\n"
     "Teaching simulator of drilling and enlarging (core drilling) of a hole: the drill\n"
     "goes down into the workpiece while an oscilloscope traces the axial force and the torque.\n"
     "Start it from the desktop menu or from a terminal in a desktop session; the launcher\n"
-    "runs the program in its own folder, where it reads its frame pictures.\n";
+    "runs the program in its own folder, where it reads its frame pictures.\n"
+    "The texts are in Serbian (Latin or Cyrillic script) or English: as the locale says\n"
+    "(sr_RS: Cyrillic, sr_RS@latin: Latin, en_*: English, any other: Latin), as --lang\n"
+    "says, or as chosen in the menu \"Jezik\".\n";
 
 }  // namespace
 
@@ -29,11 +34,20 @@ int main(int argc, char** argv) {
             cutsim::AnswerInfoOption(argc, argv, "drillsim", kHelp, std::cout)) {
         return *status;
     }
+    // An unknown language is a mistake in the command: it says so before any window opens.
+    const cutsim::desktop::StartLanguage language =
+        cutsim::desktop::ChooseStartLanguage(argc, argv);
+    if (!language.error.isEmpty()) {
+        std::cerr << "drillsim: " << language.error.toStdString() << '\n';
+        return 2;
+    }
     // A display that cannot be reached ends the start with one line and exit code 1.
     cutsim::desktop::DisplayStart start("drillsim", argc, argv);
     if (!start.Possible()) return 1;
     QApplication application(argc, argv);
     start.Opened();
+    cutsim::desktop::UseCatalogues({QStringLiteral("cutsim"), QStringLiteral("drillsim")});
+    cutsim::desktop::SetLanguage(language.language);
     QApplication::setWindowIcon(QIcon(":/drillsim/drillsim.png"));
 
     drillsim::MainWindow window;

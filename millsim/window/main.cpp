@@ -9,6 +9,7 @@
 #include "common/core/ProgramInfo.h"
 #include "common/desktop/Controls.h"
 #include "common/desktop/Display.h"
+#include "common/desktop/Translation.h"
 #include "millsim/window/MainWindow.h"
 #include "millsim/window/Unit1.h"
 #include "millsim/window/Unit2.h"
@@ -16,12 +17,16 @@
 namespace {
 
 constexpr const char* kHelp =
-    "usage: millsim [--version] [--help] [Qt options such as -platform NAME]\n"
+    "usage: millsim [--lang=sr-Latn|sr-Cyrl|en] [--version] [--help] [Qt options such as\n"
+    "       -platform NAME]\n"
     "Teaching simulator of face milling of a flat surface: the workpiece travels under a\n"
     "face mill while an oscilloscope traces the cutting force, the depth of cut and the mean\n"
     "force.\n"
     "Start it from the desktop menu or from a terminal in a desktop session; the launcher\n"
-    "runs the program in its own folder, where it reads its frame pictures.\n";
+    "runs the program in its own folder, where it reads its frame pictures.\n"
+    "The texts are in Serbian (Latin or Cyrillic script) or English: as the locale says\n"
+    "(sr_RS: Cyrillic, sr_RS@latin: Latin, en_*: English, any other: Latin), as --lang\n"
+    "says, or as chosen in the menu \"Jezik\".\n";
 
 }  // namespace
 
@@ -30,11 +35,20 @@ int main(int argc, char** argv) {
             cutsim::AnswerInfoOption(argc, argv, "millsim", kHelp, std::cout)) {
         return *status;
     }
+    // An unknown language is a mistake in the command: it says so before any window opens.
+    const cutsim::desktop::StartLanguage language =
+        cutsim::desktop::ChooseStartLanguage(argc, argv);
+    if (!language.error.isEmpty()) {
+        std::cerr << "millsim: " << language.error.toStdString() << '\n';
+        return 2;
+    }
     // A display that cannot be reached ends the start with one line and exit code 1.
     cutsim::desktop::DisplayStart start("millsim", argc, argv);
     if (!start.Possible()) return 1;
     QApplication application(argc, argv);
     start.Opened();
+    cutsim::desktop::UseCatalogues({QStringLiteral("cutsim"), QStringLiteral("millsim")});
+    cutsim::desktop::SetLanguage(language.language);
     QApplication::setFont(cutsim::desktop::FormFont(millsim::FontPixelSize));
 
     // The main window's form runs FormCreate, which draws the process view; then the
