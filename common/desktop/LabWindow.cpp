@@ -304,7 +304,7 @@ QString LabWindow::AboutText() const {
     return QStringLiteral(
                "<p><b>%1</b><br>Verzija %2</p><p>%3</p>"
                "<p>Licenca: GPL-3.0-or-later</p>")
-        .arg(Program_.Name, FromUtf8(std::string(Version())), Program_.ModelLine);
+        .arg(Program_.Name, FromUtf8(std::string(Version())), Program_.ModelLine());
 }
 
 void LabWindow::ShowAbout() {

@@ -27,8 +27,9 @@ class Dialogs;
 
 // What a program hands to the frame around its main form.
 struct LabProgram {
-    QString Name;          // the program's name, for the about box
-    QString ModelLine;     // one line on what the program models, for the about box
+    QString Name;  // the program's name, for the about box
+    // One line on what the program models, for the about box, in the language in use.
+    std::function<QString()> ModelLine;
     QWidget* Form;         // the described client area, shown untouched
     Oscilloscope* Chart;   // the form's chart
     QWidget* ProcessView;  // the form's process view

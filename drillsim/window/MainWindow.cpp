@@ -1,5 +1,6 @@
 #include "drillsim/window/MainWindow.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 #include "common/desktop/Colors.h"
@@ -21,9 +22,12 @@ cutsim::desktop::LabProgram Program(TForm1* form) {
     const char separator = cutsim::desktop::DecimalSeparator();
     cutsim::desktop::LabProgram program;
     program.Name = QStringLiteral("drillsim");
-    program.ModelLine = QStringLiteral(
-        "Bušenje i proširivanje otvora: aksijalni otpor i moment bušenja "
-        "prema režimu rezanja, alatu i materijalu obratka.");
+    program.ModelLine = [] {
+        return QCoreApplication::translate(
+            "drillsim::MainWindow",
+            "Bušenje i proširivanje otvora: aksijalni otpor i moment bušenja "
+            "prema režimu rezanja, alatu i materijalu obratka.");
+    };
     program.Form = form;
     program.Chart = form->Chart1;
     program.ProcessView = form->Image1;

@@ -1,5 +1,6 @@
 #include "millsim/window/MainWindow.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 #include "common/desktop/Colors.h"
@@ -21,9 +22,12 @@ cutsim::desktop::LabProgram Program(TForm1* form) {
     const char separator = cutsim::desktop::DecimalSeparator();
     cutsim::desktop::LabProgram program;
     program.Name = QStringLiteral("millsim");
-    program.ModelLine = QStringLiteral(
-        "Čeono glodanje: ukupna i srednja sila rezanja zuba i dubina rezanja "
-        "prema glodalu, režimu rezanja i materijalu obratka.");
+    program.ModelLine = [] {
+        return QCoreApplication::translate(
+            "millsim::MainWindow",
+            "Čeono glodanje: ukupna i srednja sila rezanja zuba i dubina rezanja "
+            "prema glodalu, režimu rezanja i materijalu obratka.");
+    };
     program.Form = form;
     program.Chart = form->Chart1;
     program.ProcessView = form->Image1;
