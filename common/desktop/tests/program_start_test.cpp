@@ -1,6 +1,6 @@
 // A program started where it cannot reach a display says so in one line and exits with code 1;
-// it never aborts; --version and --help need no display at all. The program under test is named by
-// PROGRAM_PATH and PROGRAM_NAME.
+// it never aborts; --version, --help and a wrong --lang need no display at all. The program under
+// test is named by PROGRAM_PATH and PROGRAM_NAME.
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -14,6 +14,7 @@ class ProgramStartTest : public QObject {
     void UnreachableDisplayEndsWithOneLine();
     void InformationOptionsNeedNoDisplay_data();
     void InformationOptionsNeedNoDisplay();
+    void UnknownLanguageIsRefusedBeforeAnyWindow();
 };
 
 namespace {
@@ -112,6 +113,21 @@ void ProgramStartTest::InformationOptionsNeedNoDisplay() {
     QCOMPARE(program.exitCode, 0);
     QVERIFY2(program.errors.isEmpty(), qPrintable(program.errors));
     QVERIFY2(program.output.startsWith(begins), qPrintable(program.output));
+}
+
+// An unknown --lang tag is a mistake in the command: one line naming the tag and the known
+// ones, exit code 2, before any display is needed.
+void ProgramStartTest::UnknownLanguageIsRefusedBeforeAnyWindow() {
+    const Finished program = RunWithoutDisplay({}, {QStringLiteral("--lang=fr")});
+    QVERIFY2(program.exitCode >= 0, "the program did not end");
+    QVERIFY(program.normalExit);
+    QCOMPARE(program.exitCode, 2);
+    QVERIFY2(program.output.isEmpty(), qPrintable(program.output));
+    const QStringList lines = program.errors.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() == 1, qPrintable(program.errors));
+    QVERIFY2(lines[0].startsWith(QStringLiteral(PROGRAM_NAME ": ")), qPrintable(program.errors));
+    QVERIFY2(lines[0].contains(QStringLiteral("'fr'")), qPrintable(program.errors));
+    QVERIFY2(lines[0].contains(QStringLiteral("sr-Cyrl")), qPrintable(program.errors));
 }
 
 QTEST_GUILESS_MAIN(ProgramStartTest)
