@@ -10,7 +10,10 @@
 #include <QStringList>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
 
+#include "common/core/Transliteration.h"
 #include "tools/assetgen/MillFrames.h"
 
 namespace assetgen {
@@ -82,8 +85,8 @@ struct PageLayout {
 constexpr int SmallestTextPixels = 10;
 
 // Draws the page with body text of `textPixels`; returns the baseline below the last paragraph.
-double PaintPage(QImage& image, const PageLayout& layout, int textPixels, const QString& title,
-                 const QStringList& paragraphs) {
+double PaintPage(QImage& image, const PageLayout& layout, int textPixels, const PageText& text) {
+    const QString& title = text.Title;
     image.fill(Paper);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -113,7 +116,7 @@ double PaintPage(QImage& image, const PageLayout& layout, int textPixels, const 
     const double lineHeight = std::round(textPixels * 1.3);
     const double paragraphGap = std::round(textPixels * 0.5);
     double baseline = std::round(ruleY + paragraphGap + metrics.ascent());
-    for (const QString& paragraph : paragraphs) {
+    for (const QString& paragraph : text.Paragraphs) {
         baseline = DrawJustified(painter, paragraph, layout.Margin, layout.Width - layout.Margin,
                                  baseline, lineHeight);
         baseline += paragraphGap;
@@ -121,15 +124,15 @@ double PaintPage(QImage& image, const PageLayout& layout, int textPixels, const 
     return baseline - lineHeight - paragraphGap + metrics.descent();
 }
 
-QImage DrawPage(const PageLayout& layout, const QString& title, const QStringList& paragraphs) {
-    QImage image(layout.Width, layout.Height, QImage::Format_RGB32);
+// The largest text size at which the page's text ends above its bottom margin; the smallest
+// size when none does.
+int FittingTextPixels(QImage& image, const PageLayout& layout, const PageText& text) {
     for (int pixels = layout.LargestTextPixels; pixels > SmallestTextPixels; --pixels) {
-        if (PaintPage(image, layout, pixels, title, paragraphs) <= layout.Height - layout.Margin) {
-            return image;
+        if (PaintPage(image, layout, pixels, text) <= layout.Height - layout.Margin) {
+            return pixels;
         }
     }
-    PaintPage(image, layout, SmallestTextPixels, title, paragraphs);
-    return image;
+    return SmallestTextPixels;
 }
 
 void DrawArrowHead(QPainter& painter, QPointF tip, QPointF from) {
@@ -142,6 +145,164 @@ void DrawArrowHead(QPainter& painter, QPointF tip, QPointF from) {
     painter.drawPolygon(head);
 }
 
+const PageLayout& LayoutOf(Simulator simulator) {
+    static const PageLayout Drill{404, 391, 16, 13};
+    static const PageLayout Mill{378, 447, 14, 13};
+    return simulator == Simulator::Drill ? Drill : Mill;
+}
+
+// The words of the pages in Serbian, Latin script: the programs' own texts.
+PageText DrillInstructionsLatin() {
+    return {
+        QString::fromUtf8("UPUTSTVO"),
+        {
+            QString::fromUtf8("Program modelira aksijalni otpor i moment pri bušenju i "
+                              "proširivanju otvora spiralnom burgijom."),
+            QString::fromUtf8("U poljima za unos zadajte podatke o uslovima obrade i režimu "
+                              "rezanja: prečnik burgije, brzinu rezanja, korak i dubinu otvora. "
+                              "Iz padajućih lista izaberite materijal alata i materijal obratka, "
+                              "a zatim pritisnite taster „Proces“. Za proširivanje označite "
+                              "„Proširivanje“ i unesite i prečnik prethodno izbušenog otvora."),
+            QString::fromUtf8("U grafičkom prozoru prikazuje se animacija procesa, a osciloskop "
+                              "istovremeno crta dijagrame aksijalnog otpora (crvena linija) i "
+                              "momenta bušenja (svetloplava linija). Razmere dijagrama "
+                              "podešavaju se poljima za maksimalnu silu i maksimalni moment."),
+            QString::fromUtf8("Taster „Pauza“ zaustavlja proces, „Proces“ ga nastavlja, a "
+                              "„Polazno stanje“ vraća animaciju u početni položaj. Taster "
+                              "„Help“ otvara ovo uputstvo, a „Exit“ završava rad programa."),
+            QString::fromUtf8("Deo dijagrama uvećava se povlačenjem miša uz pritisnut levi "
+                              "taster, od gornjeg levog ka donjem desnom uglu tog dela; uvećanje "
+                              "se može ponavljati. Dijagram se vraća na razmeru koju je imao pre "
+                              "uvećanja povlačenjem miša nagore i ulevo."),
+        },
+    };
+}
+
+PageText MillInstructionsLatin() {
+    return {
+        QString::fromUtf8("UPUTSTVO"),
+        {
+            QString::fromUtf8("Program modelira komponente sile rezanja pri čeonom glodanju "
+                              "ravnih površina."),
+            QString::fromUtf8("U poljima za unos zadajte podatke o uslovima obrade i režimu "
+                              "rezanja: prečnik glodala, broj zuba, brzinu rezanja, brzinu "
+                              "pomoćnog kretanja, dodatak za obradu i širinu obratka. Iz "
+                              "padajućih lista izaberite materijal alata i materijal obratka i "
+                              "pritisnite taster „Proces“."),
+            QString::fromUtf8("U grafičkom prozoru prikazuje se animacija glodanja, a osciloskop "
+                              "crta dijagrame ukupne dubine rezanja (svetloplava linija), glavne "
+                              "komponente sile rezanja (crvena linija) i srednje vrednosti te "
+                              "komponente za jedan obrt glodala (žuta linija). Razmere dijagrama "
+                              "podešavaju se poljima za maksimalnu silu i dubinu rezanja."),
+            QString::fromUtf8("Animacija čuva stvarni odnos prečnika glodala i dubine rezanja: "
+                              "glodalo je uvek nacrtano u istoj veličini, a menja se nacrtana "
+                              "dubina rezanja."),
+            QString::fromUtf8("Taster „Pauza“ zaustavlja proces, „Proces“ ga nastavlja, a "
+                              "„Polazno stanje“ vraća animaciju u početni položaj. Taster "
+                              "„Help“ otvara ovo uputstvo, a „Exit“ završava rad programa."),
+            QString::fromUtf8("Deo dijagrama uvećava se povlačenjem miša uz pritisnut levi "
+                              "taster, od gornjeg levog ka donjem desnom uglu tog dela; uvećanje "
+                              "se može ponavljati. Početna razmera vraća se povlačenjem miša "
+                              "ulevo i nagore."),
+        },
+    };
+}
+
+// The same pages in English. The buttons are named by their English captions: Run, Pause,
+// Reset, Help and Exit.
+PageText DrillInstructionsEnglish() {
+    return {
+        QStringLiteral("INSTRUCTIONS"),
+        {
+            QString::fromUtf8("The program models the axial force (thrust) and the torque in "
+                              "drilling and in enlarging a hole with a twist drill."),
+            QString::fromUtf8("In the input fields, enter the machining conditions and the "
+                              "cutting conditions: drill diameter, cutting speed, feed and hole "
+                              "depth. From the drop-down lists, choose the tool material and the "
+                              "workpiece material, then press the “Run” button. For enlarging, "
+                              "tick “Enlarging” and also enter the diameter of the pilot hole."),
+            QString::fromUtf8("The graphic window shows an animation of the process while the "
+                              "oscilloscope plots the axial force (red line) and the torque "
+                              "(light blue line). The scales of the chart are set with the fields "
+                              "for the force maximum and the torque maximum."),
+            QString::fromUtf8("The “Pause” button stops the process, “Run” continues it, and "
+                              "“Reset” returns the animation to its starting position. The "
+                              "“Help” button opens these instructions, and “Exit” ends the "
+                              "program."),
+            QString::fromUtf8("To zoom into a part of the chart, drag the mouse with the left "
+                              "button held down from the upper left towards the lower right "
+                              "corner of that part; zooming can be repeated. Dragging the mouse "
+                              "up and to the left returns the chart to the scale it had before "
+                              "zooming."),
+        },
+    };
+}
+
+PageText MillInstructionsEnglish() {
+    return {
+        QStringLiteral("INSTRUCTIONS"),
+        {
+            QString::fromUtf8("The program models the components of the cutting force in face "
+                              "milling of flat surfaces."),
+            QString::fromUtf8("In the input fields, enter the machining conditions and the "
+                              "cutting conditions: cutter diameter, number of teeth, cutting "
+                              "speed, table feed, allowance and workpiece width. From the "
+                              "drop-down lists, choose the tool material and the workpiece "
+                              "material and press the “Run” button."),
+            QString::fromUtf8("The graphic window shows an animation of the milling while the "
+                              "oscilloscope plots the total depth of cut (light blue line), the "
+                              "main cutting force component (red line) and the mean of that "
+                              "component over one revolution of the cutter (yellow line). The "
+                              "scales of the chart are set with the fields for the force "
+                              "maximum and the depth of cut."),
+            QString::fromUtf8("The animation keeps the true ratio of the cutter diameter to the "
+                              "depth of cut: the cutter is always drawn at the same size, and "
+                              "the drawn depth of cut changes."),
+            QString::fromUtf8("The “Pause” button stops the process, “Run” continues it, and "
+                              "“Reset” returns the animation to its starting position. The "
+                              "“Help” button opens these instructions, and “Exit” ends the "
+                              "program."),
+            QString::fromUtf8("To zoom into a part of the chart, drag the mouse with the left "
+                              "button held down from the upper left towards the lower right "
+                              "corner of that part; zooming can be repeated. Dragging the mouse "
+                              "to the left and up restores the initial scale."),
+        },
+    };
+}
+
+// The Latin window writes two of its buttons' captions in English; the Cyrillic window writes
+// them in Serbian, and the page names the buttons as the window shows them.
+const std::pair<const char*, const char*> CyrillicCaptions[] = {
+    {"„Help“", "„Pomoć“"},
+    {"„Exit“", "„Izlaz“"},
+};
+
+// A Serbian Latin text written in Cyrillic, word by word. The transliteration keeps a word in
+// capitals in Latin script, as a material code or a quantity symbol; the pages hold neither, so
+// a word in capitals (the title, or "U" opening a sentence) is written in Cyrillic capitals.
+QString InCyrillic(const QString& latin) {
+    QString text = latin;
+    for (const auto& [english, serbian] : CyrillicCaptions) {
+        text.replace(QString::fromUtf8(english), QString::fromUtf8(serbian));
+    }
+    QStringList words = text.split(' ');
+    for (QString& word : words) {
+        const bool capitals = word == word.toUpper() && word != word.toLower();
+        const std::string latinWord = (capitals ? word.toLower() : word).toStdString();
+        const QString cyrillic = QString::fromStdString(cutsim::LatinToCyrillic(latinWord));
+        word = capitals ? cyrillic.toUpper() : cyrillic;
+    }
+    return words.join(' ');
+}
+
+PageText InCyrillic(const PageText& latin) {
+    PageText cyrillic{InCyrillic(latin.Title), {}};
+    for (const QString& paragraph : latin.Paragraphs) {
+        cyrillic.Paragraphs << InCyrillic(paragraph);
+    }
+    return cyrillic;
+}
+
 }  // namespace
 
 bool LoadPageFonts() {
@@ -149,58 +310,60 @@ bool LoadPageFonts() {
            QFontDatabase::addApplicationFont(BoldFontFile) >= 0;
 }
 
-QImage DrawDrillInstructions() {
-    const QStringList paragraphs{
-        QString::fromUtf8("Program modelira aksijalni otpor i moment pri bušenju i proširivanju "
-                          "otvora spiralnom burgijom."),
-        QString::fromUtf8("U poljima za unos zadajte podatke o uslovima obrade i režimu rezanja: "
-                          "prečnik burgije, brzinu rezanja, korak i dubinu otvora. Iz padajućih "
-                          "lista izaberite materijal alata i materijal obratka, a zatim "
-                          "pritisnite taster „Proces“. Za proširivanje označite "
-                          "„Proširivanje“ i unesite i prečnik prethodno izbušenog otvora."),
-        QString::fromUtf8("U grafičkom prozoru prikazuje se animacija procesa, a osciloskop "
-                          "istovremeno crta dijagrame aksijalnog otpora (crvena linija) i "
-                          "momenta bušenja (svetloplava linija). Razmere dijagrama podešavaju "
-                          "se poljima za maksimalnu silu i maksimalni moment."),
-        QString::fromUtf8("Taster „Pauza“ zaustavlja proces, „Proces“ ga nastavlja, a "
-                          "„Polazno stanje“ vraća animaciju u početni položaj. Taster „Help“ "
-                          "otvara ovo uputstvo, a „Exit“ završava rad programa."),
-        QString::fromUtf8("Deo dijagrama uvećava se povlačenjem miša uz pritisnut levi taster, od "
-                          "gornjeg levog ka donjem desnom uglu tog dela; uvećanje se može "
-                          "ponavljati. Dijagram se vraća na razmeru koju je imao pre uvećanja "
-                          "povlačenjem miša nagore i ulevo."),
-    };
-    return DrawPage({404, 391, 16, 13}, QString::fromUtf8("UPUTSTVO"), paragraphs);
+QString LanguageSuffix(cutsim::Language language) {
+    switch (language) {
+        case cutsim::Language::SerbianCyrillic:
+            return QStringLiteral("_sr_Cyrl");
+        case cutsim::Language::English:
+            return QStringLiteral("_en");
+        case cutsim::Language::SerbianLatin:
+            break;
+    }
+    return QString();
 }
 
-QImage DrawMillInstructions() {
-    const QStringList paragraphs{
-        QString::fromUtf8("Program modelira komponente sile rezanja pri čeonom glodanju ravnih "
-                          "površina."),
-        QString::fromUtf8("U poljima za unos zadajte podatke o uslovima obrade i režimu rezanja: "
-                          "prečnik glodala, broj zuba, brzinu rezanja, brzinu pomoćnog kretanja, "
-                          "dodatak za obradu i širinu obratka. Iz padajućih lista izaberite "
-                          "materijal alata i materijal obratka i pritisnite taster „Proces“."),
-        QString::fromUtf8("U grafičkom prozoru prikazuje se animacija glodanja, a osciloskop "
-                          "crta dijagrame ukupne dubine rezanja (svetloplava linija), glavne "
-                          "komponente sile rezanja (crvena linija) i srednje vrednosti te "
-                          "komponente za jedan obrt glodala (žuta linija). Razmere dijagrama "
-                          "podešavaju se poljima za maksimalnu silu i dubinu rezanja."),
-        QString::fromUtf8("Animacija čuva stvarni odnos prečnika glodala i dubine rezanja: "
-                          "glodalo je uvek nacrtano u istoj veličini, a menja se nacrtana "
-                          "dubina rezanja."),
-        QString::fromUtf8("Taster „Pauza“ zaustavlja proces, „Proces“ ga nastavlja, a "
-                          "„Polazno stanje“ vraća animaciju u početni položaj. Taster „Help“ "
-                          "otvara ovo uputstvo, a „Exit“ završava rad programa."),
-        QString::fromUtf8("Deo dijagrama uvećava se povlačenjem miša uz pritisnut levi taster, od "
-                          "gornjeg levog ka donjem desnom uglu tog dela; uvećanje se može "
-                          "ponavljati. Početna razmera vraća se povlačenjem miša ulevo i "
-                          "nagore."),
-    };
-    return DrawPage({378, 447, 14, 13}, QString::fromUtf8("UPUTSTVO"), paragraphs);
+PageText InstructionsText(Simulator simulator, cutsim::Language language) {
+    const bool drill = simulator == Simulator::Drill;
+    switch (language) {
+        case cutsim::Language::SerbianCyrillic:
+            return InCyrillic(drill ? DrillInstructionsLatin() : MillInstructionsLatin());
+        case cutsim::Language::English:
+            return drill ? DrillInstructionsEnglish() : MillInstructionsEnglish();
+        case cutsim::Language::SerbianLatin:
+            break;
+    }
+    return drill ? DrillInstructionsLatin() : MillInstructionsLatin();
 }
 
-QImage DrawFaceMillPicture() {
+int InstructionsTextPixels(Simulator simulator, cutsim::Language language) {
+    const PageLayout& layout = LayoutOf(simulator);
+    QImage image(layout.Width, layout.Height, QImage::Format_RGB32);
+    return FittingTextPixels(image, layout, InstructionsText(simulator, language));
+}
+
+QImage DrawInstructions(Simulator simulator, cutsim::Language language) {
+    const PageLayout& layout = LayoutOf(simulator);
+    QImage image(layout.Width, layout.Height, QImage::Format_RGB32);
+    const PageText text = InstructionsText(simulator, language);
+    PaintPage(image, layout, FittingTextPixels(image, layout, text), text);
+    return image;
+}
+
+PageText FaceMillCaption(cutsim::Language language) {
+    const PageText latin{QString::fromUtf8("ČEONO GLODALO"),
+                         {QString::fromUtf8("sa izmenljivim pločicama")}};
+    switch (language) {
+        case cutsim::Language::SerbianCyrillic:
+            return InCyrillic(latin);
+        case cutsim::Language::English:
+            return {QStringLiteral("FACE MILL"), {QStringLiteral("with indexable inserts")}};
+        case cutsim::Language::SerbianLatin:
+            break;
+    }
+    return latin;
+}
+
+QImage DrawFaceMillPicture(cutsim::Language language) {
     QImage image(324, 374, QImage::Format_RGB32);
     image.fill(Paper);
     QPainter painter(&image);
@@ -254,14 +417,15 @@ QImage DrawFaceMillPicture() {
     // Caption over the picture, centred on the part the help window shows.
     constexpr double ShownWidth = 273.0;
     painter.setFont(PageFont(16, true));
-    const QString caption = QString::fromUtf8("ČEONO GLODALO");
+    const PageText words = FaceMillCaption(language);
+    const QString& caption = words.Title;
     const QFontMetricsF captionMetrics(painter.font());
     painter.drawText(
         QPointF(std::round((ShownWidth - captionMetrics.horizontalAdvance(caption)) / 2.0), 40.0),
         caption);
     painter.setFont(PageFont(12, false));
     painter.setPen(Ink);
-    const QString subtitle = QString::fromUtf8("sa izmenljivim pločicama");
+    const QString& subtitle = words.Paragraphs.front();
     const QFontMetricsF subtitleMetrics(painter.font());
     painter.drawText(
         QPointF(std::round((ShownWidth - subtitleMetrics.horizontalAdvance(subtitle)) / 2.0), 60.0),

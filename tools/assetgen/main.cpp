@@ -1,5 +1,5 @@
 // Draws every picture the two simulators ship: the animation frames of the drill and of the face
-// mill, the instruction pages, the face mill picture and the window icons.
+// mill, the instruction pages and the face mill picture in each language, and the window icons.
 //
 //     assetgen OUTPUT_ROOT
 //
@@ -80,13 +80,21 @@ int main(int argc, char* argv[]) {
                  ok;
         }
     }
-    ok = Save(assetgen::DrawDrillInstructions(), QDir(drillDir).filePath("instructions.png"),
-              "PNG") &&
-         ok;
-    ok =
-        Save(assetgen::DrawMillInstructions(), QDir(millDir).filePath("instructions.png"), "PNG") &&
-        ok;
-    ok = Save(assetgen::DrawFaceMillPicture(), QDir(millDir).filePath("facemill.png"), "PNG") && ok;
+    // The instruction pages and the face mill picture in every language the programs speak.
+    for (const cutsim::Language language :
+         {cutsim::Language::SerbianLatin, cutsim::Language::SerbianCyrillic,
+          cutsim::Language::English}) {
+        const QString suffix = assetgen::LanguageSuffix(language);
+        ok = Save(assetgen::DrawInstructions(assetgen::Simulator::Drill, language),
+                  QDir(drillDir).filePath("instructions" + suffix + ".png"), "PNG") &&
+             ok;
+        ok = Save(assetgen::DrawInstructions(assetgen::Simulator::Mill, language),
+                  QDir(millDir).filePath("instructions" + suffix + ".png"), "PNG") &&
+             ok;
+        ok = Save(assetgen::DrawFaceMillPicture(language),
+                  QDir(millDir).filePath("facemill" + suffix + ".png"), "PNG") &&
+             ok;
+    }
     ok = Save(assetgen::DrawHelpIcon(), QDir(millDir).filePath("help.png"), "PNG") && ok;
 
     // The window icons beside each program, and the desktop theme's icons at every size.

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tools/assetgen/AssetTables.h"
 #include "tools/assetgen/DrillFrames.h"
@@ -36,6 +38,22 @@ QString MillAsset(const QString& name) {
 
 QString ThemeIcon(const QString& name) {
     return SourceDir + "/packaging/icons/" + name;
+}
+
+using assetgen::InstructionsText;
+using assetgen::Simulator;
+using cutsim::Language;
+
+constexpr Language AllLanguages[] = {Language::SerbianLatin, Language::SerbianCyrillic,
+                                     Language::English};
+constexpr Language TranslatedLanguages[] = {Language::SerbianCyrillic, Language::English};
+
+// The pictures drawn in a language, each with the programs' own picture it translates.
+std::vector<std::pair<QString, QString>> TranslatedPictures(Language language) {
+    const QString suffix = assetgen::LanguageSuffix(language);
+    return {{DrillAsset("instructions" + suffix + ".png"), DrillAsset("instructions.png")},
+            {MillAsset("instructions" + suffix + ".png"), MillAsset("instructions.png")},
+            {MillAsset("facemill" + suffix + ".png"), MillAsset("facemill.png")}};
 }
 
 QString FrameName(int family, int frame) {
@@ -169,10 +187,22 @@ TEST(Pictures, HaveTheirSizes) {
         EXPECT_EQ(image.width(), picture.Width);
         EXPECT_EQ(image.height(), picture.Height);
     }
+    // The translated pictures keep the size of the programs' own.
+    for (const Language language : TranslatedLanguages) {
+        for (const auto& [path, own] : TranslatedPictures(language)) {
+            SCOPED_TRACE(path.toStdString());
+            const QImage image(path, "PNG");
+            ASSERT_FALSE(image.isNull());
+            EXPECT_EQ(image.size(), QImage(own, "PNG").size());
+        }
+    }
 }
 
 TEST(Pictures, PagesArePaleYellowWithText) {
-    for (const QString& path : {DrillAsset("instructions.png"), MillAsset("instructions.png")}) {
+    for (const QString& path :
+         {DrillAsset("instructions.png"), MillAsset("instructions.png"),
+          DrillAsset("instructions_sr_Cyrl.png"), MillAsset("instructions_sr_Cyrl.png"),
+          DrillAsset("instructions_en.png"), MillAsset("instructions_en.png")}) {
         SCOPED_TRACE(path.toStdString());
         const QImage image(path, "PNG");
         ASSERT_FALSE(image.isNull());
@@ -234,10 +264,91 @@ TEST(Generator, ReproducesTheCommittedArtwork) {
     };
     EXPECT_TRUE(same(assetgen::DrawDrillFrame(DrillFamilies[3], 6), DrillAsset("20_6.BMP")));
     EXPECT_TRUE(same(assetgen::DrawMillFrame(8, 1), MillAsset("8_1.BMP")));
-    EXPECT_TRUE(
-        LooksAlike(assetgen::DrawDrillInstructions(), QImage(DrillAsset("instructions.png"))));
-    EXPECT_TRUE(
-        LooksAlike(assetgen::DrawMillInstructions(), QImage(MillAsset("instructions.png"))));
+    for (const Language language : AllLanguages) {
+        const QString suffix = assetgen::LanguageSuffix(language);
+        SCOPED_TRACE(suffix.toStdString());
+        EXPECT_TRUE(LooksAlike(assetgen::DrawInstructions(Simulator::Drill, language),
+                               QImage(DrillAsset("instructions" + suffix + ".png"))));
+        EXPECT_TRUE(LooksAlike(assetgen::DrawInstructions(Simulator::Mill, language),
+                               QImage(MillAsset("instructions" + suffix + ".png"))));
+        EXPECT_TRUE(LooksAlike(assetgen::DrawFaceMillPicture(language),
+                               QImage(MillAsset("facemill" + suffix + ".png"))));
+    }
+}
+
+// The pages of one program are one layout in three languages: the same paragraphs, the text
+// at the same size, so a translation that grew too long for its page is caught.
+TEST(Generator, DrawsEveryLanguageFromOneLayout) {
+    int argc = 1;
+    char name[] = "assets_test";
+    char* argv[] = {name, nullptr};
+    const QGuiApplication application(argc, argv);
+    ASSERT_TRUE(assetgen::LoadPageFonts());
+    for (const Simulator simulator : {Simulator::Drill, Simulator::Mill}) {
+        const assetgen::PageText own = InstructionsText(simulator, Language::SerbianLatin);
+        const int ownPixels = assetgen::InstructionsTextPixels(simulator, Language::SerbianLatin);
+        for (const Language language : TranslatedLanguages) {
+            SCOPED_TRACE(assetgen::LanguageSuffix(language).toStdString());
+            const assetgen::PageText text = InstructionsText(simulator, language);
+            EXPECT_EQ(text.Paragraphs.size(), own.Paragraphs.size());
+            EXPECT_EQ(assetgen::InstructionsTextPixels(simulator, language), ownPixels);
+        }
+    }
+}
+
+// Every letter of a text in one script: no word left in Latin letters on a Cyrillic page, no
+// Serbian or Cyrillic letter on an English page.
+bool WrittenIn(const QString& text, Language language) {
+    for (const QChar c : text) {
+        if (!c.isLetter()) continue;
+        const bool cyrillic = c.script() == QChar::Script_Cyrillic;
+        const bool ascii = c.unicode() < 0x80;
+        if (language == Language::SerbianCyrillic ? !cyrillic : !ascii) return false;
+    }
+    return true;
+}
+
+TEST(PageTexts, AreWrittenInTheirLanguagesScript) {
+    for (const Language language : TranslatedLanguages) {
+        SCOPED_TRACE(assetgen::LanguageSuffix(language).toStdString());
+        const assetgen::PageText caption = assetgen::FaceMillCaption(language);
+        EXPECT_TRUE(WrittenIn(caption.Title, language)) << caption.Title.toStdString();
+        EXPECT_TRUE(WrittenIn(caption.Paragraphs.join(' '), language));
+        for (const Simulator simulator : {Simulator::Drill, Simulator::Mill}) {
+            const assetgen::PageText text = InstructionsText(simulator, language);
+            EXPECT_TRUE(WrittenIn(text.Title, language)) << text.Title.toStdString();
+            for (const QString& paragraph : text.Paragraphs) {
+                EXPECT_TRUE(WrittenIn(paragraph, language)) << paragraph.toStdString();
+            }
+        }
+    }
+    // The check itself: a Latin word among Cyrillic ones, and a Serbian letter in English.
+    EXPECT_FALSE(WrittenIn(QString::fromUtf8("Тастер „Help“ отвара"), Language::SerbianCyrillic));
+    EXPECT_FALSE(WrittenIn(QString::fromUtf8("U пољима"), Language::SerbianCyrillic));
+    EXPECT_FALSE(WrittenIn(QString::fromUtf8("tick “Proširivanje”"), Language::English));
+}
+
+// The pages name the buttons as the window shows them in that language; the Cyrillic window
+// writes "Help" and "Exit" in Serbian, and so does its page.
+TEST(PageTexts, NameTheButtonsAsTheWindowDoes) {
+    const struct {
+        Language PageLanguage;
+        const char* Captions[5];
+    } pages[] = {
+        {Language::SerbianLatin, {"„Proces“", "„Pauza“", "„Polazno stanje“", "„Help“", "„Exit“"}},
+        {Language::SerbianCyrillic,
+         {"„Процес“", "„Пауза“", "„Полазно стање“", "„Помоћ“", "„Излаз“"}},
+        {Language::English, {"“Run”", "“Pause”", "“Reset”", "“Help”", "“Exit”"}},
+    };
+    for (const auto& page : pages) {
+        for (const Simulator simulator : {Simulator::Drill, Simulator::Mill}) {
+            const QString text =
+                InstructionsText(simulator, page.PageLanguage).Paragraphs.join(' ');
+            for (const char* caption : page.Captions) {
+                EXPECT_TRUE(text.contains(QString::fromUtf8(caption))) << caption;
+            }
+        }
+    }
 }
 
 // The page comparison lets a rasteriser's difference pass but not a changed page.
