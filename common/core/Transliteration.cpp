@@ -164,8 +164,35 @@ std::size_t CaptionUnitStart(const std::u32string& text) {
     return comma + 2;
 }
 
-bool KeptInLatin(std::u32string_view word, char32_t before, char32_t after, bool unitPart) {
+// Whether a word of small Serbian letters begins at `from` ("polju", not "max" or "mm").
+bool IsSerbianSmallWord(const std::u32string& text, std::size_t from) {
+    std::size_t end = from;
+    while (end < text.size() && IsWordCharacter(text[end])) {
+        const char32_t c = text[end];
+        if (!IsLatinLetter(c) || IsCapital(c) || c == U'q' || c == U'w' || c == U'x' || c == U'y') {
+            return false;
+        }
+        ++end;
+    }
+    const std::u32string_view word(text.data() + from, end - from);
+    for (const std::u32string_view unit : kUnitSymbols) {
+        if (word == unit) return false;
+    }
+    return end > from;
+}
+
+// A capital standing alone is a quantity symbol ("F = 20 N"), unless it is one of the
+// one-letter Serbian words opening a sentence before a word in small letters ("U polju ...",
+// "A zatim ...").
+bool IsOneLetterWord(std::u32string_view word, bool beforeSmallWord) {
+    if (word.size() != 1 || !beforeSmallWord) return false;
+    return std::u32string_view(U"AIOUSK").find(word[0]) != std::u32string_view::npos;
+}
+
+bool KeptInLatin(std::u32string_view word, char32_t before, char32_t after, bool unitPart,
+                 bool beforeSmallWord) {
     if (unitPart) return true;
+    if (IsOneLetterWord(word, beforeSmallWord)) return false;
     if (before == U'/' || before == U'·' || after == U'/' || after == U'·' || after == U'^') {
         return true;
     }
@@ -231,7 +258,8 @@ std::string LatinToCyrillic(std::string_view latin) {
         const std::u32string_view word(text.data() + i, end - i);
         const char32_t before = i > 0 ? text[i - 1] : 0;
         const char32_t after = end < text.size() ? text[end] : 0;
-        if (KeptInLatin(word, before, after, i >= unitFrom)) {
+        const bool beforeSmallWord = after == U' ' && IsSerbianSmallWord(text, end + 1);
+        if (KeptInLatin(word, before, after, i >= unitFrom, beforeSmallWord)) {
             out.append(word);
         } else {
             WriteCyrillic(word, out);

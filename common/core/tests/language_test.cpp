@@ -97,6 +97,9 @@ TEST(Transliteration, WritesSerbianInCyrillicLetterForLetter) {
          "надживети одједном подједнако инјекција конјункција"},
         {"uporedi sa modelom", "упореди са моделом"},
         {"Pomoć", "Помоћ"},
+        // One-letter words opening a sentence are words, not quantity symbols.
+        {"U poljima zadajte podatke. A zatim S obzirom",
+         "У пољима задајте податке. А затим С обзиром"},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(LatinToCyrillic(row.latin), row.cyrillic) << row.latin;
@@ -114,6 +117,7 @@ TEST(Transliteration, LeavesCodesSymbolsUnitsAndPlaceholdersInLatin) {
         {"Korak, mm/o", "Корак, mm/o"},
         {"Moment, N·m", "Момент, N·m"},
         {"F max, N", "F max, N"},
+        {"I = 5, U max", "I = 5, U max"},  // symbols before a sign or a capital
         {"Broj obrta vretena prelazi 2000 \u043E/min!", "Број обрта вретена прелази 2000 о/min!"},
         {"Materijal obratka NL 800-2 i C1540", "Материјал обратка NL 800-2 и C1540"},
         {"AlMg8, PTEL 70-02, 30HGSA", "AlMg8, PTEL 70-02, 30HGSA"},
