@@ -200,7 +200,8 @@
     </message>
     <message>
         <source>Maksimalna</source>
-        <translation>Максимална</translation>
+        <translatorcomment>Shortened (the same meaning) to stay inside the panel of the axis boxes.</translatorcomment>
+        <translation>Највећа</translation>
     </message>
     <message>
         <source>sila, N</source>
@@ -208,7 +209,8 @@
     </message>
     <message>
         <source>Maksimalni</source>
-        <translation>Максимални</translation>
+        <translatorcomment>Shortened (the same meaning) to stay inside the panel of the axis boxes.</translatorcomment>
+        <translation>Највећи</translation>
     </message>
     <message>
         <source>moment, Nm</source>

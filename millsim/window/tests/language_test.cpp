@@ -66,14 +66,14 @@ QString PathOf(const QWidget* widget) {
     return path;
 }
 
-// A caption must end inside its parent and run into no control beside it (other captions
-// stand over or under it and are not controls).
+// A caption must end clear of its parent's frame and run into no control beside it (other
+// captions stand over or under it and are not controls).
 bool LabelFits(const QLabel* label) {
     const QFontMetrics metrics(label->font());
     const QRect text(label->pos(),
                      QSize(metrics.horizontalAdvance(label->text()), label->height()));
     const QWidget* parent = label->parentWidget();
-    if (text.right() >= parent->width()) return false;
+    if (text.right() >= parent->contentsRect().right()) return false;
     for (const QObject* child : parent->children()) {
         const auto* control = qobject_cast<const QWidget*>(child);
         if (!control || control == label || qobject_cast<const QLabel*>(control)) continue;
