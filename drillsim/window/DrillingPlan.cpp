@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QtGlobal>
 
 #include "common/desktop/SpinEdit.h"
 #include "drillsim/window/Unit1.h"
@@ -12,8 +13,9 @@ namespace drillsim {
 
 using cutsim::desktop::PlanChoice;
 
-constexpr const char* kRegimeChangedNote =
-    "Režim u glavnom prozoru je izmenjen posle „Postavi režim“";
+// Shown in the plan window through the translation of model texts, like the model's notes.
+constexpr const char* kRegimeChangedNote = QT_TRANSLATE_NOOP(
+    "drillsim::Model", "Režim u glavnom prozoru je izmenjen posle „Postavi režim“");
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "drillsim/window/Unit1.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
@@ -19,8 +20,10 @@
 #include "common/desktop/Oscilloscope.h"
 #include "common/desktop/PlanWindow.h"
 #include "common/desktop/SpinEdit.h"
+#include "common/desktop/Translation.h"
 #include "drillsim/view/ProcessView.h"
 #include "drillsim/window/DrillingPlan.h"
+#include "drillsim/window/ModelTexts.h"
 #include "drillsim/window/Unit2.h"
 
 namespace drillsim {
@@ -66,13 +69,35 @@ constexpr SpinSettings TorqueMaximumBox{{16, 104, 49, 22}, 1, 200, 60, 1};  // N
 constexpr double ForceAxisMaximum = 6000.0;  // N
 constexpr double TorqueAxisMaximum = 60.0;   // N·m
 
+// Shows `prompt` in a drop-down list while none of its items has been chosen. The list puts
+// back the prompt it was made with whenever it loses the focus; after a change of language that
+// prompt, like every earlier one, gives way at once to the prompt of the language in use.
+constexpr char kPromptProperty[] = "cutsimPrompt";
+constexpr char kEarlierPromptsProperty[] = "cutsimEarlierPrompts";
+
+void ShowPrompt(QComboBox* box, const QString& prompt) {
+    QStringList prompts = box->property(kEarlierPromptsProperty).toStringList();
+    const bool first = prompts.isEmpty();
+    if (!prompts.contains(prompt)) prompts << prompt;
+    box->setProperty(kEarlierPromptsProperty, prompts);
+    box->setProperty(kPromptProperty, prompt);
+    if (prompts.contains(box->currentText())) box->setEditText(prompt);
+    if (!first) return;
+    QObject::connect(box, &QComboBox::editTextChanged, box, [box](const QString& text) {
+        const QString shown = box->property(kPromptProperty).toString();
+        if (text != shown && box->property(kEarlierPromptsProperty).toStringList().contains(text)) {
+            box->setEditText(shown);
+        }
+    });
+}
+
 }  // namespace
 
 TForm1::TForm1(cutsim::desktop::MessagePresenter presenter, QWidget* parent)
     : QWidget(parent), Messages(this), Simulation_(cutsim::desktop::DecimalSeparator()) {
+    RegisterModelTexts();
     if (presenter) Messages.SetPresenter(std::move(presenter));
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle("Odredjivanje otpora rezanja pri busenju i prosirivanju");
     setWindowIcon(QIcon(":/drillsim/drillsim.png"));
     move(ScreenLeftPx, ScreenTopPx);
     resize(ClientWidthPx, ClientHeightPx);
@@ -82,6 +107,7 @@ TForm1::TForm1(cutsim::desktop::MessagePresenter presenter, QWidget* parent)
     SetUpChart();
     SetTabOrder();
     ConnectHandlers();
+    RetranslateUi();
     FormCreate();
     Button1->setFocus();
 }
@@ -96,53 +122,52 @@ void TForm1::CreateControls() {
     Image1->move(232, 0);
 
     Panel1 = MakePanel(this, {8, 8, 217, 281});
-    Label1 = MakeLabel(Panel1, 48, 8, "POLAZNI PODACI");
+    Label1 = MakeLabel(Panel1, 48, 8, QString());
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
-    Label1->adjustSize();
-    Label2 = MakeLabel(Panel1, 16, 40, "Prečnik burgije, mm");
+    Label2 = MakeLabel(Panel1, 16, 40, QString());
     Edit1 = MakeEdit(Panel1, {128, 32, 33, 21}, "20");
     SpinEdit1 = MakeSpinEdit(Panel1, DrillSizeBox);
     RadioButton1 = MakeRadioButton(Panel1, {8, 64, 17, 17});
     RadioButton1->setChecked(true);
-    Label12 = MakeLabel(Panel1, 32, 64, "Bušenje");
+    Label12 = MakeLabel(Panel1, 32, 64, QString());
     RadioButton2 = MakeRadioButton(Panel1, {8, 88, 17, 17});
-    Label13 = MakeLabel(Panel1, 32, 88, "Proširivanje");
-    Label6 = MakeLabel(Panel1, 24, 112, "Prečnik otvora");
+    Label13 = MakeLabel(Panel1, 32, 88, QString());
+    Label6 = MakeLabel(Panel1, 24, 112, QString());
     Label6->hide();
-    Label7 = MakeLabel(Panel1, 24, 128, "obratka, mm");
+    Label7 = MakeLabel(Panel1, 24, 128, QString());
     Label7->hide();
     SpinEdit5 = MakeSpinEdit(Panel1, PreHoleBox);
     SpinEdit5->hide();
 
-    GroupBox2 = MakeGroupBox(Panel1, {8, 152, 201, 113}, "Režim rezanja");
-    Label3 = MakeLabel(GroupBox2, 8, 24, "Brzina rezanja, m/min");
+    GroupBox2 = MakeGroupBox(Panel1, {8, 152, 201, 113}, QString());
+    Label3 = MakeLabel(GroupBox2, 8, 24, QString());
     SpinEdit2 = MakeSpinEdit(GroupBox2, CuttingSpeedBox);
-    Label4 = MakeLabel(GroupBox2, 8, 56, "Korak, mm/o");
+    Label4 = MakeLabel(GroupBox2, 8, 56, QString());
     Edit2 = MakeEdit(GroupBox2, {144, 48, 33, 21},
                      QString("0") + QChar(cutsim::desktop::DecimalSeparator()) + "2");
     SpinEdit3 = MakeSpinEdit(GroupBox2, FeedBox);
-    Label5 = MakeLabel(GroupBox2, 8, 88, "Dubina otvora, mm");
+    Label5 = MakeLabel(GroupBox2, 8, 88, QString());
     SpinEdit4 = MakeSpinEdit(GroupBox2, HoleDepthBox);
 
-    ComboBox1 = MakeComboBox(this, {8, 296, 217, 21}, "Materijal alata",
+    ComboBox1 = MakeComboBox(this, {8, 296, 217, 21}, ToolMaterialPrompt(),
                              cutsim::desktop::ListItems(kToolMaterialNames));
-    ComboBox2 = MakeComboBox(this, {8, 328, 217, 21}, "Materijal obratka",
+    ComboBox2 = MakeComboBox(this, {8, 328, 217, 21}, WorkMaterialPrompt(),
                              cutsim::desktop::NamedItems(kWorkMaterials));
 
-    Button3 = MakeButton(this, {8, 384, 57, 25}, "Proces");
-    Button4 = MakeButton(this, {72, 384, 57, 25}, "Pauza");
-    Button5 = MakeButton(this, {8, 424, 121, 25}, "Polazno stanje");
-    Button1 = MakeButton(this, {8, 464, 57, 25}, "Exit");
-    Button2 = MakeButton(this, {72, 464, 57, 25}, "Help");
+    Button3 = MakeButton(this, {8, 384, 57, 25}, QString());
+    Button4 = MakeButton(this, {72, 384, 57, 25}, QString());
+    Button5 = MakeButton(this, {8, 424, 121, 25}, QString());
+    Button1 = MakeButton(this, {8, 464, 57, 25}, QString());
+    Button2 = MakeButton(this, {72, 464, 57, 25}, QString());
 
     Panel2 = MakePanel(this, {136, 360, 89, 137});
-    Label8 = MakeLabel(Panel2, 16, 8, "Maksimalna");
-    Label9 = MakeLabel(Panel2, 18, 24, "sila, N");
+    Label8 = MakeLabel(Panel2, 16, 8, QString());
+    Label9 = MakeLabel(Panel2, 18, 24, QString());
     SpinEdit6 = MakeSpinEdit(Panel2, ForceMaximumBox);
-    Label11 = MakeLabel(Panel2, 16, 72, "Maksimalni");
-    Label10 = MakeLabel(Panel2, 10, 88, "moment, Nm");
+    Label11 = MakeLabel(Panel2, 16, 72, QString());
+    Label10 = MakeLabel(Panel2, 10, 88, QString());
     SpinEdit7 = MakeSpinEdit(Panel2, TorqueMaximumBox);
 
     Chart1 = new cutsim::desktop::Oscilloscope(this);
@@ -195,16 +220,67 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::SetUpChart() {
-    Chart1->SetTitle("Oscilograf", Colors::Blue);
-    Chart1->SetBottomAxis("Vreme, s", Colors::Black);
-    Chart1->SetVerticalAxis(AxisSide::Left, "Aksijalni otpor, N", Colors::Red, 0.0,
-                            ForceAxisMaximum);
-    Chart1->SetVerticalAxis(AxisSide::Right, "Monent bušenja, Nm", Colors::Blue, 0.0,
-                            TorqueAxisMaximum);
+    // The titles are set with the ranges here and again, in the language in use, by
+    // RetranslateUi.
+    Chart1->SetVerticalAxis(AxisSide::Left, QString(), Colors::Red, 0.0, ForceAxisMaximum);
+    Chart1->SetVerticalAxis(AxisSide::Right, QString(), Colors::Blue, 0.0, TorqueAxisMaximum);
     // Each line takes the colour of its points on the black plotting area: light red for the
     // force, light cyan for the torque.
     Series1 = Chart1->AddSeries(AxisSide::Left, Colors::LightRed);
     Series2 = Chart1->AddSeries(AxisSide::Right, Colors::LightCyan);
+}
+
+void TForm1::RetranslateUi() {
+    setWindowTitle(tr("Odredjivanje otpora rezanja pri busenju i prosirivanju"));
+    const std::pair<QLabel*, QString> captions[]{
+        {Label1, tr("POLAZNI PODACI")},
+        {Label2, tr("Prečnik burgije, mm")},
+        {Label12, tr("Bušenje")},
+        {Label13, tr("Proširivanje")},
+        {Label6, tr("Prečnik otvora")},
+        {Label7, tr("obratka, mm")},
+        {Label3, tr("Brzina rezanja, m/min")},
+        {Label4, tr("Korak, mm/o")},
+        {Label5, tr("Dubina otvora, mm")},
+        {Label8, tr("Maksimalna")},
+        {Label9, tr("sila, N")},
+        {Label11, tr("Maksimalni")},
+        {Label10, tr("moment, Nm")},
+    };
+    // Each caption stays sized to its text, from the same top-left corner.
+    for (const auto& [label, caption] : captions) {
+        label->setText(caption);
+        label->adjustSize();
+    }
+    GroupBox2->setTitle(tr("Režim rezanja"));
+    ShowPrompt(ComboBox1, ToolMaterialPrompt());
+    ShowPrompt(ComboBox2, WorkMaterialPrompt());
+    Button3->setText(tr("Proces"));
+    Button4->setText(tr("Pauza"));
+    Button5->setText(tr("Polazno stanje"));
+    Button1->setText(tr("Exit"));
+    Button2->setText(tr("Help"));
+
+    // The chart keeps its ranges (the axis boxes may have changed them); only the titles change.
+    Chart1->SetTitle(tr("Oscilograf"), Colors::Blue);
+    Chart1->SetBottomAxis(tr("Vreme, s"), Colors::Black);
+    Chart1->SetVerticalAxis(AxisSide::Left, tr("Aksijalni otpor, N"), Colors::Red,
+                            Chart1->Minimum(AxisSide::Left), Chart1->Maximum(AxisSide::Left));
+    Chart1->SetVerticalAxis(AxisSide::Right, tr("Monent bušenja, Nm"), Colors::Blue,
+                            Chart1->Minimum(AxisSide::Right), Chart1->Maximum(AxisSide::Right));
+}
+
+QString TForm1::ToolMaterialPrompt() const {
+    return tr("Materijal alata");
+}
+
+QString TForm1::WorkMaterialPrompt() const {
+    return tr("Materijal obratka");
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    QWidget::changeEvent(event);
 }
 
 void TForm1::SetTabOrder() {
@@ -261,9 +337,9 @@ void TForm1::RefreshOscilloscope() {
 }
 
 void TForm1::Alert(std::string_view text, cutsim::AlertKind kind) {
-    const QString message = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    emit Alerted(message, kind);
-    Messages.Alert(message, kind);
+    // The plan records the model's own words; the box shows them in the language in use.
+    emit Alerted(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), kind);
+    Messages.Alert(cutsim::desktop::ModelText(text), kind);
 }
 
 void TForm1::SetRunning(bool running) {

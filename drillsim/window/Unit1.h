@@ -140,8 +140,16 @@ class TForm1 : public QWidget, public DrillingDisplay {
     // "Polazno stanje" has put the run back to its start position.
     void RunReset();
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     void CreateControls();
+    // Sets every text of the window in the language in use; the texts that follow the run are
+    // set from its state.
+    void RetranslateUi();
+    QString ToolMaterialPrompt() const;
+    QString WorkMaterialPrompt() const;
     void SetUpChart();
     void SetTabOrder();
     void ConnectHandlers();

@@ -1,8 +1,12 @@
 #include "drillsim/window/Unit2.h"
 
+#include <QEvent>
+#include <QFile>
 #include <QLabel>
+#include <QPixmap>
 
 #include "common/desktop/Controls.h"
+#include "common/desktop/Translation.h"
 
 namespace drillsim {
 
@@ -20,14 +24,31 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, cutsim::desktop::HelpWindowFla
     setObjectName(QStringLiteral("Form2"));
     // The help window never keeps the program alive: closing the main window ends it.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QStringLiteral("Instrukcije"));
     setFixedSize(ClientWidthPx, ClientHeightPx);
     move(ScreenLeftPx, ScreenTopPx);
 
     // The picture is compiled in, so the window shows it wherever the program is started from.
-    Image1 = cutsim::desktop::MakePicture(this, QRect(8, 8, 401, 393),
-                                          QStringLiteral(":/drillsim/instructions.png"));
+    Image1 = cutsim::desktop::MakePicture(this, QRect(8, 8, 401, 393), InstructionPage());
     Image1->setObjectName(QStringLiteral("Image1"));
+    RetranslateUi();
+}
+
+QString TForm2::InstructionPage() {
+    // The page drawn in the language in use; the Serbian Latin one where there is no other.
+    const QString suffix = cutsim::desktop::CatalogueSuffix(cutsim::desktop::CurrentLanguage());
+    const QString page = QStringLiteral(":/drillsim/instructions_%1.png").arg(suffix);
+    return !suffix.isEmpty() && QFile::exists(page) ? page
+                                                    : QStringLiteral(":/drillsim/instructions.png");
+}
+
+void TForm2::RetranslateUi() {
+    setWindowTitle(tr("Instrukcije"));
+    Image1->setPixmap(QPixmap(InstructionPage()));
+}
+
+void TForm2::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    QWidget::changeEvent(event);
 }
 
 }  // namespace drillsim

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 class QLabel;
@@ -16,6 +17,15 @@ class TForm2 : public QWidget {
     explicit TForm2(QWidget* parent = nullptr);
 
     QLabel* Image1;
+
+    // The instruction page of the language in use, as a compiled-in resource.
+    static QString InstructionPage();
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void RetranslateUi();
 };
 
 }  // namespace drillsim

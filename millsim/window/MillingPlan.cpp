@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QtGlobal>
 
 #include "common/desktop/SpinEdit.h"
 #include "millsim/window/Unit1.h"
@@ -11,8 +12,9 @@ namespace millsim {
 
 using cutsim::desktop::PlanChoice;
 
-constexpr const char* kRegimeChangedNote =
-    "Režim u glavnom prozoru je izmenjen posle „Postavi režim“";
+// Shown in the plan window through the translation of model texts, like the model's notes.
+constexpr const char* kRegimeChangedNote = QT_TRANSLATE_NOOP(
+    "millsim::Model", "Režim u glavnom prozoru je izmenjen posle „Postavi režim“");
 
 namespace {
 

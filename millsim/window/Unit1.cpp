@@ -1,6 +1,7 @@
 #include "millsim/window/Unit1.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
@@ -18,9 +19,11 @@
 #include "common/desktop/Oscilloscope.h"
 #include "common/desktop/PlanWindow.h"
 #include "common/desktop/SpinEdit.h"
+#include "common/desktop/Translation.h"
 #include "millsim/model/MillingTables.h"
 #include "millsim/view/ProcessView.h"
 #include "millsim/window/MillingPlan.h"
+#include "millsim/window/ModelTexts.h"
 #include "millsim/window/Unit2.h"
 
 namespace millsim {
@@ -64,6 +67,28 @@ constexpr SpinSettings DepthMaximumBox{{8, 72, 49, 22}, 1, 100, 20, 1};         
 constexpr double ForceAxisMaximum = 4000.0;  // N
 constexpr double DepthAxisMaximum = 20.0;    // mm
 
+// Shows `prompt` in a drop-down list while none of its items has been chosen. The list puts
+// back the prompt it was made with whenever it loses the focus; after a change of language that
+// prompt, like every earlier one, gives way at once to the prompt of the language in use.
+constexpr char kPromptProperty[] = "cutsimPrompt";
+constexpr char kEarlierPromptsProperty[] = "cutsimEarlierPrompts";
+
+void ShowPrompt(QComboBox* box, const QString& prompt) {
+    QStringList prompts = box->property(kEarlierPromptsProperty).toStringList();
+    const bool first = prompts.isEmpty();
+    if (!prompts.contains(prompt)) prompts << prompt;
+    box->setProperty(kEarlierPromptsProperty, prompts);
+    box->setProperty(kPromptProperty, prompt);
+    if (prompts.contains(box->currentText())) box->setEditText(prompt);
+    if (!first) return;
+    QObject::connect(box, &QComboBox::editTextChanged, box, [box](const QString& text) {
+        const QString shown = box->property(kPromptProperty).toString();
+        if (text != shown && box->property(kEarlierPromptsProperty).toStringList().contains(text)) {
+            box->setEditText(shown);
+        }
+    });
+}
+
 QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& caption) {
     return cutsim::desktop::MakeLabel(parent, left, top, caption, LabelTopRoomPx);
 }
@@ -72,9 +97,9 @@ QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& caption) {
 
 TForm1::TForm1(cutsim::desktop::MessagePresenter presenter, QWidget* parent)
     : QWidget(parent), Messages(this), Simulation_(cutsim::desktop::DecimalSeparator()) {
+    RegisterModelTexts();
     if (presenter) Messages.SetPresenter(std::move(presenter));
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Odredjivanje otpora rezanja pri ceonom glodanju"));
     setWindowIcon(QIcon(QStringLiteral(":/millsim/millsim.png")));
     setFont(cutsim::desktop::FormFont(FontPixelSize));
     resize(ClientWidthPx, ClientHeightPx);
@@ -84,6 +109,7 @@ TForm1::TForm1(cutsim::desktop::MessagePresenter presenter, QWidget* parent)
     SetUpChart();
     SetTabOrder();
     ConnectHandlers();
+    RetranslateUi();
     FormCreate();
     Button1->setFocus();
 }
@@ -98,53 +124,51 @@ void TForm1::CreateControls() {
     Image1->move(216, 8);
 
     Panel1 = MakePanel(this, {8, 8, 201, 249});
-    Label1 = MakeLabel(Panel1, 48, 8, QStringLiteral("POLAZNI PODACI"));
+    Label1 = MakeLabel(Panel1, 48, 8, QString());
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
-    Label1->adjustSize();
 
-    GroupBox2 = MakeGroupBox(Panel1, {8, 32, 185, 73}, QStringLiteral("Karakteristike alata"));
-    Label2 = MakeLabel(GroupBox2, 8, 24, QStringLiteral("Prečnik glodana, mm"));
+    GroupBox2 = MakeGroupBox(Panel1, {8, 32, 185, 73}, QString());
+    Label2 = MakeLabel(GroupBox2, 8, 24, QString());
     SpinEdit1 = MakeSpinEdit(GroupBox2, CutterDiameterBox);
-    Label3 = MakeLabel(GroupBox2, 8, 48, QStringLiteral("Broj  zuba"));
+    Label3 = MakeLabel(GroupBox2, 8, 48, QString());
     Edit1 = MakeEdit(GroupBox2, {128, 40, 33, 21}, QStringLiteral("8"));
     SpinEdit2 = MakeSpinEdit(GroupBox2, CutterSizeBox);
 
-    GroupBox1 = MakeGroupBox(Panel1, {8, 112, 185, 97}, QStringLiteral("Režim rezanja"));
-    Label4 = MakeLabel(GroupBox1, 8, 24, QStringLiteral("Brzina, m/min"));
+    GroupBox1 = MakeGroupBox(Panel1, {8, 112, 185, 97}, QString());
+    Label4 = MakeLabel(GroupBox1, 8, 24, QString());
     SpinEdit3 = MakeSpinEdit(GroupBox1, CuttingSpeedBox);
-    Label5 = MakeLabel(GroupBox1, 8, 39, QStringLiteral("Brizina pomoćnog"));
-    Label8 = MakeLabel(GroupBox1, 8, 52, QStringLiteral("kretanja, mm/min"));
+    Label5 = MakeLabel(GroupBox1, 8, 39, QString());
+    Label8 = MakeLabel(GroupBox1, 8, 52, QString());
     SpinEdit4 = MakeSpinEdit(GroupBox1, FeedRateBox);
-    Label6 = MakeLabel(GroupBox1, 8, 72, QStringLiteral("Dodatak za obradu, mm"));
+    Label6 = MakeLabel(GroupBox1, 8, 72, QString());
     // The longest caption runs into Edit2 in the wider stand-in font unless set a little
     // tighter.
     QFont tighter = Label6->font();
     tighter.setLetterSpacing(QFont::PercentageSpacing, LongCaptionSpacingPercent);
     Label6->setFont(tighter);
-    Label6->adjustSize();
     Edit2 = MakeEdit(GroupBox1, {128, 64, 33, 21}, QStringLiteral("5,9"));
     SpinEdit5 = MakeSpinEdit(GroupBox1, AllowanceBox);
 
-    Label7 = MakeLabel(Panel1, 8, 224, QStringLiteral("Širina obratka, mm"));
+    Label7 = MakeLabel(Panel1, 8, 224, QString());
     SpinEdit6 = MakeSpinEdit(Panel1, WorkpieceWidthBox);
 
-    ComboBox1 = MakeComboBox(this, {8, 272, 201, 21}, QStringLiteral("Materijal alata"),
+    ComboBox1 = MakeComboBox(this, {8, 272, 201, 21}, ToolMaterialPrompt(),
                              cutsim::desktop::ListItems(kToolMaterialNames));
-    ComboBox2 = MakeComboBox(this, {8, 304, 201, 21}, QStringLiteral("Materijal obratka"),
+    ComboBox2 = MakeComboBox(this, {8, 304, 201, 21}, WorkMaterialPrompt(),
                              cutsim::desktop::NamedItems(kWorkMaterials));
 
-    Button3 = MakeButton(this, {8, 344, 57, 25}, QStringLiteral("Proces"));
-    Button4 = MakeButton(this, {72, 344, 57, 25}, QStringLiteral("Pauza"));
-    Button5 = MakeButton(this, {8, 376, 121, 25}, QStringLiteral("Polazno stanje"));
-    Button1 = MakeButton(this, {8, 416, 57, 25}, QStringLiteral("Exit"));
-    Button2 = MakeButton(this, {72, 416, 57, 25}, QStringLiteral("Help"));
+    Button3 = MakeButton(this, {8, 344, 57, 25}, QString());
+    Button4 = MakeButton(this, {72, 344, 57, 25}, QString());
+    Button5 = MakeButton(this, {8, 376, 121, 25}, QString());
+    Button1 = MakeButton(this, {8, 416, 57, 25}, QString());
+    Button2 = MakeButton(this, {72, 416, 57, 25}, QString());
 
     Panel2 = MakePanel(this, {136, 336, 73, 105});
-    Label9 = MakeLabel(Panel2, 8, 8, QStringLiteral("F max, N"));
+    Label9 = MakeLabel(Panel2, 8, 8, QString());
     SpinEdit7 = MakeSpinEdit(Panel2, ForceMaximumBox);
-    Label10 = MakeLabel(Panel2, 4, 56, QStringLiteral("Dubina, mm"));
+    Label10 = MakeLabel(Panel2, 4, 56, QString());
     SpinEdit8 = MakeSpinEdit(Panel2, DepthMaximumBox);
 
     Chart1 = new cutsim::desktop::Oscilloscope(this);
@@ -173,17 +197,66 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::SetUpChart() {
-    Chart1->SetTitle(QStringLiteral("Oscilograf"), Colors::Blue);
-    Chart1->SetBottomAxis(QStringLiteral("Vreme, s"), Colors::Black);
-    Chart1->SetVerticalAxis(AxisSide::Left, QStringLiteral("Sila F1, N"), Colors::Red, 0.0,
-                            ForceAxisMaximum);
-    Chart1->SetVerticalAxis(AxisSide::Right, QStringLiteral("Dubina rezanja, mm"), Colors::Blue,
-                            0.0, DepthAxisMaximum);
+    // The titles are set with the ranges here and again, in the language in use, by
+    // RetranslateUi.
+    Chart1->SetVerticalAxis(AxisSide::Left, QString(), Colors::Red, 0.0, ForceAxisMaximum);
+    Chart1->SetVerticalAxis(AxisSide::Right, QString(), Colors::Blue, 0.0, DepthAxisMaximum);
     // Each line takes the colour of its points on the black plotting area: light red, light
     // cyan and light yellow, the mean force drawn last, on top.
     Series1 = Chart1->AddSeries(AxisSide::Left, Colors::LightRed);
     Series2 = Chart1->AddSeries(AxisSide::Right, Colors::LightCyan);
     Series3 = Chart1->AddSeries(AxisSide::Left, Colors::LightYellow);
+}
+
+void TForm1::RetranslateUi() {
+    setWindowTitle(tr("Odredjivanje otpora rezanja pri ceonom glodanju"));
+    const std::pair<QLabel*, QString> captions[]{
+        {Label1, tr("POLAZNI PODACI")},
+        {Label2, tr("Prečnik glodana, mm")},
+        {Label3, tr("Broj  zuba")},
+        {Label4, tr("Brzina, m/min")},
+        {Label5, tr("Brizina pomoćnog")},
+        {Label8, tr("kretanja, mm/min")},
+        {Label6, tr("Dodatak za obradu, mm")},
+        {Label7, tr("Širina obratka, mm")},
+        {Label9, tr("F max, N")},
+        {Label10, tr("Dubina, mm")},
+    };
+    // Each caption stays sized to its text, from the same top-left corner.
+    for (const auto& [label, caption] : captions) {
+        label->setText(caption);
+        label->adjustSize();
+    }
+    GroupBox2->setTitle(tr("Karakteristike alata"));
+    GroupBox1->setTitle(tr("Režim rezanja"));
+    ShowPrompt(ComboBox1, ToolMaterialPrompt());
+    ShowPrompt(ComboBox2, WorkMaterialPrompt());
+    Button3->setText(tr("Proces"));
+    Button4->setText(tr("Pauza"));
+    Button5->setText(tr("Polazno stanje"));
+    Button1->setText(tr("Exit"));
+    Button2->setText(tr("Help"));
+
+    // The chart keeps its ranges (the axis boxes may have changed them); only the titles change.
+    Chart1->SetTitle(tr("Oscilograf"), Colors::Blue);
+    Chart1->SetBottomAxis(tr("Vreme, s"), Colors::Black);
+    Chart1->SetVerticalAxis(AxisSide::Left, tr("Sila F1, N"), Colors::Red,
+                            Chart1->Minimum(AxisSide::Left), Chart1->Maximum(AxisSide::Left));
+    Chart1->SetVerticalAxis(AxisSide::Right, tr("Dubina rezanja, mm"), Colors::Blue,
+                            Chart1->Minimum(AxisSide::Right), Chart1->Maximum(AxisSide::Right));
+}
+
+QString TForm1::ToolMaterialPrompt() const {
+    return tr("Materijal alata");
+}
+
+QString TForm1::WorkMaterialPrompt() const {
+    return tr("Materijal obratka");
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    QWidget::changeEvent(event);
 }
 
 void TForm1::SetTabOrder() {
@@ -257,7 +330,9 @@ void TForm1::RefillChart() {
 
 void TForm1::Alert(std::string_view text, cutsim::AlertKind kind) {
     ReleaseChartRefill();  // the box's event loop repaints the window with the chart up to date
-    Messages.Alert(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), kind);
+    // The plan records the model's own words; the box shows them in the language in use.
+    emit Alerted(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), kind);
+    Messages.Alert(cutsim::desktop::ModelText(text), kind);
 }
 
 void TForm1::SetRunning(bool running) {

@@ -139,8 +139,15 @@ class TForm1 : public QWidget, public MillingDisplay {
     // "Polazno stanje" has put the run back to its start position.
     void RunReset();
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     void CreateControls();
+    // Sets every text of the window in the language in use.
+    void RetranslateUi();
+    QString ToolMaterialPrompt() const;
+    QString WorkMaterialPrompt() const;
     void SetUpChart();
     void SetTabOrder();
     void ConnectHandlers();

@@ -1,9 +1,13 @@
 #include "millsim/window/Unit2.h"
 
+#include <QEvent>
+#include <QFile>
 #include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 
 #include "common/desktop/Controls.h"
+#include "common/desktop/Translation.h"
 
 namespace millsim {
 
@@ -22,7 +26,6 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, cutsim::desktop::HelpWindowFla
     setObjectName(QStringLiteral("Form2"));
     // The help window never keeps the program alive: closing the main window ends it.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QStringLiteral("Instrukcije"));
     setWindowIcon(QIcon(QStringLiteral(":/millsim/help.png")));
     setFont(cutsim::desktop::FormFont(FontPixelSize));
     setFixedSize(ClientWidthPx, ClientHeightPx);
@@ -30,12 +33,30 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, cutsim::desktop::HelpWindowFla
 
     // The pictures are compiled in, so the window shows them wherever the program is started
     // from.
-    Image2 = cutsim::desktop::MakePicture(this, QRect(0, 0, 378, 447),
-                                          QStringLiteral(":/millsim/instructions.png"));
+    Image2 = cutsim::desktop::MakePicture(this, QRect(0, 0, 378, 447), InstructionPage());
     Image2->setObjectName(QStringLiteral("Image2"));
     Image1 = cutsim::desktop::MakePicture(this, QRect(384, 32, 273, 377),
                                           QStringLiteral(":/millsim/facemill.png"));
     Image1->setObjectName(QStringLiteral("Image1"));
+    RetranslateUi();
+}
+
+QString TForm2::InstructionPage() {
+    // The page drawn in the language in use; the Serbian Latin one where there is no other.
+    const QString suffix = cutsim::desktop::CatalogueSuffix(cutsim::desktop::CurrentLanguage());
+    const QString page = QStringLiteral(":/millsim/instructions_%1.png").arg(suffix);
+    return !suffix.isEmpty() && QFile::exists(page) ? page
+                                                    : QStringLiteral(":/millsim/instructions.png");
+}
+
+void TForm2::RetranslateUi() {
+    setWindowTitle(tr("Instrukcije"));
+    Image2->setPixmap(QPixmap(InstructionPage()));
+}
+
+void TForm2::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    QWidget::changeEvent(event);
 }
 
 }  // namespace millsim

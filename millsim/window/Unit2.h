@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 class QLabel;
@@ -21,6 +22,15 @@ class TForm2 : public QWidget {
 
     QLabel* Image2;  // the instruction text, 378 × 447
     QLabel* Image1;  // the face mill; its left 273 columns show
+
+    // The instruction page of the language in use, as a compiled-in resource.
+    static QString InstructionPage();
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void RetranslateUi();
 };
 
 }  // namespace millsim

@@ -9,7 +9,7 @@ namespace catalogue {
 namespace {
 
 // The words as the texts write them, and as they are spelled, in lower case.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kSpellings{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kSpellings{{
     {"busenje", "bušenje"},
     {"busenja", "bušenja"},
     {"busenju", "bušenju"},
@@ -21,6 +21,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kSpellin
     {"prosirivacem", "proširivačem"},
     {"prosirivaca", "proširivača"},
     {"monent", "moment"},
+    {"brizina", "brzina"},
+    {"glodana", "glodala"},
 }};
 
 bool IsWordByte(unsigned char c) {
