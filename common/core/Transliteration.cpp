@@ -128,7 +128,8 @@ constexpr std::array<std::pair<std::u32string_view, std::size_t>, 9> kTwoLetterP
     {U"adjek", 2},
 }};
 
-constexpr std::array<std::u32string_view, 6> kUnitSymbols{U"mm", U"m", U"min", U"N", U"Pa", U"MPa"};
+constexpr std::array<std::u32string_view, 7> kUnitSymbols{U"mm", U"m",  U"min", U"N",
+                                                          U"Nm", U"Pa", U"MPa"};
 // What the unit of a caption may be made of: the SI symbols, s for seconds and o for
 // revolutions ("mm/o"), joined by / or ·.
 constexpr std::array<std::u32string_view, 5> kCaptionUnitWords{U"s", U"o", U"rad", U"kN", U"px"};

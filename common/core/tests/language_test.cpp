@@ -116,6 +116,7 @@ TEST(Transliteration, LeavesCodesSymbolsUnitsAndPlaceholdersInLatin) {
         {"Brzina rezanja, m/min", "Брзина резања, m/min"},
         {"Korak, mm/o", "Корак, mm/o"},
         {"Moment, N·m", "Момент, N·m"},
+        {"Maksimalni moment, Nm", "Максимални момент, Nm"},
         {"F max, N", "F max, N"},
         {"I = 5, U max", "I = 5, U max"},  // symbols before a sign or a capital
         {"Broj obrta vretena prelazi 2000 \u043E/min!", "Број обрта вретена прелази 2000 о/min!"},

@@ -214,7 +214,6 @@
     </message>
     <message>
         <source>moment, Nm</source>
-        <translatorcomment>Nm is the unit of the torque and stays Latin.</translatorcomment>
         <translation>момент, Nm</translation>
     </message>
     <message>
@@ -257,7 +256,6 @@
     </message>
     <message>
         <source>Monent bušenja, Nm</source>
-        <translatorcomment>Nm is the unit of the torque and stays Latin; the Latin text misspells moment.</translatorcomment>
         <translation>Момент бушења, Nm</translation>
     </message>
     <message>
