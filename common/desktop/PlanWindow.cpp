@@ -208,6 +208,8 @@ void PlanWindow::CreateControls() {
     CompareBox = new QCheckBox(fit);
     LawLabel = new QLabel(fit);
     LawLabel->setTextFormat(Qt::PlainText);
+    // A long reason for a missing fit, in any language, wraps rather than widening the window.
+    LawLabel->setWordWrap(true);
     LawLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont lawFont = LawLabel->font();
     lawFont.setPointSizeF(lawFont.pointSizeF() * 1.4);
@@ -216,8 +218,10 @@ void PlanWindow::CreateControls() {
     FitTable = new QTableWidget(0, 4, fit);
     FitTable->verticalHeader()->hide();
     FitTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FitTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    FitTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // Every column as wide as its heading and values in the language in use (a stretched column
+    // cut the Cyrillic "Std. greška" short); the last one shown takes the rest.
+    FitTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    FitTable->horizontalHeader()->setStretchLastSection(true);
     FitTable->setColumnHidden(3, true);
     QualityLabel = new QLabel(fit);
     QualityLabel->setTextFormat(Qt::PlainText);
@@ -236,8 +240,10 @@ void PlanWindow::CreateControls() {
     Plot = new PlanPlot(this);
 
     auto* lower = new QHBoxLayout;
-    lower->addWidget(fit, 2);
-    lower->addWidget(Plot, 3);
+    // The regression box and the plot share the width evenly: the box's table shows its three
+    // headings whole in every language.
+    lower->addWidget(fit, 1);
+    lower->addWidget(Plot, 1);
     StatusLabel = new QLabel(this);
     StatusLabel->setTextFormat(Qt::PlainText);
     StatusLabel->setWordWrap(true);

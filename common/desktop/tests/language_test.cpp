@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -487,6 +488,14 @@ void LanguageTest::ThePlanWindowsTextsFitTheirControlsInEveryLanguage() {
                 QVERIFY2(fits(combo, combo->itemText(i), combo->width() - 20),
                          qPrintable(combo->itemText(i)));
             }
+        }
+        // The regression table's headings are shown whole.
+        const QHeaderView* header = Plan->FitTable->horizontalHeader();
+        for (int c = 0; c < Plan->FitTable->columnCount(); ++c) {
+            if (header->isSectionHidden(c)) continue;
+            const QString text = Plan->FitTable->horizontalHeaderItem(c)->text();
+            const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin);
+            QVERIFY2(fits(header, text, header->sectionSize(c) - margins), qPrintable(text));
         }
         // Each key of the window reaches one control.
         QStringList mnemonics;
