@@ -12,6 +12,9 @@ namespace cutsim::desktop {
 // another window; not to its own list), it shows the chosen item's text again, or `prompt` if
 // no item was ever chosen. A text that is the chosen item's own stays as it is.
 //
+// Called again for the same box (the window in another language), it only changes the prompt,
+// and a box that shows the old prompt shows the new one at once.
+//
 // The box must live as long as the program uses it; the helper goes with it.
 void KeepChoiceShown(QComboBox* box, const QString& prompt);
 

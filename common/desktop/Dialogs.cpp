@@ -1,10 +1,14 @@
 #include "common/desktop/Dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
 #include <utility>
+
+#include "common/desktop/LabTexts.h"
+#include "common/desktop/Translation.h"
 
 namespace cutsim::desktop {
 
@@ -34,7 +38,10 @@ QMessageBox::Icon IconOf(MessageKind kind) {
 }  // namespace
 
 QString MessageCaption(MessageKind kind) {
-    return kind == MessageKind::Warning ? QStringLiteral("Warning") : QStringLiteral("Error");
+    // "Warning" and "Error" are the boxes' captions in the Latin-script interface too.
+    return kind == MessageKind::Warning
+               ? QCoreApplication::translate("cutsim::desktop::Dialogs", "Warning")
+               : QCoreApplication::translate("cutsim::desktop::Dialogs", "Error");
 }
 
 void ShowMessageBox(QWidget* parent, const QString& text, MessageKind kind) {
@@ -47,7 +54,9 @@ void ShowMessageBox(QWidget* parent, const QString& text, MessageKind kind) {
 Dialogs::Dialogs(QWidget* owner)
     : Owner_(owner), Presenter_([this](const QString& text, MessageKind kind) {
           ShowMessageBox(Owner_, text, kind);
-      }) {}
+      }) {
+    RegisterSharedTexts();
+}
 
 void Dialogs::SetPresenter(MessagePresenter presenter) {
     Presenter_ = std::move(presenter);
@@ -58,7 +67,7 @@ void Dialogs::Alert(const QString& text, AlertKind kind) {
 }
 
 QString Dialogs::UnknownErrorText() {
-    return QStringLiteral("Unknown error");
+    return QCoreApplication::translate("cutsim::desktop::Dialogs", "Unknown error");
 }
 
 void Dialogs::Report(const QString& text, bool repeating) noexcept {
@@ -86,7 +95,9 @@ void Dialogs::Present(const QString& text) noexcept {
     const bool outer = !ReportOpen_;
     ReportOpen_ = true;
     try {
-        Presenter_(text, MessageKind::ErrorReport);
+        // An error's text is the model's or the platform's own; it is shown in the language in
+        // use where it is a known message.
+        Presenter_(ModelText(text.toStdString()), MessageKind::ErrorReport);
     } catch (...) {
         // A presenter that fails itself has nobody left to report to.
     }

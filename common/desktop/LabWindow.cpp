@@ -1,7 +1,10 @@
 #include "common/desktop/LabWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
@@ -20,6 +23,8 @@
 #include "common/core/ProgramInfo.h"
 #include "common/desktop/Controls.h"
 #include "common/desktop/Dialogs.h"
+#include "common/desktop/LabTexts.h"
+#include "common/desktop/Translation.h"
 #include "common/lab/RunCsv.h"
 
 namespace cutsim::desktop {
@@ -30,9 +35,34 @@ constexpr int PrintScale = 2;  // the chart saved for print: twice its size on t
 constexpr char WarningStyle[] = "color: #c00000; font-weight: bold;";
 constexpr int ReadoutSpacingPx = 6;
 
-const QString PngAtScreenSize = QStringLiteral("PNG slika, veličina oscilograma (*.png)");
-const QString PngForPrint = QStringLiteral("PNG slika, 2× za štampu (*.png)");
-const QString PdfDocument = QStringLiteral("PDF dokument (*.pdf)");
+// The texts of the frame outside its methods, in the window's context.
+QString WindowText(const char* text) {
+    return QCoreApplication::translate("cutsim::desktop::LabWindow", text);
+}
+
+QString PngAtScreenSize() {
+    return QCoreApplication::translate("cutsim::desktop::LabWindow",
+                                       "PNG slika, veličina oscilograma (*.png)");
+}
+QString PngForPrint() {
+    return QCoreApplication::translate("cutsim::desktop::LabWindow",
+                                       "PNG slika, 2× za štampu (*.png)");
+}
+QString PdfDocument() {
+    return QCoreApplication::translate("cutsim::desktop::LabWindow", "PDF dokument (*.pdf)");
+}
+
+// The languages of the "Jezik" menu, in its order, with the object names of their items.
+struct LanguageItem {
+    Language Value;
+    const char* Name;
+    int Mnemonic;  // where in the language's name the item's mnemonic stands
+};
+constexpr LanguageItem kLanguageItems[] = {
+    {Language::SerbianLatin, "ActionLanguageLatin", 0},        // &Srpski (latinica)
+    {Language::SerbianCyrillic, "ActionLanguageCyrillic", 8},  // Српски (&ћирилица)
+    {Language::English, "ActionLanguageEnglish", 0},           // &English
+};
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -42,28 +72,37 @@ QString FromUtf8(const std::string& text) {
 QString FailureReason(const QString& path, QFileDevice::FileError error) {
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
-    if (!folder.exists()) return QStringLiteral("fascikla ne postoji");
-    if (!folder.isDir()) return QStringLiteral("putanja ne vodi u fasciklu");
-    if (file.isDir()) return QStringLiteral("pod tim imenom već postoji fascikla");
+    if (!folder.exists())
+        return WindowText(QT_TRANSLATE_NOOP("cutsim::desktop::LabWindow", "fascikla ne postoji"));
+    if (!folder.isDir())
+        return WindowText(
+            QT_TRANSLATE_NOOP("cutsim::desktop::LabWindow", "putanja ne vodi u fasciklu"));
+    if (file.isDir())
+        return WindowText(
+            QT_TRANSLATE_NOOP("cutsim::desktop::LabWindow", "pod tim imenom već postoji fascikla"));
     if (!folder.isWritable() || (file.exists() && !file.isWritable())) {
-        return QStringLiteral("nemate dozvolu za upis na to mesto");
+        return WindowText(
+            QT_TRANSLATE_NOOP("cutsim::desktop::LabWindow", "nemate dozvolu za upis na to mesto"));
     }
     if (error == QFileDevice::ResourceError) {
-        return QStringLiteral("na disku nema dovoljno mesta");
+        return WindowText(
+            QT_TRANSLATE_NOOP("cutsim::desktop::LabWindow", "na disku nema dovoljno mesta"));
     }
     if (error == QFileDevice::OpenError || error == QFileDevice::PermissionsError) {
-        return QStringLiteral("datoteka ne može da se otvori za upis");
+        return WindowText(QT_TRANSLATE_NOOP("cutsim::desktop::LabWindow",
+                                            "datoteka ne može da se otvori za upis"));
     }
-    return QStringLiteral("upis nije uspeo (disk je pun ili nedostupan)");
+    return WindowText(QT_TRANSLATE_NOOP("cutsim::desktop::LabWindow",
+                                        "upis nije uspeo (disk je pun ili nedostupan)"));
 }
 
 }  // namespace
 
 QString SaveFailureText(const QString& path, const QString& reason) {
-    return QStringLiteral(
-               "Datoteka „%1“ nije sačuvana: %2.\n"
-               "Ništa nije izgubljeno; izaberite drugo mesto ili oslobodite prostor "
-               "pa pokušajte ponovo.")
+    return QCoreApplication::translate("cutsim::desktop::LabWindow",
+                                       "Datoteka „%1“ nije sačuvana: %2.\n"
+                                       "Ništa nije izgubljeno; izaberite drugo mesto ili "
+                                       "oslobodite prostor pa pokušajte ponovo.")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -72,7 +111,10 @@ LabWindow::LabWindow(LabProgram program, QWidget* parent)
       Program_(std::move(program)),
       Run_(Program_.TraceLooks.size(), RunCapacity) {
     setObjectName(QStringLiteral("LabWindow"));
+    RegisterSharedTexts();
     setWindowTitle(Program_.Form->windowTitle());
+    // The form words its own title; the window follows it into every language.
+    connect(Program_.Form, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
     setWindowIcon(Program_.Form->windowIcon());
     setFont(Program_.Form->font());
     const QPoint place = Program_.Form->pos();
@@ -86,7 +128,7 @@ LabWindow::LabWindow(LabProgram program, QWidget* parent)
     statusBar()->setSizeGripEnabled(false);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(place);
-    RefreshReadouts();
+    RetranslateUi();
 }
 
 LabWindow::~LabWindow() = default;
@@ -104,39 +146,91 @@ QAction* LabWindow::AddAction(QMenu* menu, const QString& text, const char* name
 // The shortcuts leave alone the keys that a focused edit box takes for itself on this desktop
 // (Ctrl+E, Ctrl+K and their like move and delete within the text).
 void LabWindow::CreateMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&Datoteka"));
-    AddAction(file, QStringLiteral("Sačuvaj &oscilogram kao sliku…"), "ActionSaveChart",
-              QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveChart(); });
-    AddAction(file, QStringLiteral("Sačuvaj sliku &procesa…"), "ActionSaveProcessView",
+    FileMenu_ = menuBar()->addMenu(QString());
+    AddAction(FileMenu_, QString(), "ActionSaveChart", QKeySequence(Qt::CTRL | Qt::Key_S),
+              [this] { SaveChart(); });
+    AddAction(FileMenu_, QString(), "ActionSaveProcessView",
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveProcessView(); });
-    AddAction(file, QStringLiteral("&Izvezi tok procesa (CSV)…"), "ActionExportRun",
-              QKeySequence(Qt::CTRL | Qt::Key_T), [this] { ExportRun(); });
-    file->addSeparator();
-    AddAction(file, QStringLiteral("I&zlaz"), "ActionExit", QKeySequence(Qt::CTRL | Qt::Key_Q),
+    AddAction(FileMenu_, QString(), "ActionExportRun", QKeySequence(Qt::CTRL | Qt::Key_T),
+              [this] { ExportRun(); });
+    FileMenu_->addSeparator();
+    AddAction(FileMenu_, QString(), "ActionExit", QKeySequence(Qt::CTRL | Qt::Key_Q),
               [this] { close(); });
 
-    QMenu* simulation = menuBar()->addMenu(QStringLiteral("&Simulacija"));
-    AddAction(simulation, QStringLiteral("&Proces"), "ActionStart", QKeySequence(Qt::Key_F5),
-              Program_.Start);
-    AddAction(simulation, QStringLiteral("P&auza"), "ActionPause", QKeySequence(Qt::Key_F6),
-              Program_.Pause);
-    AddAction(simulation, QStringLiteral("Po&lazno stanje"), "ActionReset",
-              QKeySequence(Qt::Key_F7), Program_.Reset);
-    simulation->addSeparator();
-    AddAction(simulation, QStringLiteral("&Zadrži kao referencu"), "ActionKeepReference",
-              QKeySequence(Qt::CTRL | Qt::Key_R), [this] { KeepReference(); });
+    SimulationMenu_ = menuBar()->addMenu(QString());
+    AddAction(SimulationMenu_, QString(), "ActionStart", QKeySequence(Qt::Key_F5), Program_.Start);
+    AddAction(SimulationMenu_, QString(), "ActionPause", QKeySequence(Qt::Key_F6), Program_.Pause);
+    AddAction(SimulationMenu_, QString(), "ActionReset", QKeySequence(Qt::Key_F7), Program_.Reset);
+    SimulationMenu_->addSeparator();
+    AddAction(SimulationMenu_, QString(), "ActionKeepReference", QKeySequence(Qt::CTRL | Qt::Key_R),
+              [this] { KeepReference(); });
     RemoveReferenceAction_ =
-        AddAction(simulation, QStringLiteral("&Ukloni referencu"), "ActionRemoveReference",
+        AddAction(SimulationMenu_, QString(), "ActionRemoveReference",
                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), [this] { RemoveReference(); });
     RemoveReferenceAction_->setEnabled(false);
-    simulation->addSeparator();
-    AddAction(simulation, QStringLiteral("Plan &eksperimenta…"), "ActionPlan",
-              QKeySequence(Qt::Key_F8), Program_.Plan);
+    SimulationMenu_->addSeparator();
+    AddAction(SimulationMenu_, QString(), "ActionPlan", QKeySequence(Qt::Key_F8), Program_.Plan);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Pomoć"));
-    AddAction(help, QStringLiteral("&Uputstvo"), "ActionHelp", QKeySequence(Qt::Key_F1),
-              Program_.Help);
-    AddAction(help, QStringLiteral("&O programu"), "ActionAbout", {}, [this] { ShowAbout(); });
+    // Each language is named in its own words, whatever the language in use.
+    LanguageMenu_ = menuBar()->addMenu(QString());
+    Languages_ = new QActionGroup(this);
+    Languages_->setExclusive(true);
+    for (const LanguageItem& item : kLanguageItems) {
+        const QString text = LanguageName(item.Value).insert(item.Mnemonic, QLatin1Char('&'));
+        QAction* action = AddAction(LanguageMenu_, text, item.Name, {},
+                                    [this, language = item.Value] { ChooseLanguage(language); });
+        action->setCheckable(true);
+        action->setData(static_cast<int>(item.Value));
+        Languages_->addAction(action);
+    }
+
+    HelpMenu_ = menuBar()->addMenu(QString());
+    AddAction(HelpMenu_, QString(), "ActionHelp", QKeySequence(Qt::Key_F1), Program_.Help);
+    AddAction(HelpMenu_, QString(), "ActionAbout", {}, [this] { ShowAbout(); });
+}
+
+void LabWindow::RetranslateUi() {
+    const auto set = [this](const char* name, const QString& text) {
+        findChild<QAction*>(QString::fromLatin1(name))->setText(text);
+    };
+    FileMenu_->setTitle(tr("&Datoteka"));
+    set("ActionSaveChart", tr("Sačuvaj &oscilogram kao sliku…"));
+    set("ActionSaveProcessView", tr("Sačuvaj sliku &procesa…"));
+    set("ActionExportRun", tr("&Izvezi tok procesa (CSV)…"));
+    set("ActionExit", tr("I&zlaz"));
+    SimulationMenu_->setTitle(tr("&Simulacija"));
+    set("ActionStart", tr("&Proces"));
+    set("ActionPause", tr("P&auza"));
+    set("ActionReset", tr("Po&lazno stanje"));
+    set("ActionKeepReference", tr("&Zadrži kao referencu"));
+    set("ActionRemoveReference", tr("&Ukloni referencu"));
+    set("ActionPlan", tr("Plan &eksperimenta…"));
+    LanguageMenu_->setTitle(tr("&Jezik"));
+    for (QAction* action : Languages_->actions()) {
+        action->setChecked(action->data().toInt() == static_cast<int>(CurrentLanguage()));
+    }
+    HelpMenu_->setTitle(tr("&Pomoć"));
+    set("ActionHelp", tr("&Uputstvo"));
+    set("ActionAbout", tr("&O programu"));
+
+    RefreshReadouts();
+    if (Reference_) ShowReferenceOnChart();
+}
+
+void LabWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    QMainWindow::changeEvent(event);
+}
+
+void LabWindow::ChooseLanguage(Language language) {
+    if (!SetLanguage(language)) {
+        Program_.Messages->Alert(
+            tr("Jezik „%1“ nije mogao da se učita; tekstovi ostaju na srpskom, latinicom.")
+                .arg(LanguageName(language)),
+            AlertKind::Warning);
+    }
+    // The item of the language in use is checked, also after a language that failed.
+    RetranslateUi();
 }
 
 QList<QAction*> LabWindow::MenuActions() const {
@@ -167,7 +261,7 @@ void LabWindow::RefreshReadouts() {
     }
     for (std::size_t i = 0; i < readouts.size(); ++i) {
         QLabel* label = ReadoutLabels_[static_cast<qsizetype>(i)];
-        const QString text = FromUtf8(readouts[i].Text);
+        const QString text = ModelText(readouts[i].Text);
         if (label->text() != text) label->setText(text);
         const QString style = readouts[i].Warning ? QString::fromLatin1(WarningStyle) : QString();
         if (label->styleSheet() != style) label->setStyleSheet(style);
@@ -177,13 +271,13 @@ void LabWindow::RefreshReadouts() {
 void LabWindow::KeepReference() {
     if (Run_.Empty()) {
         Program_.Messages->Alert(
-            QStringLiteral("Nema toka procesa koji bi se zadržao: pokrenite proces pa ga "
-                           "zadržite kao referencu."),
+            tr("Nema toka procesa koji bi se zadržao: pokrenite proces pa ga zadržite kao "
+               "referencu."),
             AlertKind::Warning);
         return;
     }
     Reference_ = Run_;
-    ReferenceRegime_ = FromUtf8(Program_.RegimeText());
+    ReferenceRegime_ = Program_.RegimeText();
     RemoveReferenceAction_->setEnabled(true);
     ShowReferenceOnChart();
 }
@@ -207,7 +301,7 @@ void LabWindow::ShowReferenceOnChart() {
         traces.push_back({side, color, std::move(points)});
     }
     Program_.Chart->ShowReference(std::move(traces),
-                                  QStringLiteral("Referenca: %1").arg(ReferenceRegime_));
+                                  tr("Referenca: %1").arg(ModelText(ReferenceRegime_)));
 }
 
 // --- Saving ---
@@ -265,24 +359,25 @@ bool LabWindow::ExportRunTo(const QString& path) {
 }
 
 void LabWindow::SaveChart() {
-    QString filter = PngAtScreenSize;
+    QString filter = PngAtScreenSize();
     QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Sačuvaj oscilogram kao sliku"),
+        this, tr("Sačuvaj oscilogram kao sliku"),
         QDir::home().filePath(
             SuggestedFileName(QStringLiteral("png"), QStringLiteral("oscilogram"))),
-        QStringList{PngAtScreenSize, PngForPrint, PdfDocument}.join(QStringLiteral(";;")), &filter);
+        QStringList{PngAtScreenSize(), PngForPrint(), PdfDocument()}.join(QStringLiteral(";;")),
+        &filter);
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) {
-        path += filter == PdfDocument ? QStringLiteral(".pdf") : QStringLiteral(".png");
+        path += filter == PdfDocument() ? QStringLiteral(".pdf") : QStringLiteral(".png");
     }
-    SaveChartTo(path, filter == PngForPrint ? PrintScale : 1);
+    SaveChartTo(path, filter == PngForPrint() ? PrintScale : 1);
 }
 
 void LabWindow::SaveProcessView() {
     QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Sačuvaj sliku procesa"),
+        this, tr("Sačuvaj sliku procesa"),
         QDir::home().filePath(SuggestedFileName(QStringLiteral("png"), QStringLiteral("proces"))),
-        QStringLiteral("PNG slika (*.png)"));
+        tr("PNG slika (*.png)"));
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
     SaveProcessViewTo(path);
@@ -290,9 +385,8 @@ void LabWindow::SaveProcessView() {
 
 void LabWindow::ExportRun() {
     QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Izvezi tok procesa"),
-        QDir::home().filePath(SuggestedFileName(QStringLiteral("csv"))),
-        QStringLiteral("CSV tabela (*.csv)"));
+        this, tr("Izvezi tok procesa"),
+        QDir::home().filePath(SuggestedFileName(QStringLiteral("csv"))), tr("CSV tabela (*.csv)"));
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
     ExportRunTo(path);
@@ -301,14 +395,13 @@ void LabWindow::ExportRun() {
 // --- About ---
 
 QString LabWindow::AboutText() const {
-    return QStringLiteral(
-               "<p><b>%1</b><br>Verzija %2</p><p>%3</p>"
-               "<p>Licenca: GPL-3.0-or-later</p>")
+    return tr("<p><b>%1</b><br>Verzija %2</p><p>%3</p>"
+              "<p>Licenca: GPL-3.0-or-later</p>")
         .arg(Program_.Name, FromUtf8(std::string(Version())), Program_.ModelLine());
 }
 
 void LabWindow::ShowAbout() {
-    QMessageBox::about(this, QStringLiteral("O programu"), AboutText());
+    QMessageBox::about(this, tr("O programu"), AboutText());
 }
 
 }  // namespace cutsim::desktop

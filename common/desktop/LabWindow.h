@@ -10,11 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "common/core/Language.h"
 #include "common/desktop/Oscilloscope.h"
 #include "common/lab/Readout.h"
 #include "common/lab/RunSamples.h"
 
 class QAction;
+class QActionGroup;
+class QEvent;
 class QIODevice;
 class QKeySequence;
 class QLabel;
@@ -54,10 +57,11 @@ struct LabProgram {
 
 // The main window of a simulator: the described form as its central widget, untouched, a menu
 // bar above it and a status bar of live readouts below it, so the window grows by their
-// heights and nothing of the form moves. It keeps the whole run since the last "Polazno
-// stanje" (every sample the form hands it) and, on request, a reference run that the chart
-// draws under the live traces. Nothing is written anywhere unless the user saves a file; a
-// save that fails says why in a box and loses nothing.
+// heights and nothing of the form moves. Its "Jezik" menu puts the program into another
+// language at once; every text of the frame follows, the readouts too. It keeps the whole run since
+// the last "Polazno stanje" (every sample the form hands it) and, on request, a reference run that
+// the chart draws under the live traces. Nothing is written anywhere unless the user saves a file;
+// a save that fails says why in a box and loses nothing.
 class LabWindow : public QMainWindow {
     Q_OBJECT
 
@@ -104,8 +108,16 @@ class LabWindow : public QMainWindow {
     // The about box's text.
     QString AboutText() const;
 
+    // The "Jezik" menu's choice: the program in `language` at once; a language whose
+    // catalogues cannot be read leaves the texts in Serbian, Latin script, after a warning.
+    void ChooseLanguage(Language language);
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     void CreateMenus();
+    void RetranslateUi();
     QAction* AddAction(QMenu* menu, const QString& text, const char* name,
                        const QKeySequence& shortcut, std::function<void()> handler);
     bool WriteFile(const QString& path, const std::function<bool(QIODevice&)>& write);
@@ -114,12 +126,17 @@ class LabWindow : public QMainWindow {
     LabProgram Program_;
     lab::RunSamples Run_;
     std::optional<lab::RunSamples> Reference_;
-    QString ReferenceRegime_;
+    std::string ReferenceRegime_;  // as the model words it; shown in the language in use
     QList<QLabel*> ReadoutLabels_;
     QAction* RemoveReferenceAction_ = nullptr;
+    QMenu* FileMenu_ = nullptr;
+    QMenu* SimulationMenu_ = nullptr;
+    QMenu* LanguageMenu_ = nullptr;
+    QMenu* HelpMenu_ = nullptr;
+    QActionGroup* Languages_ = nullptr;
 };
 
-// Why a file could not be written, in Serbian, for the box that says so.
+// Why a file could not be written, in the language in use, for the box that says so.
 QString SaveFailureText(const QString& path, const QString& reason);
 
 }  // namespace cutsim::desktop

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -13,13 +14,17 @@
 #include <cmath>
 #include <limits>
 
+#include "common/desktop/Translation.h"
+
 namespace cutsim::desktop {
 
 namespace {
 
 constexpr double kRangeMargin = 1.15;  // the logarithmic ranges reach this factor past the data
 constexpr double kMarkerSizePx = 7.0;
-constexpr int kMinimumWidthPx = 280;
+// Narrow enough that the plan window keeps its start width with the factor headings of every
+// language (the Cyrillic ones are the widest).
+constexpr int kMinimumWidthPx = 250;
 // Tick labels: whole numbers up to six digits written out, few enough not to run together.
 constexpr int kTickPrecision = 6;
 constexpr int kTickCount = 3;
@@ -53,9 +58,9 @@ void SetLogAxis(QCPAxis* axis, const QString& label, double low, double high) {
 }  // namespace
 
 PlanPlot::PlanPlot(QWidget* parent) : QWidget(parent) {
-    auto* label = new QLabel(QStringLiteral("Gra&fik:"), this);
+    ViewLabel_ = new QLabel(tr("Gra&fik:"), this);
     ViewBox = new QComboBox(this);
-    label->setBuddy(ViewBox);
+    ViewLabel_->setBuddy(ViewBox);
     Chart = new QCustomPlot(this);
     // The user's decimal separator, and no group separator: "2.000" would read as two.
     QLocale locale;
@@ -68,13 +73,19 @@ PlanPlot::PlanPlot(QWidget* parent) : QWidget(parent) {
         axis->setTickLabelFont(font);
     }
     auto* top = new QHBoxLayout;
-    top->addWidget(label);
+    top->addWidget(ViewLabel_);
     top->addWidget(ViewBox, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(top);
     layout->addWidget(Chart, 1);
     connect(ViewBox, &QComboBox::activated, this, &PlanPlot::ViewChanged);
+}
+
+// The views and the axes are worded as they are drawn: the plan window draws the plot anew.
+void PlanPlot::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) ViewLabel_->setText(tr("Gra&fik:"));
+    QWidget::changeEvent(event);
 }
 
 void PlanPlot::Clear() {
@@ -90,9 +101,9 @@ void PlanPlot::Show(const lab::ExperimentReport& report, int response, char deci
     const lab::PowerLawFit& fit = report.Fits[static_cast<std::size_t>(response)];
 
     // The list of views: measured against fitted, then each factor.
-    QStringList views{Text(r.Symbol + " izmereno prema regresiji")};
+    QStringList views{tr("%1 izmereno prema regresiji").arg(Text(r.Symbol))};
     for (const lab::PlanFactor& f : report.Plan.Factors) {
-        views << Text(r.Symbol + " prema " + f.Definition.Symbol);
+        views << tr("%1 prema %2").arg(Text(r.Symbol), Text(f.Definition.Symbol));
     }
     QStringList current;
     for (int i = 0; i < ViewBox->count(); ++i) current << ViewBox->itemText(i);
@@ -142,13 +153,15 @@ void PlanPlot::Show(const lab::ExperimentReport& report, int response, char deci
         xHigh = std::max(xHigh, across);
     }
 
-    const QString unit = Text(r.Symbol + ", " + r.Unit);
+    const QString unit = Text(r.Symbol) + QStringLiteral(", ") + ModelText(r.Unit);
     if (view == 0) {
         // Both axes over the same range, so that the diagonal is the perfect fit.
         xLow = std::min(xLow, low);
         xHigh = std::max(xHigh, high);
-        SetLogAxis(Chart->xAxis, Text(r.Symbol + " regresija, " + r.Unit), xLow, xHigh);
-        SetLogAxis(Chart->yAxis, Text(r.Symbol + " izmereno, " + r.Unit), xLow, xHigh);
+        SetLogAxis(Chart->xAxis, tr("%1 regresija, %2").arg(Text(r.Symbol), ModelText(r.Unit)),
+                   xLow, xHigh);
+        SetLogAxis(Chart->yAxis, tr("%1 izmereno, %2").arg(Text(r.Symbol), ModelText(r.Unit)), xLow,
+                   xHigh);
         QCPGraph* diagonal = Chart->addGraph();
         diagonal->setPen(QPen(QColor(0x90, 0x90, 0x90), 1, Qt::DashLine));
         diagonal->removeFromLegend();
@@ -158,13 +171,14 @@ void PlanPlot::Show(const lab::ExperimentReport& report, int response, char deci
     } else {
         const lab::FactorDefinition& d =
             report.Plan.Factors[static_cast<std::size_t>(view - 1)].Definition;
-        SetLogAxis(Chart->xAxis, Text(d.Symbol + ", " + d.Unit), xLow, xHigh);
+        SetLogAxis(Chart->xAxis, Text(d.Symbol) + QStringLiteral(", ") + ModelText(d.Unit), xLow,
+                   xHigh);
         SetLogAxis(Chart->yAxis, unit, low, high);
         QCPGraph* fitted = Chart->addGraph();
         fitted->setLineStyle(QCPGraph::lsNone);
         fitted->setScatterStyle(
             QCPScatterStyle(QCPScatterStyle::ssCross, QColor(0xC0, 0x30, 0x30), kMarkerSizePx));
-        fitted->setName(QStringLiteral("regresija"));
+        fitted->setName(tr("regresija"));
         fitted->setData(fx, fy);
     }
     QCPGraph* measured = Chart->addGraph();
@@ -172,7 +186,7 @@ void PlanPlot::Show(const lab::ExperimentReport& report, int response, char deci
     measured->setScatterStyle(
         QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(QColor(0x20, 0x50, 0xA0), 1.5),
                         QBrush(QColor(0x20, 0x50, 0xA0, 0x50)), kMarkerSizePx));
-    measured->setName(QStringLiteral("izmereno"));
+    measured->setName(tr("izmereno"));
     measured->setData(x, y);
     // The legend in the corner the diagonal leaves free (the diagonal needs none); none while
     // nothing is measured.

@@ -10,6 +10,8 @@
 
 class QComboBox;
 class QCustomPlot;
+class QEvent;
+class QLabel;
 
 namespace cutsim::desktop {
 
@@ -33,6 +35,12 @@ class PlanPlot : public QWidget {
 
   signals:
     void ViewChanged();
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    QLabel* ViewLabel_;
 };
 
 }  // namespace cutsim::desktop

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -25,7 +26,9 @@
 #include <utility>
 
 #include "common/desktop/Controls.h"
+#include "common/desktop/LabTexts.h"
 #include "common/desktop/PlanPlot.h"
+#include "common/desktop/Translation.h"
 #include "common/lab/Scatter.h"
 
 namespace cutsim::desktop {
@@ -76,6 +79,17 @@ std::int32_t RoundedToStep(const lab::FactorDefinition& d, double units) {
     return std::clamp(d.Min + static_cast<std::int32_t>(steps) * d.Step, d.Min, d.Max);
 }
 
+// A factor or a response as the lists name it: "D — prečnik burgije, mm".
+QString QuantityText(const std::string& symbol, const std::string& name, const std::string& unit) {
+    return Text(symbol) + QStringLiteral(" — ") + ModelText(name) + QStringLiteral(", ") +
+           ModelText(unit);
+}
+
+// A column or axis title: the symbol and its unit, "D, mm".
+QString SymbolUnit(const std::string& symbol, const std::string& unit) {
+    return Text(symbol) + QStringLiteral(", ") + ModelText(unit);
+}
+
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignRight) {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -88,8 +102,9 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignR
 PlanWindow::PlanWindow(PlanProgram& program, MessagePresenter presenter, QWidget* parent)
     : QWidget(parent, Qt::Window), Program_(program), Presenter_(std::move(presenter)) {
     setObjectName(QStringLiteral("PlanWindow"));
-    setWindowTitle(QStringLiteral("Plan eksperimenta — ") + Program_.ProgramName());
+    RegisterSharedTexts();
     CreateControls();
+    RetranslateUi();
     Program_.SetRunEnded(
         [this](int run, lab::RunOutcome outcome) { RecordRow(run, std::move(outcome)); });
     TakeBase();
@@ -101,31 +116,37 @@ PlanWindow::~PlanWindow() {
 }
 
 void PlanWindow::CreateControls() {
-    auto* base = new QGroupBox(QStringLiteral("Polazni režim"), this);
+    auto* base = new QGroupBox(this);
+    BaseGroup_ = base;
     BaseLabel = new QLabel(base);
     BaseLabel->setTextFormat(Qt::PlainText);
     BaseLabel->setWordWrap(true);
-    TakeBaseButton = new QPushButton(QStringLiteral("Preuzmi iz &glavnog prozora"), base);
-    TakeBaseButton->setToolTip(
-        QStringLiteral("Materijali, vrsta obrade i vrednosti koje se ne menjaju u planu"));
+    TakeBaseButton = new QPushButton(base);
     auto* baseLayout = new QVBoxLayout(base);
     baseLayout->addWidget(BaseLabel);
     baseLayout->addWidget(TakeBaseButton, 0, Qt::AlignLeft);
 
-    auto* factors = new QGroupBox(QStringLiteral("Faktori (1 do 4)"), this);
+    auto* factors = new QGroupBox(this);
+    FactorGroup_ = factors;
     FactorGrid_ = new QGridLayout(factors);
-    FactorGrid_->addWidget(new QLabel(QStringLiteral("Faktor"), factors), 0, 0);
-    FactorGrid_->addWidget(new QLabel(QStringLiteral("Donji nivo"), factors), 0, 1);
-    FactorGrid_->addWidget(new QLabel(QStringLiteral("Gornji nivo"), factors), 0, 2);
-    FactorGrid_->addWidget(new QLabel(QStringLiteral("Centar"), factors), 0, 3);
-    auto* centreLabel = new QLabel(QStringLiteral("Ponavljanja u &centru:"), factors);
+    FactorHeader_ = new QLabel(factors);
+    LowHeader_ = new QLabel(factors);
+    HighHeader_ = new QLabel(factors);
+    CentreHeader_ = new QLabel(factors);
+    FactorGrid_->addWidget(FactorHeader_, 0, 0);
+    FactorGrid_->addWidget(LowHeader_, 0, 1);
+    FactorGrid_->addWidget(HighHeader_, 0, 2);
+    FactorGrid_->addWidget(CentreHeader_, 0, 3);
+    auto* centreLabel = new QLabel(factors);
+    CentreRunsLabel_ = centreLabel;
     CentreRunsBox = new QSpinBox(factors);
     CentreRunsBox->setRange(0, lab::kMaxCentreRuns);
     CentreRunsBox->setValue(lab::kDefaultCentreRuns);
     centreLabel->setBuddy(CentreRunsBox);
 
-    auto* scatter = new QGroupBox(QStringLiteral("Rasipanje merenja"), this);
-    ScatterBox = new QCheckBox(QStringLiteral("&Simulirano rasipanje očitavanja"), scatter);
+    auto* scatter = new QGroupBox(this);
+    ScatterGroup_ = scatter;
+    ScatterBox = new QCheckBox(scatter);
     auto* sigmaLabel = new QLabel(QStringLiteral("σ, %:"), scatter);
     SigmaBox = new QDoubleSpinBox(scatter);
     SigmaBox->setDecimals(1);
@@ -133,13 +154,13 @@ void PlanWindow::CreateControls() {
     SigmaBox->setSingleStep(kSigmaStepPercent);
     SigmaBox->setValue(kDefaultSigmaPercent);
     sigmaLabel->setBuddy(SigmaBox);
-    auto* seedLabel = new QLabel(QStringLiteral("S&eme:"), scatter);
+    auto* seedLabel = new QLabel(scatter);
+    SeedLabel_ = seedLabel;
     SeedBox = new QSpinBox(scatter);
     SeedBox->setRange(0, std::numeric_limits<std::int32_t>::max());
     SeedBox->setValue(1);
-    SeedBox->setToolTip(QStringLiteral("Isto seme daje ista očitavanja na svakom računaru"));
     seedLabel->setBuddy(SeedBox);
-    NewSeedButton = new QPushButton(QStringLiteral("&Novo seme"), scatter);
+    NewSeedButton = new QPushButton(scatter);
     auto* scatterLayout = new QGridLayout(scatter);
     scatterLayout->addWidget(ScatterBox, 0, 0, 1, 4);
     scatterLayout->addWidget(sigmaLabel, 1, 0);
@@ -148,15 +169,11 @@ void PlanWindow::CreateControls() {
     scatterLayout->addWidget(SeedBox, 2, 1, 1, 2);
     scatterLayout->addWidget(NewSeedButton, 2, 3);
 
-    RunAllButton = new QPushButton(QStringLiteral("&Izvedi plan"), this);
-    RunAllButton->setToolTip(QStringLiteral("Izvodi sve opite odjednom, bez prikaza"));
-    SetRegimeButton = new QPushButton(QStringLiteral("&Postavi režim"), this);
-    SetRegimeButton->setToolTip(
-        QStringLiteral("Postavlja režim izabranog opita u glavni prozor; očitavanje se beleži "
-                       "kada opit dostigne merno mesto"));
-    SaveTableButton = new QPushButton(QStringLiteral("Sačuvaj &tabelu (CSV)…"), this);
-    SavePlotButton = new QPushButton(QStringLiteral("Sačuvaj g&rafik (PNG/PDF)…"), this);
-    CloseButton = new QPushButton(QStringLiteral("&Zatvori"), this);
+    RunAllButton = new QPushButton(this);
+    SetRegimeButton = new QPushButton(this);
+    SaveTableButton = new QPushButton(this);
+    SavePlotButton = new QPushButton(this);
+    CloseButton = new QPushButton(this);
 
     auto* left = new QVBoxLayout;
     left->addWidget(base);
@@ -182,27 +199,29 @@ void PlanWindow::CreateControls() {
     PlanTable->verticalHeader()->hide();
     PlanTable->horizontalHeader()->setStretchLastSection(true);
 
-    auto* fit = new QGroupBox(QStringLiteral("Regresija"), this);
-    auto* responseLabel = new QLabel(QStringLiteral("&Odziv:"), fit);
+    auto* fit = new QGroupBox(this);
+    FitGroup_ = fit;
+    auto* responseLabel = new QLabel(fit);
+    ResponseLabel_ = responseLabel;
     ResponseBox = new QComboBox(fit);
     responseLabel->setBuddy(ResponseBox);
-    CompareBox = new QCheckBox(QStringLiteral("&uporedi sa modelom"), fit);
+    CompareBox = new QCheckBox(fit);
     LawLabel = new QLabel(fit);
     LawLabel->setTextFormat(Qt::PlainText);
+    // A long reason for a missing fit, in any language, wraps rather than widening the window.
+    LawLabel->setWordWrap(true);
     LawLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont lawFont = LawLabel->font();
     lawFont.setPointSizeF(lawFont.pointSizeF() * 1.4);
     lawFont.setBold(true);
     LawLabel->setFont(lawFont);
     FitTable = new QTableWidget(0, 4, fit);
-    FitTable->setHorizontalHeaderLabels({QStringLiteral("Koeficijent"), QStringLiteral("Vrednost"),
-                                         QStringLiteral("Std. greška"), QStringLiteral("Model")});
     FitTable->verticalHeader()->hide();
     FitTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FitTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    FitTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    FitTable->setToolTip(QStringLiteral(
-        "Std. greška konstante je greška njenog logaritma ln C; eksp. je eksponent faktora"));
+    // Every column as wide as its heading and values in the language in use (a stretched column
+    // cut the Cyrillic "Std. greška" short); the last one shown takes the rest.
+    FitTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    FitTable->horizontalHeader()->setStretchLastSection(true);
     FitTable->setColumnHidden(3, true);
     QualityLabel = new QLabel(fit);
     QualityLabel->setTextFormat(Qt::PlainText);
@@ -221,8 +240,10 @@ void PlanWindow::CreateControls() {
     Plot = new PlanPlot(this);
 
     auto* lower = new QHBoxLayout;
-    lower->addWidget(fit, 2);
-    lower->addWidget(Plot, 3);
+    // The regression box and the plot share the width evenly: the box's table shows its three
+    // headings whole in every language.
+    lower->addWidget(fit, 1);
+    lower->addWidget(Plot, 1);
     StatusLabel = new QLabel(this);
     StatusLabel->setTextFormat(Qt::PlainText);
     StatusLabel->setWordWrap(true);
@@ -261,6 +282,63 @@ void PlanWindow::CreateControls() {
     NewSeedButton->setEnabled(false);
 }
 
+void PlanWindow::RetranslateUi() {
+    setWindowTitle(tr("Plan eksperimenta — %1").arg(Program_.ProgramName()));
+    BaseGroup_->setTitle(tr("Polazni režim"));
+    TakeBaseButton->setText(tr("Preuzmi iz &glavnog prozora"));
+    TakeBaseButton->setToolTip(
+        tr("Materijali, vrsta obrade i vrednosti koje se ne menjaju u planu"));
+    FactorGroup_->setTitle(tr("Faktori (1 do 4)"));
+    FactorHeader_->setText(tr("Faktor"));
+    LowHeader_->setText(tr("Donji nivo"));
+    HighHeader_->setText(tr("Gornji nivo"));
+    CentreHeader_->setText(tr("Centar"));
+    CentreRunsLabel_->setText(tr("Ponavljanja u &centru:"));
+    ScatterGroup_->setTitle(tr("Rasipanje merenja"));
+    ScatterBox->setText(tr("&Simulirano rasipanje očitavanja"));
+    SeedLabel_->setText(tr("S&eme:"));
+    SeedBox->setToolTip(tr("Isto seme daje ista očitavanja na svakom računaru"));
+    NewSeedButton->setText(tr("&Novo seme"));
+    RunAllButton->setText(tr("&Izvedi plan"));
+    RunAllButton->setToolTip(tr("Izvodi sve opite odjednom, bez prikaza"));
+    SetRegimeButton->setText(tr("&Postavi režim"));
+    SetRegimeButton->setToolTip(
+        tr("Postavlja režim izabranog opita u glavni prozor; očitavanje "
+           "se beleži kada opit dostigne merno mesto"));
+    SaveTableButton->setText(tr("Sačuvaj &tabelu (CSV)…"));
+    SavePlotButton->setText(tr("Sačuvaj g&rafik (PNG/PDF)…"));
+    CloseButton->setText(tr("&Zatvori"));
+    FitGroup_->setTitle(tr("Regresija"));
+    ResponseLabel_->setText(tr("&Odziv:"));
+    CompareBox->setText(tr("&uporedi sa modelom"));
+    FitTable->setHorizontalHeaderLabels(
+        {tr("Koeficijent"), tr("Vrednost"), tr("Std. greška"), tr("Model")});
+    FitTable->setToolTip(
+        tr("Std. greška konstante je greška njenog logaritma ln C; eksp. je eksponent faktora"));
+
+    // The names of the factors and responses, which the program gives in Serbian.
+    for (std::size_t i = 0; i < FactorRows.size() && i < Definitions_.size(); ++i) {
+        const lab::FactorDefinition& d = Definitions_[i];
+        FactorRows[i].Chosen->setText(QuantityText(d.Symbol, d.Name, d.Unit));
+    }
+    if (ResponseBox->count() > 0) {
+        const std::vector<lab::Response> responses = Program_.Responses();
+        for (std::size_t i = 0; i < responses.size() && static_cast<int>(i) < ResponseBox->count();
+             ++i) {
+            const lab::Response& r = responses[i];
+            ResponseBox->setItemText(static_cast<int>(i), QuantityText(r.Symbol, r.Name, r.Unit));
+        }
+    }
+    if (Status_) StatusLabel->setText(Status_());
+    // The tables and the plot once the program's factors are known.
+    if (!Definitions_.empty()) ShowReport();
+}
+
+void PlanWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    QWidget::changeEvent(event);
+}
+
 void PlanWindow::TakeBase() {
     Program_.StopWatching();
     WatchedRun_ = 0;
@@ -271,7 +349,7 @@ void PlanWindow::TakeBase() {
     Building_ = true;
     ResponseBox->clear();
     for (const lab::Response& response : responses) {
-        ResponseBox->addItem(Text(response.Symbol + " — " + response.Name + ", " + response.Unit));
+        ResponseBox->addItem(QuantityText(response.Symbol, response.Name, response.Unit));
     }
     ResponseBox->setCurrentIndex(shown >= 0 && shown < ResponseBox->count() ? shown : 0);
     Building_ = false;
@@ -300,7 +378,7 @@ void PlanWindow::BuildFactorRows() {
     for (std::size_t i = 0; i < Definitions_.size(); ++i) {
         const lab::FactorDefinition& d = Definitions_[i];
         FactorControls row;
-        row.Chosen = new QCheckBox(Text(d.Symbol + " — " + d.Name + ", " + d.Unit), box);
+        row.Chosen = new QCheckBox(QuantityText(d.Symbol, d.Name, d.Unit), box);
         const auto makeLevel = [&](std::int32_t units) -> QWidget* {
             if (d.IsDiscrete()) {
                 auto* combo = new QComboBox(box);
@@ -429,14 +507,18 @@ void PlanWindow::Rebuild() {
     if (Plan_) {
         Report_ = Program_.NewReport(choice, *Plan_);
         const int k = static_cast<int>(Plan_->Factors.size());
-        ShowStatus(QStringLiteral("Plan: 2^%1 + %2 = %3 opita. „Izvedi plan“ izvodi sve opite; "
-                                  "„Postavi režim“ izvodi izabrani opit u glavnom prozoru.")
-                       .arg(k)
-                       .arg(Plan_->CentreRuns)
-                       .arg(Plan_->Rows.size()));
+        const int centre = Plan_->CentreRuns;
+        const auto rows = static_cast<qsizetype>(Plan_->Rows.size());
+        ShowStatus([k, centre, rows] {
+            return tr("Plan: 2^%1 + %2 = %3 opita. „Izvedi plan“ izvodi sve opite; "
+                      "„Postavi režim“ izvodi izabrani opit u glavnom prozoru.")
+                .arg(k)
+                .arg(centre)
+                .arg(rows);
+        });
     } else {
         Report_.reset();
-        ShowStatus(Text(problem));
+        ShowStatus([problem] { return ModelText(problem); });
     }
     RunAllButton->setEnabled(Plan_.has_value());
     SetRegimeButton->setEnabled(Plan_.has_value());
@@ -464,11 +546,14 @@ void PlanWindow::RunAll() {
     for (const std::optional<lab::RunRecord>& run : Report_->Runs) {
         if (!run || !run->Outcome.Measured) ++missing;
     }
-    ShowStatus(missing == 0 ? QStringLiteral("Izvedeno je svih %1 opita.").arg(Report_->Runs.size())
-                            : QStringLiteral("Izvedeno je %1 opita; %2 nije izmereno (razlog u "
-                                             "napomeni) i ne ulazi u regresiju.")
-                                  .arg(Report_->Runs.size())
-                                  .arg(missing));
+    const auto runs = static_cast<qsizetype>(Report_->Runs.size());
+    ShowStatus([runs, missing] {
+        return missing == 0 ? tr("Izvedeno je svih %1 opita.").arg(runs)
+                            : tr("Izvedeno je %1 opita; %2 nije izmereno (razlog u napomeni) i "
+                                 "ne ulazi u regresiju.")
+                                  .arg(runs)
+                                  .arg(missing);
+    });
     ShowReport();
 }
 
@@ -476,7 +561,7 @@ void PlanWindow::SetSelectedRegime() {
     if (!Plan_ || !Report_) return;
     const int index = PlanTable->currentRow();
     if (index < 0 || index >= static_cast<int>(Plan_->Rows.size())) {
-        ShowStatus(QStringLiteral("Izaberite opit u tabeli plana."));
+        ShowStatus([] { return tr("Izaberite opit u tabeli plana."); });
         return;
     }
     const lab::PlanRow& row = Plan_->Rows[static_cast<std::size_t>(index)];
@@ -490,9 +575,11 @@ void PlanWindow::SetSelectedRegime() {
         return;
     }
     WatchedRun_ = row.Run;
-    ShowStatus(QStringLiteral("Režim opita %1 je postavljen u glavnom prozoru. Pokrenite "
-                              "„Proces“; očitavanje se beleži kada opit dostigne merno mesto.")
-                   .arg(row.Run));
+    ShowStatus([run = row.Run] {
+        return tr("Režim opita %1 je postavljen u glavnom prozoru. Pokrenite „Proces“; "
+                  "očitavanje se beleži kada opit dostigne merno mesto.")
+            .arg(run);
+    });
     ShowReport();
 }
 
@@ -500,10 +587,12 @@ void PlanWindow::RecordRow(int run, lab::RunOutcome outcome) {
     if (!Report_ || run < 1 || run > static_cast<int>(Report_->Runs.size())) return;
     if (run == WatchedRun_) WatchedRun_ = 0;
     const bool measured = outcome.Measured;
-    const QString note = Text(outcome.Note);
+    const std::string note = outcome.Note;
     lab::RecordRun(*Report_, run, std::move(outcome));
-    ShowStatus(measured ? QStringLiteral("Opit %1 je izmeren.").arg(run)
-                        : QStringLiteral("Opit %1 nije izmeren: %2").arg(run).arg(note));
+    ShowStatus([measured, run, note] {
+        return measured ? tr("Opit %1 je izmeren.").arg(run)
+                        : tr("Opit %1 nije izmeren: %2").arg(run).arg(ModelText(note));
+    });
     ShowReport();
 }
 
@@ -513,7 +602,7 @@ void PlanWindow::ShowReport() {
     const std::vector<lab::ReportHeading> headings = Program_.Headings(Choice(), separator);
     QStringList lines;
     for (const lab::ReportHeading& heading : headings) {
-        lines << Text(heading.Name) + QStringLiteral(": ") + Text(heading.Value);
+        lines << ModelText(heading.Name) + QStringLiteral(": ") + ModelText(heading.Value);
     }
     BaseLabel->setText(lines.join(QLatin1Char('\n')));
 
@@ -530,13 +619,13 @@ void PlanWindow::ShowReport() {
     const lab::Response& response = report.Responses[static_cast<std::size_t>(shown)];
     const lab::PowerLawFit& fit = report.Fits[static_cast<std::size_t>(shown)];
 
-    QStringList header{QStringLiteral("Opit"), QStringLiteral("Vrsta")};
+    QStringList header{tr("Opit"), tr("Vrsta")};
     for (const lab::PlanFactor& f : report.Plan.Factors) {
-        header << Text(f.Definition.Symbol + ", " + f.Definition.Unit);
+        header << SymbolUnit(f.Definition.Symbol, f.Definition.Unit);
     }
-    for (const lab::Response& r : report.Responses) header << Text(r.Symbol + ", " + r.Unit);
-    header << Text(response.Symbol + " regresija, " + response.Unit)
-           << Text("ostatak ln " + response.Symbol) << QStringLiteral("Napomena");
+    for (const lab::Response& r : report.Responses) header << SymbolUnit(r.Symbol, r.Unit);
+    header << tr("%1 regresija, %2").arg(Text(response.Symbol), ModelText(response.Unit))
+           << tr("ostatak ln %1").arg(Text(response.Symbol)) << tr("Napomena");
     PlanTable->setColumnCount(static_cast<int>(header.size()));
     PlanTable->setHorizontalHeaderLabels(header);
     PlanTable->setRowCount(static_cast<int>(report.Plan.Rows.size()));
@@ -548,8 +637,7 @@ void PlanWindow::ShowReport() {
         int column = 0;
         PlanTable->setItem(line, column++, Cell(QString::number(row.Run)));
         PlanTable->setItem(line, column++,
-                           Cell(row.Centre ? QStringLiteral("centar") : QStringLiteral("faktorski"),
-                                Qt::AlignLeft));
+                           Cell(row.Centre ? tr("centar") : tr("faktorski"), Qt::AlignLeft));
         for (std::size_t f = 0; f < report.Plan.Factors.size(); ++f) {
             PlanTable->setItem(
                 line, column++,
@@ -575,12 +663,12 @@ void PlanWindow::ShowReport() {
         QString note;
         QColor colour;
         if (run && !run->Outcome.Measured) {
-            note = QStringLiteral("nije izmeren: ") + Text(run->Outcome.Note);
+            note = tr("nije izmeren: %1").arg(ModelText(run->Outcome.Note));
             colour = kNotMeasuredColour;
         } else if (run) {
-            note = Text(run->Outcome.Note);
+            note = ModelText(run->Outcome.Note);
         } else if (row.Run == WatchedRun_) {
-            note = QStringLiteral("postavljen u glavnom prozoru, čeka merno mesto");
+            note = tr("postavljen u glavnom prozoru, čeka merno mesto");
             colour = kPendingColour;
         }
         QTableWidgetItem* noteCell = Cell(note, Qt::AlignLeft);
@@ -620,8 +708,9 @@ void PlanWindow::ShowFit() {
     bool anyRun = false;
     for (const std::optional<lab::RunRecord>& run : report.Runs) anyRun = anyRun || run;
     if (!fit.Ok) {
-        LawLabel->setText(anyRun ? Text(response.Symbol + ": " + fit.Problem)
-                                 : QStringLiteral("Plan još nije izveden."));
+        LawLabel->setText(anyRun ? Text(response.Symbol) + QStringLiteral(": ") +
+                                       ModelText(fit.Problem)
+                                 : tr("Plan još nije izveden."));
         QualityLabel->setText(QString());
         return;
     }
@@ -645,12 +734,12 @@ void PlanWindow::ShowFit() {
                        Text(lab::FixedText(fit.LogConstantStandardError * 100.0, 1, separator)) +
                        QStringLiteral(" %")
                  : QStringLiteral("—"));
-    constantError->setToolTip(QStringLiteral("Relativna std. greška konstante (std. greška ln C)"));
+    constantError->setToolTip(tr("Relativna std. greška konstante (std. greška ln C)"));
     FitTable->setItem(0, 2, constantError);
     FitTable->setItem(0, 3, Cell(QStringLiteral("—")));
     for (std::size_t i = 0; i < symbols.size(); ++i) {
         const int line = static_cast<int>(i) + 1;
-        FitTable->setItem(line, 0, Cell(Text("eksp. " + symbols[i]), Qt::AlignLeft));
+        FitTable->setItem(line, 0, Cell(tr("eksp. %1").arg(Text(symbols[i])), Qt::AlignLeft));
         FitTable->setItem(
             line, 1, Cell(Text(lab::FixedText(fit.Exponents[i], kExponentDecimals, separator))));
         FitTable->setItem(
@@ -658,19 +747,19 @@ void PlanWindow::ShowFit() {
         const bool known = i < model.size() && model[i].has_value();
         FitTable->setItem(line, 3,
                           Cell(known ? Text(lab::FixedText(*model[i], kExponentDecimals, separator))
-                                     : QStringLiteral("nije član zakona")));
+                                     : tr("nije član zakona")));
     }
     FitTable->resizeRowsToContents();
 
     QString quality = fit.RSquared
                           ? QStringLiteral("R² = ") +
                                 Text(lab::FixedText(*fit.RSquared, kRSquaredDecimals, separator))
-                          : QStringLiteral("R² nije određen (sva očitavanja jednaka)");
-    quality += QStringLiteral(" · opita u regresiji: %1 · stepeni slobode: %2")
+                          : tr("R² nije određen (sva očitavanja jednaka)");
+    quality += tr(" · opita u regresiji: %1 · stepeni slobode: %2")
                    .arg(fit.Runs)
                    .arg(fit.DegreesOfFreedom);
     if (!fit.HasStandardErrors) {
-        quality += QStringLiteral(" · bez std. grešaka (nema više opita nego koeficijenata)");
+        quality += tr(" · bez std. grešaka (nema više opita nego koeficijenata)");
     }
     QualityLabel->setText(quality);
 }
@@ -680,32 +769,31 @@ QString PlanWindow::LawText() const {
     const int shown =
         std::min<int>(ShownResponse(), static_cast<int>(Report_->Responses.size()) - 1);
     const lab::PowerLawFit& fit = Report_->Fits[static_cast<std::size_t>(shown)];
-    if (!fit.Ok) return Text(fit.Problem);
+    if (!fit.Ok) return ModelText(fit.Problem);
     std::vector<std::string> symbols;
     for (const lab::PlanFactor& f : Report_->Plan.Factors) symbols.push_back(f.Definition.Symbol);
     return Text(lab::LawText(Report_->Responses[static_cast<std::size_t>(shown)].Symbol, symbols,
                              fit, DecimalSeparator()));
 }
 
-void PlanWindow::ShowStatus(const QString& text) {
-    StatusLabel->setText(text);
+void PlanWindow::ShowStatus(std::function<QString()> text) {
+    Status_ = std::move(text);
+    StatusLabel->setText(Status_());
 }
 
 void PlanWindow::SaveTable() {
     if (!Report_) return;
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Sačuvaj tabelu plana"),
-                                     Program_.ProgramName() + QStringLiteral("-plan.csv"),
-                                     QStringLiteral("CSV tabela (*.csv);;Sve datoteke (*)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Sačuvaj tabelu plana"), Program_.ProgramName() + QStringLiteral("-plan.csv"),
+        tr("CSV tabela (*.csv);;Sve datoteke (*)"));
     if (!path.isEmpty()) SaveTableTo(path);
 }
 
 void PlanWindow::SavePlot() {
     QString filter;
     const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Sačuvaj grafik"),
-        Program_.ProgramName() + QStringLiteral("-grafik.png"),
-        QStringLiteral("Slika PNG (*.png);;Dokument PDF (*.pdf)"), &filter);
+        this, tr("Sačuvaj grafik"), Program_.ProgramName() + QStringLiteral("-grafik.png"),
+        tr("Slika PNG (*.png);;Dokument PDF (*.pdf)"), &filter);
     if (!path.isEmpty()) SavePlotTo(path);
 }
 
@@ -717,7 +805,8 @@ bool PlanWindow::SaveTableTo(const QString& path) {
     const std::string text =
         lab::ReportCsv(*Report_, Program_.Headings(Choice(), separator), conventions);
     if (!WriteFile(path, QByteArray::fromStdString(text))) return false;
-    ShowStatus(QStringLiteral("Tabela je sačuvana u „%1“.").arg(QFileInfo(path).fileName()));
+    ShowStatus(
+        [name = QFileInfo(path).fileName()] { return tr("Tabela je sačuvana u „%1“.").arg(name); });
     return true;
 }
 
@@ -725,11 +814,12 @@ bool PlanWindow::SavePlotTo(const QString& path) {
     QByteArray bytes;
     const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
     if (!(pdf ? Plot->PdfBytes(bytes) : Plot->PngBytes(bytes, kPlotScale))) {
-        Fail(QStringLiteral("Grafik nije sačuvan: slika grafika nije mogla da se napravi."));
+        Fail(tr("Grafik nije sačuvan: slika grafika nije mogla da se napravi."));
         return false;
     }
     if (!WriteFile(path, bytes)) return false;
-    ShowStatus(QStringLiteral("Grafik je sačuvan u „%1“.").arg(QFileInfo(path).fileName()));
+    ShowStatus(
+        [name = QFileInfo(path).fileName()] { return tr("Grafik je sačuvan u „%1“.").arg(name); });
     return true;
 }
 
@@ -737,18 +827,18 @@ bool PlanWindow::WriteFile(const QString& path, const QByteArray& bytes) {
     // The file is written whole or not at all: an existing file stays as it was on failure.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        Fail(QStringLiteral("Datoteka „%1“ nije sačuvana: %2").arg(path, file.errorString()));
+        Fail(tr("Datoteka „%1“ nije sačuvana: %2").arg(path, file.errorString()));
         return false;
     }
     return true;
 }
 
 void PlanWindow::Fail(const QString& text) {
-    ShowStatus(text);
+    ShowStatus([text] { return text; });
     if (Presenter_) {
         Presenter_(text, MessageKind::Error);
     } else {
-        QMessageBox::warning(this, QStringLiteral("Čuvanje nije uspelo"), text);
+        QMessageBox::warning(this, tr("Čuvanje nije uspelo"), text);
     }
 }
 

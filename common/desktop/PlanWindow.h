@@ -19,6 +19,8 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QEvent;
+class QGroupBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -165,15 +167,20 @@ class PlanWindow : public QWidget {
     // Sets a factor's levels in control units, through its controls.
     void SetLevels(int factor, std::int32_t low, std::int32_t high);
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     void CreateControls();
+    void RetranslateUi();
     void BuildFactorRows();
     void Rebuild();
     void ApplyScatter();
     void RecordRow(int run, lab::RunOutcome outcome);
     void ShowReport();
     void ShowFit();
-    void ShowStatus(const QString& text);
+    // The status line, worded anew in the language in use on every change of language.
+    void ShowStatus(std::function<QString()> text);
     std::int32_t LevelOf(int factor, const QWidget* control) const;
     bool WriteFile(const QString& path, const QByteArray& bytes);
     void Fail(const QString& text);
@@ -182,6 +189,18 @@ class PlanWindow : public QWidget {
     MessagePresenter Presenter_;
     std::vector<lab::FactorDefinition> Definitions_;
     QGridLayout* FactorGrid_ = nullptr;
+    QGroupBox* BaseGroup_ = nullptr;
+    QGroupBox* FactorGroup_ = nullptr;
+    QGroupBox* ScatterGroup_ = nullptr;
+    QGroupBox* FitGroup_ = nullptr;
+    QLabel* FactorHeader_ = nullptr;
+    QLabel* LowHeader_ = nullptr;
+    QLabel* HighHeader_ = nullptr;
+    QLabel* CentreHeader_ = nullptr;
+    QLabel* CentreRunsLabel_ = nullptr;
+    QLabel* SeedLabel_ = nullptr;
+    QLabel* ResponseLabel_ = nullptr;
+    std::function<QString()> Status_;
     std::optional<lab::ExperimentPlan> Plan_;
     std::optional<lab::ExperimentReport> Report_;
     int WatchedRun_ = 0;  // the row put into the main window, 0 for none

@@ -18,6 +18,7 @@ class ChoiceTextTest : public QObject {
     void LeavingShowsWhatTheProgramUses_data();
     void LeavingShowsWhatTheProgramUses();
     void OwnListKeepsTheTypedText();
+    void APromptGivenAgainReplacesTheOld();
 
   private:
     // The tool material list of the drilling window, with a neighbour to Tab to.
@@ -89,6 +90,23 @@ void ChoiceTextTest::OwnListKeepsTheTypedText() {
     QFocusEvent toList(QEvent::FocusOut, Qt::PopupFocusReason);
     QApplication::sendEvent(Box, &toList);
     QCOMPARE(Box->currentText(), typed);
+}
+
+void ChoiceTextTest::APromptGivenAgainReplacesTheOld() {
+    // The window in English: the box that shows the prompt shows the new one at once, and
+    // later on focus loss; one helper watches the box still.
+    KeepChoiceShown(Box, "Tool material");
+    QCOMPARE(Box->currentText(), QString("Tool material"));
+    Box->setFocus(Qt::TabFocusReason);
+    Box->lineEdit()->selectAll();
+    QTest::keyClicks(Box, "xyz");
+    QTest::keyClick(Window, Qt::Key_Tab);
+    QCOMPARE(Box->currentText(), QString("Tool material"));
+    QCOMPARE(Box->findChildren<QObject*>("ChoiceKeeper", Qt::FindDirectChildrenOnly).size(), 1);
+    // A chosen item stays shown through a change of the prompt.
+    Box->setCurrentIndex(2);
+    KeepChoiceShown(Box, "Материјал алата");
+    QCOMPARE(Box->currentText(), QString("K40"));
 }
 
 QTEST_MAIN(ChoiceTextTest)

@@ -178,6 +178,7 @@ class OscilloscopeTest : public QObject {
     void NothingIsCutOffAtTheEdges();
     void ReferenceLiesUnderTheLiveTracesWithinTheTimeShown();
     void PicturesAtTheChartsSizeAndTwiceIt();
+    void TitlesSetAgainDrawAsIfSetFirst();
 };
 
 void OscilloscopeTest::initTestCase() {
@@ -604,6 +605,22 @@ void OscilloscopeTest::PicturesAtTheChartsSizeAndTwiceIt() {
     const QPoint inside = s.At(0.5, 0.5) + QPoint(3, 3);
     QCOMPARE(QColor(once.pixel(inside)), QColor(Qt::black));
     QCOMPARE(QColor(twice.pixel(inside * 2)), QColor(Qt::black));
+}
+
+// A window in another language names the chart and its axes anew: the chart then looks as one
+// named so from the start, with no trace of the old titles, longer or shorter.
+void OscilloscopeTest::TitlesSetAgainDrawAsIfSetFirst() {
+    const Layout english{137, "Thrust, N", "Drilling torque, N\u00B7m", 6000, 60};
+    Scope renamed;
+    renamed.Chart.SetTitle("Oscilloscope", Colors::Blue);
+    renamed.Chart.SetBottomAxis("Time, s", Colors::Black);
+    renamed.Chart.SetVerticalAxis(AxisSide::Left, english.LeftTitle, Colors::Red, 0, 6000);
+    renamed.Chart.SetVerticalAxis(AxisSide::Right, english.RightTitle, Colors::Blue, 0, 60);
+    Scope fresh(english);
+    fresh.Chart.SetTitle("Oscilloscope", Colors::Blue);
+    fresh.Chart.SetBottomAxis("Time, s", Colors::Black);
+    QCOMPARE(renamed.Chart.Picture(1), fresh.Chart.Picture(1));
+    QVERIFY(renamed.Chart.Picture(1) != Scope().Chart.Picture(1));
 }
 
 QTEST_MAIN(OscilloscopeTest)
