@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <cstdlib>
@@ -90,6 +91,14 @@ QString CatalogueSuffix(Language language) {
             break;
     }
     return {};
+}
+
+QString LanguagePicture(const QString& latinPicture) {
+    const QString suffix = CatalogueSuffix(CurrentLanguage());
+    const qsizetype dot = latinPicture.lastIndexOf(u'.');
+    if (suffix.isEmpty() || dot < 0) return latinPicture;
+    const QString picture = latinPicture.left(dot) + u'_' + suffix + latinPicture.mid(dot);
+    return QFile::exists(picture) ? picture : latinPicture;
 }
 
 QString LanguageName(Language language) {

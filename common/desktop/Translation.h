@@ -18,6 +18,10 @@ namespace cutsim::desktop {
 // script, the texts' own language, which needs no catalogue.
 QString CatalogueSuffix(Language language);
 
+// The picture drawn for the language in use: for ":/p/page.png" the resource
+// ":/p/page_<suffix>.png" when it exists, else the Serbian Latin picture itself.
+QString LanguagePicture(const QString& latinPicture);
+
 // The name of a language in its own words, as the language menu lists it.
 QString LanguageName(Language language);
 

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "common/desktop/ChoiceText.h"
 #include "common/desktop/Colors.h"
 #include "common/desktop/Controls.h"
 #include "common/desktop/Image.h"
@@ -68,28 +69,6 @@ constexpr SpinSettings TorqueMaximumBox{{16, 104, 49, 22}, 1, 200, 60, 1};  // N
 // The chart's vertical ranges at start; the axis boxes start at the same maxima.
 constexpr double ForceAxisMaximum = 6000.0;  // N
 constexpr double TorqueAxisMaximum = 60.0;   // N·m
-
-// Shows `prompt` in a drop-down list while none of its items has been chosen. The list puts
-// back the prompt it was made with whenever it loses the focus; after a change of language that
-// prompt, like every earlier one, gives way at once to the prompt of the language in use.
-constexpr char kPromptProperty[] = "cutsimPrompt";
-constexpr char kEarlierPromptsProperty[] = "cutsimEarlierPrompts";
-
-void ShowPrompt(QComboBox* box, const QString& prompt) {
-    QStringList prompts = box->property(kEarlierPromptsProperty).toStringList();
-    const bool first = prompts.isEmpty();
-    if (!prompts.contains(prompt)) prompts << prompt;
-    box->setProperty(kEarlierPromptsProperty, prompts);
-    box->setProperty(kPromptProperty, prompt);
-    if (prompts.contains(box->currentText())) box->setEditText(prompt);
-    if (!first) return;
-    QObject::connect(box, &QComboBox::editTextChanged, box, [box](const QString& text) {
-        const QString shown = box->property(kPromptProperty).toString();
-        if (text != shown && box->property(kEarlierPromptsProperty).toStringList().contains(text)) {
-            box->setEditText(shown);
-        }
-    });
-}
 
 }  // namespace
 
@@ -253,8 +232,8 @@ void TForm1::RetranslateUi() {
         label->adjustSize();
     }
     GroupBox2->setTitle(tr("Režim rezanja"));
-    ShowPrompt(ComboBox1, ToolMaterialPrompt());
-    ShowPrompt(ComboBox2, WorkMaterialPrompt());
+    cutsim::desktop::KeepChoiceShown(ComboBox1, ToolMaterialPrompt());
+    cutsim::desktop::KeepChoiceShown(ComboBox2, WorkMaterialPrompt());
     Button3->setText(tr("Proces"));
     Button4->setText(tr("Pauza"));
     Button5->setText(tr("Polazno stanje"));

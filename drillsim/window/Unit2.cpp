@@ -1,7 +1,6 @@
 #include "drillsim/window/Unit2.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QLabel>
 #include <QPixmap>
 
@@ -34,11 +33,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, cutsim::desktop::HelpWindowFla
 }
 
 QString TForm2::InstructionPage() {
-    // The page drawn in the language in use; the Serbian Latin one where there is no other.
-    const QString suffix = cutsim::desktop::CatalogueSuffix(cutsim::desktop::CurrentLanguage());
-    const QString page = QStringLiteral(":/drillsim/instructions_%1.png").arg(suffix);
-    return !suffix.isEmpty() && QFile::exists(page) ? page
-                                                    : QStringLiteral(":/drillsim/instructions.png");
+    return cutsim::desktop::LanguagePicture(QStringLiteral(":/drillsim/instructions.png"));
 }
 
 void TForm2::RetranslateUi() {

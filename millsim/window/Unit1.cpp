@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "common/desktop/ChoiceText.h"
 #include "common/desktop/Colors.h"
 #include "common/desktop/Controls.h"
 #include "common/desktop/Image.h"
@@ -66,28 +67,6 @@ constexpr SpinSettings DepthMaximumBox{{8, 72, 49, 22}, 1, 100, 20, 1};         
 // The chart's vertical ranges at start; the axis boxes start at the same maxima.
 constexpr double ForceAxisMaximum = 4000.0;  // N
 constexpr double DepthAxisMaximum = 20.0;    // mm
-
-// Shows `prompt` in a drop-down list while none of its items has been chosen. The list puts
-// back the prompt it was made with whenever it loses the focus; after a change of language that
-// prompt, like every earlier one, gives way at once to the prompt of the language in use.
-constexpr char kPromptProperty[] = "cutsimPrompt";
-constexpr char kEarlierPromptsProperty[] = "cutsimEarlierPrompts";
-
-void ShowPrompt(QComboBox* box, const QString& prompt) {
-    QStringList prompts = box->property(kEarlierPromptsProperty).toStringList();
-    const bool first = prompts.isEmpty();
-    if (!prompts.contains(prompt)) prompts << prompt;
-    box->setProperty(kEarlierPromptsProperty, prompts);
-    box->setProperty(kPromptProperty, prompt);
-    if (prompts.contains(box->currentText())) box->setEditText(prompt);
-    if (!first) return;
-    QObject::connect(box, &QComboBox::editTextChanged, box, [box](const QString& text) {
-        const QString shown = box->property(kPromptProperty).toString();
-        if (text != shown && box->property(kEarlierPromptsProperty).toStringList().contains(text)) {
-            box->setEditText(shown);
-        }
-    });
-}
 
 QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& caption) {
     return cutsim::desktop::MakeLabel(parent, left, top, caption, LabelTopRoomPx);
@@ -229,8 +208,8 @@ void TForm1::RetranslateUi() {
     }
     GroupBox2->setTitle(tr("Karakteristike alata"));
     GroupBox1->setTitle(tr("Režim rezanja"));
-    ShowPrompt(ComboBox1, ToolMaterialPrompt());
-    ShowPrompt(ComboBox2, WorkMaterialPrompt());
+    cutsim::desktop::KeepChoiceShown(ComboBox1, ToolMaterialPrompt());
+    cutsim::desktop::KeepChoiceShown(ComboBox2, WorkMaterialPrompt());
     Button3->setText(tr("Proces"));
     Button4->setText(tr("Pauza"));
     Button5->setText(tr("Polazno stanje"));

@@ -1,7 +1,6 @@
 #include "millsim/window/Unit2.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
@@ -35,23 +34,23 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, cutsim::desktop::HelpWindowFla
     // from.
     Image2 = cutsim::desktop::MakePicture(this, QRect(0, 0, 378, 447), InstructionPage());
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image1 = cutsim::desktop::MakePicture(this, QRect(384, 32, 273, 377),
-                                          QStringLiteral(":/millsim/facemill.png"));
+    Image1 = cutsim::desktop::MakePicture(
+        this, QRect(384, 32, 273, 377),
+        cutsim::desktop::LanguagePicture(QStringLiteral(":/millsim/facemill.png")));
     Image1->setObjectName(QStringLiteral("Image1"));
     RetranslateUi();
 }
 
 QString TForm2::InstructionPage() {
-    // The page drawn in the language in use; the Serbian Latin one where there is no other.
-    const QString suffix = cutsim::desktop::CatalogueSuffix(cutsim::desktop::CurrentLanguage());
-    const QString page = QStringLiteral(":/millsim/instructions_%1.png").arg(suffix);
-    return !suffix.isEmpty() && QFile::exists(page) ? page
-                                                    : QStringLiteral(":/millsim/instructions.png");
+    return cutsim::desktop::LanguagePicture(QStringLiteral(":/millsim/instructions.png"));
 }
 
 void TForm2::RetranslateUi() {
     setWindowTitle(tr("Instrukcije"));
     Image2->setPixmap(QPixmap(InstructionPage()));
+    // The face mill's caption is lettered in the picture.
+    Image1->setPixmap(
+        QPixmap(cutsim::desktop::LanguagePicture(QStringLiteral(":/millsim/facemill.png"))));
 }
 
 void TForm2::changeEvent(QEvent* event) {

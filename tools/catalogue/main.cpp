@@ -61,9 +61,45 @@ QString Escaped(const QString& text) {
     return result;
 }
 
-QString Transliterated(const QString& latin) {
+QString Written(const QString& latin) {
     const std::string source = latin.toStdString();
     return QString::fromStdString(cutsim::LatinToCyrillic(catalogue::Respelled(source)));
+}
+
+bool IsMergedPair(QChar first, QChar second, QChar cyrillic) {
+    const QChar a = first.toLower();
+    const QChar b = second.toLower();
+    const bool pair = (a == u'l' && b == u'j') || (a == u'n' && b == u'j') ||
+                      (a == u'd' && (b == u'j' || b == u'ž'));
+    return pair && QStringLiteral("љњџђЉЊЏЂ").contains(cyrillic);
+}
+
+// The text in Cyrillic with its menu mnemonic ("I&zlaz") on the same letter ("И&злаз"): the
+// word is written without the mark, which would split it, and the mark put back before the
+// letter that stands for the marked one (lj, nj, dž and dj are one letter in Cyrillic).
+QString Transliterated(const QString& latin) {
+    qsizetype mark = -1;
+    for (qsizetype i = 0; i + 1 < latin.size(); ++i) {
+        if (latin[i] != u'&') continue;
+        if (latin[i + 1] == u'&') {
+            ++i;
+            continue;
+        }
+        mark = i;
+        break;
+    }
+    if (mark < 0) return Written(latin);
+    const QString plain = latin.left(mark) + latin.mid(mark + 1);
+    const QString cyrillic = Written(plain);
+    if (cyrillic.size() > plain.size()) return cyrillic;  // nothing to map the mark by
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < mark && j < cyrillic.size()) {
+        if (i + 1 < plain.size() && IsMergedPair(plain[i], plain[i + 1], cyrillic[j])) ++i;
+        ++i;
+        ++j;
+    }
+    return cyrillic.left(j) + u'&' + cyrillic.mid(j);
 }
 
 // Goes through one catalogue; writes it back with the transliterations when `write`.

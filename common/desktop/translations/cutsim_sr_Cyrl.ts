@@ -162,7 +162,6 @@ Ništa nije izgubljeno; izaberite drugo mesto ili oslobodite prostor pa pokušaj
     </message>
     <message>
         <source>I&amp;zlaz</source>
-        <translatorcomment>the mnemonic mark splits the word; its first letter is Cyrillic too</translatorcomment>
         <translation>И&amp;злаз</translation>
     </message>
     <message>
@@ -175,7 +174,6 @@ Ništa nije izgubljeno; izaberite drugo mesto ili oslobodite prostor pa pokušaj
     </message>
     <message>
         <source>P&amp;auza</source>
-        <translatorcomment>the mnemonic mark splits the word; its first letter is Cyrillic too</translatorcomment>
         <translation>П&amp;ауза</translation>
     </message>
     <message>
@@ -208,7 +206,6 @@ Ništa nije izgubljeno; izaberite drugo mesto ili oslobodite prostor pa pokušaj
     </message>
     <message>
         <source>&amp;O programu</source>
-        <translatorcomment>the one-letter word is the Cyrillic О</translatorcomment>
         <translation>&amp;О програму</translation>
     </message>
     <message>
@@ -252,7 +249,6 @@ Ništa nije izgubljeno; izaberite drugo mesto ili oslobodite prostor pa pokušaj
     </message>
     <message>
         <source>O programu</source>
-        <translatorcomment>the one-letter word is the Cyrillic О</translatorcomment>
         <translation>О програму</translation>
     </message>
 </context>
@@ -339,7 +335,6 @@ Ništa nije izgubljeno; izaberite drugo mesto ili oslobodite prostor pa pokušaj
     </message>
     <message>
         <source>S&amp;eme:</source>
-        <translatorcomment>the mnemonic mark splits the word; its first letter is Cyrillic too</translatorcomment>
         <translation>С&amp;еме:</translation>
     </message>
     <message>

@@ -122,7 +122,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(action->shortcut(), shortcut);
         QStringList menus;
         for (QAction* menu : Window->menuBar()->actions()) menus << menu->text();
-        QCOMPARE(menus, (QStringList{"&Datoteka", "&Simulacija", "&Pomoć"}));
+        QCOMPARE(menus, (QStringList{"&Datoteka", "&Simulacija", "&Jezik", "&Pomoć"}));
     }
 
     // "Plan eksperimenta…" opens the form's plan window.
