@@ -204,6 +204,8 @@ void PlanWindow::CreateControls() {
     auto* responseLabel = new QLabel(fit);
     ResponseLabel_ = responseLabel;
     ResponseBox = new QComboBox(fit);
+    // As wide as its longest item in the language in use, also after a change of language.
+    ResponseBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     responseLabel->setBuddy(ResponseBox);
     CompareBox = new QCheckBox(fit);
     LawLabel = new QLabel(fit);
