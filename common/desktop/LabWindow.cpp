@@ -18,6 +18,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QStatusBar>
+#include <algorithm>
 #include <utility>
 
 #include "common/core/ProgramInfo.h"
@@ -213,6 +214,12 @@ void LabWindow::RetranslateUi() {
     set("ActionHelp", tr("&Uputstvo"));
     set("ActionAbout", tr("&O programu"));
 
+    // The readouts take the widths of the new language's texts.
+    for (QLabel* label : ReadoutLabels_) {
+        label->setMinimumSize(0, 0);
+        label->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        label->clear();
+    }
     RefreshReadouts();
     if (Reference_) ShowReferenceOnChart();
 }
@@ -262,7 +269,16 @@ void LabWindow::RefreshReadouts() {
     for (std::size_t i = 0; i < readouts.size(); ++i) {
         QLabel* label = ReadoutLabels_[static_cast<qsizetype>(i)];
         const QString text = ModelText(readouts[i].Text);
-        if (label->text() != text) label->setText(text);
+        if (label->text() != text) {
+            label->setText(text);
+            // A readout keeps a fixed size, grown to its widest text so far: a new value then
+            // repaints the label alone instead of laying the status bar out again on every
+            // tick, and the readouts beside it stand still while the digits change.
+            const QSize hint = label->sizeHint();
+            if (hint.width() > label->minimumWidth() || hint.height() != label->minimumHeight()) {
+                label->setFixedSize(std::max(hint.width(), label->minimumWidth()), hint.height());
+            }
+        }
         const QString style = readouts[i].Warning ? QString::fromLatin1(WarningStyle) : QString();
         if (label->styleSheet() != style) label->setStyleSheet(style);
     }
