@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -36,21 +35,14 @@ constexpr int PrintScale = 2;  // the chart saved for print: twice its size on t
 constexpr char WarningStyle[] = "color: #c00000; font-weight: bold;";
 constexpr int ReadoutSpacingPx = 6;
 
-// The texts of the frame outside its methods, in the window's context.
-QString WindowText(const char* text) {
-    return QCoreApplication::translate("cutsim::desktop::LabWindow", text);
-}
-
 QString PngAtScreenSize() {
-    return QCoreApplication::translate("cutsim::desktop::LabWindow",
-                                       "PNG slika, veličina oscilograma (*.png)");
+    return LabWindow::tr("PNG slika, veličina oscilograma (*.png)");
 }
 QString PngForPrint() {
-    return QCoreApplication::translate("cutsim::desktop::LabWindow",
-                                       "PNG slika, 2× za štampu (*.png)");
+    return LabWindow::tr("PNG slika, 2× za štampu (*.png)");
 }
 QString PdfDocument() {
-    return QCoreApplication::translate("cutsim::desktop::LabWindow", "PDF dokument (*.pdf)");
+    return LabWindow::tr("PDF dokument (*.pdf)");
 }
 
 // The languages of the "Jezik" menu, in its order, with the object names of their items.
@@ -73,37 +65,28 @@ QString FromUtf8(const std::string& text) {
 QString FailureReason(const QString& path, QFileDevice::FileError error) {
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
-    if (!folder.exists())
-        return WindowText(QT_TRANSLATE_NOOP("cutsim::desktop::LabWindow", "fascikla ne postoji"));
-    if (!folder.isDir())
-        return WindowText(
-            QT_TRANSLATE_NOOP("cutsim::desktop::LabWindow", "putanja ne vodi u fasciklu"));
-    if (file.isDir())
-        return WindowText(
-            QT_TRANSLATE_NOOP("cutsim::desktop::LabWindow", "pod tim imenom već postoji fascikla"));
+    if (!folder.exists()) return LabWindow::tr("fascikla ne postoji");
+    if (!folder.isDir()) return LabWindow::tr("putanja ne vodi u fasciklu");
+    if (file.isDir()) return LabWindow::tr("pod tim imenom već postoji fascikla");
     if (!folder.isWritable() || (file.exists() && !file.isWritable())) {
-        return WindowText(
-            QT_TRANSLATE_NOOP("cutsim::desktop::LabWindow", "nemate dozvolu za upis na to mesto"));
+        return LabWindow::tr("nemate dozvolu za upis na to mesto");
     }
     if (error == QFileDevice::ResourceError) {
-        return WindowText(
-            QT_TRANSLATE_NOOP("cutsim::desktop::LabWindow", "na disku nema dovoljno mesta"));
+        return LabWindow::tr("na disku nema dovoljno mesta");
     }
     if (error == QFileDevice::OpenError || error == QFileDevice::PermissionsError) {
-        return WindowText(QT_TRANSLATE_NOOP("cutsim::desktop::LabWindow",
-                                            "datoteka ne može da se otvori za upis"));
+        return LabWindow::tr("datoteka ne može da se otvori za upis");
     }
-    return WindowText(QT_TRANSLATE_NOOP("cutsim::desktop::LabWindow",
-                                        "upis nije uspeo (disk je pun ili nedostupan)"));
+    return LabWindow::tr("upis nije uspeo (disk je pun ili nedostupan)");
 }
 
 }  // namespace
 
 QString SaveFailureText(const QString& path, const QString& reason) {
-    return QCoreApplication::translate("cutsim::desktop::LabWindow",
-                                       "Datoteka „%1“ nije sačuvana: %2.\n"
-                                       "Ništa nije izgubljeno; izaberite drugo mesto ili "
-                                       "oslobodite prostor pa pokušajte ponovo.")
+    return LabWindow::tr(
+               "Datoteka „%1“ nije sačuvana: %2.\n"
+               "Ništa nije izgubljeno; izaberite drugo mesto ili "
+               "oslobodite prostor pa pokušajte ponovo.")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -236,8 +219,6 @@ void LabWindow::ChooseLanguage(Language language) {
                 .arg(LanguageName(language)),
             AlertKind::Warning);
     }
-    // The item of the language in use is checked, also after a language that failed.
-    RetranslateUi();
 }
 
 QList<QAction*> LabWindow::MenuActions() const {

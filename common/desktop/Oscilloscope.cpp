@@ -440,11 +440,16 @@ void Oscilloscope::SetVerticalAxis(AxisSide side, const QString& title, QRgb tit
                                    double minimum, double maximum) {
     if (maximum < minimum) throw PlatformError("Axis Maximum Value must be >= Minimum");
     QCPAxis* axis = VerticalAxis(side);
-    static_cast<AxisTitles*>(Titles_)->Set(
-        side == AxisSide::Left ? AxisTitles::Left : AxisTitles::Right, title, titleColor);
+    SetVerticalTitle(side, title, titleColor);
     Fixed(side) = {minimum, maximum};
     if (!Zoomed_) ShowRange(axis, minimum, maximum);
     UpdateOffScaleMarkers();
+    Changed();
+}
+
+void Oscilloscope::SetVerticalTitle(AxisSide side, const QString& title, QRgb titleColor) {
+    static_cast<AxisTitles*>(Titles_)->Set(
+        side == AxisSide::Left ? AxisTitles::Left : AxisTitles::Right, title, titleColor);
     Changed();
 }
 

@@ -81,6 +81,8 @@ class Oscilloscope : public QCustomPlot {
     // does.
     void SetVerticalAxis(AxisSide side, const QString& title, QRgb titleColor, double minimum,
                          double maximum);
+    // A vertical axis's title and its colour alone; the range, zoomed or not, stays.
+    void SetVerticalTitle(AxisSide side, const QString& title, QRgb titleColor);
 
     // Sets the maximum of the fixed range of a vertical axis, taking effect at once (while
     // zoomed it becomes the maximum that undoing the zoom restores). A maximum below the

@@ -56,8 +56,6 @@ MainWindow::MainWindow(TForm1* form) : LabWindow(Program(form)), Form_(form) {
         RecordSample(sample.Time, sample.Values);
     });
     connect(Form_, &TForm1::RunReset, this, &MainWindow::ClearRun);
-    // The window bears the form's title, in the language in use.
-    connect(Form_, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
     Form_->Messages.SetAfterHandler([this] { RefreshReadouts(); });
 }
 

@@ -199,8 +199,7 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::SetUpChart() {
-    // The titles are set with the ranges here and again, in the language in use, by
-    // RetranslateUi.
+    // The ranges; the titles, in the language in use, come from RetranslateUi.
     Chart1->SetVerticalAxis(AxisSide::Left, QString(), Colors::Red, 0.0, ForceAxisMaximum);
     Chart1->SetVerticalAxis(AxisSide::Right, QString(), Colors::Blue, 0.0, TorqueAxisMaximum);
     // Each line takes the colour of its points on the black plotting area: light red for the
@@ -240,13 +239,11 @@ void TForm1::RetranslateUi() {
     Button1->setText(tr("Exit"));
     Button2->setText(tr("Help"));
 
-    // The chart keeps its ranges (the axis boxes may have changed them); only the titles change.
+    // Only the chart's titles change; its ranges, which the axis boxes set, stay.
     Chart1->SetTitle(tr("Oscilograf"), Colors::Blue);
     Chart1->SetBottomAxis(tr("Vreme, s"), Colors::Black);
-    Chart1->SetVerticalAxis(AxisSide::Left, tr("Aksijalni otpor, N"), Colors::Red,
-                            Chart1->Minimum(AxisSide::Left), Chart1->Maximum(AxisSide::Left));
-    Chart1->SetVerticalAxis(AxisSide::Right, tr("Monent bušenja, Nm"), Colors::Blue,
-                            Chart1->Minimum(AxisSide::Right), Chart1->Maximum(AxisSide::Right));
+    Chart1->SetVerticalTitle(AxisSide::Left, tr("Aksijalni otpor, N"), Colors::Red);
+    Chart1->SetVerticalTitle(AxisSide::Right, tr("Monent bušenja, Nm"), Colors::Blue);
 }
 
 QString TForm1::ToolMaterialPrompt() const {
