@@ -4,7 +4,6 @@
 #include <QActionGroup>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QKeySequence>
@@ -15,7 +14,6 @@
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QStatusBar>
 #include <algorithm>
 #include <utility>
@@ -24,6 +22,7 @@
 #include "common/desktop/Controls.h"
 #include "common/desktop/Dialogs.h"
 #include "common/desktop/LabTexts.h"
+#include "common/desktop/SaveFile.h"
 #include "common/desktop/Translation.h"
 #include "common/lab/RunCsv.h"
 
@@ -61,34 +60,7 @@ QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Why writing `path` failed, from what the file device and the file system say.
-QString FailureReason(const QString& path, QFileDevice::FileError error) {
-    const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
-    if (!folder.exists()) return LabWindow::tr("fascikla ne postoji");
-    if (!folder.isDir()) return LabWindow::tr("putanja ne vodi u fasciklu");
-    if (file.isDir()) return LabWindow::tr("pod tim imenom već postoji fascikla");
-    if (!folder.isWritable() || (file.exists() && !file.isWritable())) {
-        return LabWindow::tr("nemate dozvolu za upis na to mesto");
-    }
-    if (error == QFileDevice::ResourceError) {
-        return LabWindow::tr("na disku nema dovoljno mesta");
-    }
-    if (error == QFileDevice::OpenError || error == QFileDevice::PermissionsError) {
-        return LabWindow::tr("datoteka ne može da se otvori za upis");
-    }
-    return LabWindow::tr("upis nije uspeo (disk je pun ili nedostupan)");
-}
-
 }  // namespace
-
-QString SaveFailureText(const QString& path, const QString& reason) {
-    return LabWindow::tr(
-               "Datoteka „%1“ nije sačuvana: %2.\n"
-               "Ništa nije izgubljeno; izaberite drugo mesto ili "
-               "oslobodite prostor pa pokušajte ponovo.")
-        .arg(QDir::toNativeSeparators(path), reason);
-}
 
 LabWindow::LabWindow(LabProgram program, QWidget* parent)
     : QMainWindow(parent),
@@ -310,20 +282,10 @@ QString LabWindow::SuggestedFileName(const QString& extension, const QString& wh
 }
 
 bool LabWindow::WriteFile(const QString& path, const std::function<bool(QIODevice&)>& write) {
-    // The file is written beside its place and put there only when complete, so a failed save
-    // leaves whatever was there before as it was.
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly) && write(file);
-    if (written) {
-        written = file.commit();
-    } else {
-        file.cancelWriting();
-    }
-    if (!written) {
-        Program_.Messages->Alert(SaveFailureText(path, FailureReason(path, file.error())),
-                                 AlertKind::Error);
-    }
-    return written;
+    const QString reason = SaveWhole(path, write);
+    if (reason.isEmpty()) return true;
+    Program_.Messages->Alert(SaveFailureText(path, reason), AlertKind::Error);
+    return false;
 }
 
 bool LabWindow::SaveChartTo(const QString& path, int scale) {
@@ -357,36 +319,26 @@ bool LabWindow::ExportRunTo(const QString& path) {
 
 void LabWindow::SaveChart() {
     QString filter = PngAtScreenSize();
-    QString path = QFileDialog::getSaveFileName(
-        this, tr("Sačuvaj oscilogram kao sliku"),
-        QDir::home().filePath(
-            SuggestedFileName(QStringLiteral("png"), QStringLiteral("oscilogram"))),
-        QStringList{PngAtScreenSize(), PngForPrint(), PdfDocument()}.join(QStringLiteral(";;")),
-        &filter);
-    if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += filter == PdfDocument() ? QStringLiteral(".pdf") : QStringLiteral(".png");
-    }
-    SaveChartTo(path, filter == PngForPrint() ? PrintScale : 1);
+    const QString path =
+        AskSavePath(this, tr("Sačuvaj oscilogram kao sliku"),
+                    SuggestedFileName(QStringLiteral("png"), QStringLiteral("oscilogram")),
+                    {PngAtScreenSize(), PngForPrint(), PdfDocument()}, &filter);
+    if (!path.isEmpty()) SaveChartTo(path, filter == PngForPrint() ? PrintScale : 1);
 }
 
 void LabWindow::SaveProcessView() {
-    QString path = QFileDialog::getSaveFileName(
-        this, tr("Sačuvaj sliku procesa"),
-        QDir::home().filePath(SuggestedFileName(QStringLiteral("png"), QStringLiteral("proces"))),
-        tr("PNG slika (*.png)"));
-    if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
-    SaveProcessViewTo(path);
+    const QString path =
+        AskSavePath(this, tr("Sačuvaj sliku procesa"),
+                    SuggestedFileName(QStringLiteral("png"), QStringLiteral("proces")),
+                    {tr("PNG slika (*.png)")});
+    if (!path.isEmpty()) SaveProcessViewTo(path);
 }
 
 void LabWindow::ExportRun() {
-    QString path = QFileDialog::getSaveFileName(
-        this, tr("Izvezi tok procesa"),
-        QDir::home().filePath(SuggestedFileName(QStringLiteral("csv"))), tr("CSV tabela (*.csv)"));
-    if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
-    ExportRunTo(path);
+    const QString path =
+        AskSavePath(this, tr("Izvezi tok procesa"), SuggestedFileName(QStringLiteral("csv")),
+                    {tr("CSV tabela (*.csv)")});
+    if (!path.isEmpty()) ExportRunTo(path);
 }
 
 // --- About ---

@@ -136,7 +136,4 @@ class LabWindow : public QMainWindow {
     QActionGroup* Languages_ = nullptr;
 };
 
-// Why a file could not be written, in the language in use, for the box that says so.
-QString SaveFailureText(const QString& path, const QString& reason);
-
 }  // namespace cutsim::desktop

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,7 +15,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableWidget>
@@ -28,6 +26,7 @@
 #include "common/desktop/Controls.h"
 #include "common/desktop/LabTexts.h"
 #include "common/desktop/PlanPlot.h"
+#include "common/desktop/SaveFile.h"
 #include "common/desktop/Translation.h"
 #include "common/lab/Scatter.h"
 
@@ -785,17 +784,16 @@ void PlanWindow::ShowStatus(std::function<QString()> text) {
 
 void PlanWindow::SaveTable() {
     if (!Report_) return;
-    const QString path = QFileDialog::getSaveFileName(
+    const QString path = AskSavePath(
         this, tr("Sačuvaj tabelu plana"), Program_.ProgramName() + QStringLiteral("-plan.csv"),
-        tr("CSV tabela (*.csv);;Sve datoteke (*)"));
+        tr("CSV tabela (*.csv);;Sve datoteke (*)").split(QStringLiteral(";;")));
     if (!path.isEmpty()) SaveTableTo(path);
 }
 
 void PlanWindow::SavePlot() {
-    QString filter;
-    const QString path = QFileDialog::getSaveFileName(
+    const QString path = AskSavePath(
         this, tr("Sačuvaj grafik"), Program_.ProgramName() + QStringLiteral("-grafik.png"),
-        tr("Slika PNG (*.png);;Dokument PDF (*.pdf)"), &filter);
+        tr("Slika PNG (*.png);;Dokument PDF (*.pdf)").split(QStringLiteral(";;")));
     if (!path.isEmpty()) SavePlotTo(path);
 }
 
@@ -827,12 +825,11 @@ bool PlanWindow::SavePlotTo(const QString& path) {
 
 bool PlanWindow::WriteFile(const QString& path, const QByteArray& bytes) {
     // The file is written whole or not at all: an existing file stays as it was on failure.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        Fail(tr("Datoteka „%1“ nije sačuvana: %2").arg(path, file.errorString()));
-        return false;
-    }
-    return true;
+    const QString reason = SaveWhole(
+        path, [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); });
+    if (reason.isEmpty()) return true;
+    Fail(tr("Datoteka „%1“ nije sačuvana: %2").arg(path, reason));
+    return false;
 }
 
 void PlanWindow::Fail(const QString& text) {

@@ -3,7 +3,9 @@
 // saves and the reference run. Messages are recorded instead of shown.
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -16,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,6 +30,7 @@
 #include "common/desktop/Oscilloscope.h"
 #include "common/desktop/PlanWindow.h"
 #include "common/desktop/SpinEdit.h"
+#include "common/desktop/tests/FullDisk.h"
 #include "drillsim/model/DrillingReadouts.h"
 #include "drillsim/window/MainWindow.h"
 #include "drillsim/window/Unit1.h"
@@ -44,6 +48,16 @@ struct Message {
 };
 
 constexpr int TickLimit = 2000;
+
+// Resident memory of this process, kB, from /proc/self/status; -1 when it cannot be read.
+long ResidentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toLong();
+    }
+    return -1;
+}
 
 }  // namespace
 
@@ -317,6 +331,67 @@ class MainWindowTest : public QObject {
             "Verzija " + QString::fromUtf8(cutsim::Version().data(), cutsim::Version().size())));
         QVERIFY(text.contains("GPL-3.0-or-later"));
         QVERIFY(text.contains("aksijalni otpor i moment"));
+    }
+
+    // Opening a save dialog and cancelling it, again and again, keeps memory flat.
+    void SaveDialogsKeepMemoryFlat() {
+        int cancelled = 0;
+        const auto openAndCancel = [this, &cancelled](int times) {
+            for (int i = 0; i < times; ++i) {
+                QTimer::singleShot(40, [&cancelled] {
+                    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                        dialog->reject();
+                        ++cancelled;
+                    }
+                });
+                if (i % 3 == 0) Window->SaveChart();
+                if (i % 3 == 1) Window->SaveProcessView();
+                if (i % 3 == 2) Window->ExportRun();
+            }
+        };
+        openAndCancel(30);  // what is made once (fonts, icons, the file system's first look)
+        const long before = ResidentKb();
+        openAndCancel(200);
+        const long after = ResidentKb();
+        qInfo("resident memory %ld kB before 200 save dialogs, %ld kB after", before, after);
+        QCOMPARE(cancelled, 230);
+        QVERIFY(before > 0 && after > 0);
+        QVERIFY2(after - before < 1024,
+                 qPrintable(QStringLiteral("%1 kB more after 200 dialogs").arg(after - before)));
+        QVERIFY(Messages.empty());
+    }
+
+    // Every save of the window on a disk that fills up: it fails with a message, and the file
+    // that was there stays as it was.
+    void SavesOnAFullDiskKeepTheOldFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("run") << "run"
+                             << "csv";
+        QTest::newRow("chart") << "chart"
+                               << "png";
+        QTest::newRow("chart for print") << "chart for print"
+                                         << "png";
+        QTest::newRow("chart as PDF") << "chart as PDF"
+                                      << "pdf";
+        QTest::newRow("process view") << "process"
+                                      << "png";
+    }
+    void SavesOnAFullDiskKeepTheOldFile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, extension);
+        ChooseMaterials();
+        Form().Button3->click();
+        Tick(200);
+        const std::function<bool(const QString&)> save = [&](const QString& path) {
+            if (kind == "run") return Window->ExportRunTo(path);
+            if (kind == "process") return Window->SaveProcessViewTo(path);
+            return Window->SaveChartTo(path, kind == "chart for print" ? 2 : 1);
+        };
+        cutsim::desktop::testing::CheckSaveOnFullDisk(
+            save, extension, [this] { return static_cast<qsizetype>(Messages.size()); },
+            [this] { return Messages.empty() ? QString() : Messages.back().Text; });
+        QVERIFY(Messages.empty() || Messages.back().Kind == MessageKind::Error);
     }
 
   private:

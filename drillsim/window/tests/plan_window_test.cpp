@@ -26,6 +26,7 @@
 #include "common/desktop/PlanPlot.h"
 #include "common/desktop/PlanWindow.h"
 #include "common/desktop/SpinEdit.h"
+#include "common/desktop/tests/FullDisk.h"
 #include "drillsim/model/DrillingExperiment.h"
 #include "drillsim/window/DrillingPlan.h"
 #include "drillsim/window/Unit1.h"
@@ -84,6 +85,9 @@ class PlanWindowTest : public QObject {
     void CsvExportWritesTheReportOfTheLogic();
     void AFailedSaveSaysWhyAndWritesNothing();
     void ThePlotSavesAsPngAndPdf();
+
+    void SavesOnAFullDiskKeepTheOldFile_data();
+    void SavesOnAFullDiskKeepTheOldFile();
 
   private:
     void SetTwoByTwo(std::int32_t highDiameter = 20, std::int32_t highFeed = 20);
@@ -398,6 +402,28 @@ void PlanWindowTest::ThePlotSavesAsPngAndPdf() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(5) == "%PDF-");
     QVERIFY(Messages.empty());
+}
+
+// The table and the plot saved on a disk that fills up: each fails with a message and the file
+// that was there stays as it was.
+void PlanWindowTest::SavesOnAFullDiskKeepTheOldFile_data() {
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("table") << "csv";
+    QTest::newRow("plot") << "png";
+    QTest::newRow("plot as PDF") << "pdf";
+}
+
+void PlanWindowTest::SavesOnAFullDiskKeepTheOldFile() {
+    QFETCH(QString, extension);
+    SetTwoByTwo();
+    Window->RunAllButton->click();
+    Messages.clear();
+    cutsim::desktop::testing::CheckSaveOnFullDisk(
+        [&](const QString& path) {
+            return extension == "csv" ? Window->SaveTableTo(path) : Window->SavePlotTo(path);
+        },
+        extension, [this] { return static_cast<qsizetype>(Messages.size()); },
+        [this] { return Messages.empty() ? QString() : Messages.back(); }, extension != "pdf");
 }
 
 QTEST_MAIN(PlanWindowTest)

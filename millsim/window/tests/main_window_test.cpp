@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "common/desktop/Dialogs.h"
 #include "common/desktop/Oscilloscope.h"
 #include "common/desktop/SpinEdit.h"
+#include "common/desktop/tests/FullDisk.h"
 #include "millsim/model/MillingReadouts.h"
 #include "millsim/window/MainWindow.h"
 #include "millsim/window/Unit1.h"
@@ -134,6 +136,38 @@ class MainWindowTest : public QObject {
         QCOMPARE(Form().Chart1->PointCount(Form().Series1), 280);
         QCOMPARE(Form().Chart1->Points(Form().Series1).last().x(),
                  Form().Simulation().TimeAxis.back());
+    }
+
+    // Every save of the window on a disk that fills up: it fails with a message, and the file
+    // that was there stays as it was.
+    void SavesOnAFullDiskKeepTheOldFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("run") << "run"
+                             << "csv";
+        QTest::newRow("chart") << "chart"
+                               << "png";
+        QTest::newRow("chart for print") << "chart for print"
+                                         << "png";
+        QTest::newRow("chart as PDF") << "chart as PDF"
+                                      << "pdf";
+        QTest::newRow("process view") << "process"
+                                      << "png";
+    }
+    void SavesOnAFullDiskKeepTheOldFile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, extension);
+        ChooseMaterials();
+        Form().Button3->click();
+        Tick(200);
+        const std::function<bool(const QString&)> save = [&](const QString& path) {
+            if (kind == "run") return Window->ExportRunTo(path);
+            if (kind == "process") return Window->SaveProcessViewTo(path);
+            return Window->SaveChartTo(path, kind == "chart for print" ? 2 : 1);
+        };
+        cutsim::desktop::testing::CheckSaveOnFullDisk(
+            save, extension, [this] { return static_cast<qsizetype>(Messages.size()); },
+            [this] { return Messages.empty() ? QString() : Messages.back(); });
     }
 
   private:

@@ -18,6 +18,7 @@
 
 #include "common/desktop/PlanWindow.h"
 #include "common/desktop/SpinEdit.h"
+#include "common/desktop/tests/FullDisk.h"
 #include "millsim/model/MillingExperiment.h"
 #include "millsim/window/MillingPlan.h"
 #include "millsim/window/Unit1.h"
@@ -67,6 +68,9 @@ class PlanWindowTest : public QObject {
     void FillsThePlanTable();
     void RunAllGivesTheFitOfTheLogic();
     void SetRegimePutsTheLevelsIntoTheMainWindowAndRecordsTheReading();
+
+    void SavesOnAFullDiskKeepTheOldFile_data();
+    void SavesOnAFullDiskKeepTheOldFile();
 
   private:
     void SetTwoByTwo();
@@ -162,6 +166,28 @@ void PlanWindowTest::SetRegimePutsTheLevelsIntoTheMainWindowAndRecordsTheReading
     QCOMPARE(run->Outcome.ModelValues, expected.ModelValues);
     QCOMPARE(run->Outcome.FactorValues, expected.FactorValues);
     QVERIFY(Messages.empty());
+}
+
+// The table and the plot saved on a disk that fills up: each fails with a message and the file
+// that was there stays as it was.
+void PlanWindowTest::SavesOnAFullDiskKeepTheOldFile_data() {
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("table") << "csv";
+    QTest::newRow("plot") << "png";
+    QTest::newRow("plot as PDF") << "pdf";
+}
+
+void PlanWindowTest::SavesOnAFullDiskKeepTheOldFile() {
+    QFETCH(QString, extension);
+    SetTwoByTwo();
+    Window->RunAllButton->click();
+    Messages.clear();
+    cutsim::desktop::testing::CheckSaveOnFullDisk(
+        [&](const QString& path) {
+            return extension == "csv" ? Window->SaveTableTo(path) : Window->SavePlotTo(path);
+        },
+        extension, [this] { return static_cast<qsizetype>(Messages.size()); },
+        [this] { return Messages.empty() ? QString() : Messages.back(); }, extension != "pdf");
 }
 
 QTEST_MAIN(PlanWindowTest)
