@@ -64,7 +64,7 @@ Bitmap::Bitmap(const QImage& picture) : Picture_(picture.convertToFormat(QImage:
 void Bitmap::LoadFromFile(const std::string& name, InvalidText invalidText) {
     QFile file(QString::fromStdString(name));
     if (!file.open(QIODevice::ReadOnly)) {
-        throw PlatformError("Cannot open file " + name);
+        throw MissingFileError(name);
     }
     const auto invalid = [&name, invalidText] {
         std::string text = "Bitmap image is not valid";

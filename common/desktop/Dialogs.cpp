@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/desktop/LabTexts.h"
+#include "common/desktop/PlatformError.h"
 #include "common/desktop/Translation.h"
 
 namespace cutsim::desktop {
@@ -68,6 +69,25 @@ void Dialogs::Alert(const QString& text, AlertKind kind) {
 
 QString Dialogs::UnknownErrorText() {
     return QCoreApplication::translate("cutsim::desktop::Dialogs", "Unknown error");
+}
+
+void Dialogs::Report(const std::exception& error, bool repeating) noexcept {
+    const QString text = QString::fromUtf8(error.what());
+    const auto* missing = dynamic_cast<const MissingFileError*>(&error);
+    if (missing == nullptr) {
+        Report(text, repeating);
+        return;
+    }
+    if (MissingFilesReported_.count(missing->File()) != 0) return;
+    // A tick's report that is not shown (another one is open or waiting, or the streak has had
+    // its report) leaves the file to be reported by a later event.
+    if (repeating && (ReportOpen_ || ReportPending_ || StreakReported_)) return;
+    try {
+        MissingFilesReported_.insert(missing->File());
+    } catch (...) {
+        // Without room to remember it, the file is reported again next time.
+    }
+    Report(text, repeating);
 }
 
 void Dialogs::Report(const QString& text, bool repeating) noexcept {

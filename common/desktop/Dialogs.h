@@ -4,6 +4,8 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <set>
+#include <string>
 
 #include "common/core/Alert.h"
 
@@ -43,13 +45,14 @@ class Dialogs {
     // The model's alert: the beep and the modal box of the kind; returns when it is closed.
     void Alert(const QString& text, AlertKind kind);
 
-    // Runs a handler of a control event. Any error escaping it is reported at once.
+    // Runs a handler of a control event. Any error escaping it is reported at once, except a
+    // missing file that was reported before (see MissingFileError).
     template <class Handler>
     void Guard(Handler&& handler) noexcept {
         try {
             handler();
         } catch (const std::exception& error) {
-            Report(QString::fromUtf8(error.what()), false);
+            Report(error, false);
         } catch (...) {
             Report(UnknownErrorText(), false);
         }
@@ -72,7 +75,7 @@ class Dialogs {
         try {
             handler();
         } catch (const std::exception& error) {
-            Report(QString::fromUtf8(error.what()), true);
+            Report(error, true);
         } catch (...) {
             Report(UnknownErrorText(), true);
         }
@@ -96,6 +99,7 @@ class Dialogs {
     static QString UnknownErrorText();
 
   private:
+    void Report(const std::exception& error, bool repeating) noexcept;
     void Report(const QString& text, bool repeating) noexcept;
 
     void Present(const QString& text) noexcept;
@@ -105,6 +109,8 @@ class Dialogs {
     MessagePresenter Presenter_;
     std::function<void()> After_;
     bool StreakReported_ = false;
+    // The missing files reported so far: each is reported once while the program runs.
+    std::set<std::string> MissingFilesReported_;
     bool ReportOpen_ = false;
     bool ReportPending_ = false;
     // Receives the queued report of a repeating event; a report still queued when the window

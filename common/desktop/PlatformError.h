@@ -14,4 +14,18 @@ class PlatformError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A file the program reads, such as a frame picture, that is not there or cannot be opened.
+// It is reported once per file for as long as the program runs: a missing frame comes back on
+// every tick that shows it, and one report says all there is to say.
+class MissingFileError : public PlatformError {
+  public:
+    explicit MissingFileError(const std::string& file)
+        : PlatformError("Cannot open file " + file), File_(file) {}
+
+    const std::string& File() const { return File_; }
+
+  private:
+    std::string File_;
+};
+
 }  // namespace cutsim::desktop

@@ -49,6 +49,7 @@ class DialogsTest : public QObject {
     void AlertShowsTextAndKind();
     void GuardReportsEscapingErrorsAndGoesOn();
     void RepeatingFailureIsReportedOncePerStreak();
+    void MissingFileIsReportedOnceWhileTheProgramRuns();
     void NoReportFromATickWhileOneIsOpen();
     void TickReportOpensAfterTheHandlerSoTicksGoOn();
     void RealBoxIsModalCentredWithOneOk();
@@ -104,6 +105,43 @@ void DialogsTest::RepeatingFailureIsReportedOncePerStreak() {
     QCoreApplication::sendPostedEvents();
     QCOMPARE(r.Log, (QList<Shown>{{"Cannot open file 20_5.BMP", MessageKind::ErrorReport},
                                   {"Bitmap image is not valid", MessageKind::ErrorReport}}));
+}
+
+void DialogsTest::MissingFileIsReportedOnceWhileTheProgramRuns() {
+    Recorded r;
+    const auto missing = [](const char* file) {
+        return [file] { throw cutsim::desktop::MissingFileError(file); };
+    };
+    r.Messages.Guard(missing("20_6.BMP"));  // at start
+    for (int run = 0; run < 3; ++run) {
+        r.Messages.EndStreak();  // every run starts a new streak
+        for (int tick = 0; tick < 5; ++tick) r.Messages.GuardRepeating(missing("20_6.BMP"));
+        QCoreApplication::sendPostedEvents();
+    }
+    r.Messages.Guard(missing("20_6.BMP"));
+    QCOMPARE(r.Log, (QList<Shown>{{"Cannot open file 20_6.BMP", MessageKind::ErrorReport}}));
+
+    // Another file is news; so is a tick's failure of another kind after a new start.
+    r.Messages.EndStreak();
+    r.Messages.GuardRepeating(missing("20_5.BMP"));
+    QCoreApplication::sendPostedEvents();
+    r.Messages.EndStreak();
+    r.Messages.GuardRepeating([] { throw PlatformError("Bitmap image is not valid"); });
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(r.Log, (QList<Shown>{{"Cannot open file 20_6.BMP", MessageKind::ErrorReport},
+                                  {"Cannot open file 20_5.BMP", MessageKind::ErrorReport},
+                                  {"Bitmap image is not valid", MessageKind::ErrorReport}}));
+
+    // A file whose tick could not report it (the streak had its report) is reported later.
+    Recorded later;
+    later.Messages.GuardRepeating([] { throw PlatformError("Bitmap image is not valid"); });
+    later.Messages.GuardRepeating(missing("10_1.BMP"));
+    QCoreApplication::sendPostedEvents();
+    later.Messages.EndStreak();
+    later.Messages.GuardRepeating(missing("10_1.BMP"));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(later.Log.size(), 2);
+    QCOMPARE(later.Log[1].Text, QStringLiteral("Cannot open file 10_1.BMP"));
 }
 
 void DialogsTest::NoReportFromATickWhileOneIsOpen() {

@@ -76,6 +76,7 @@ class WindowTest : public QObject {
     void TextThatIsNoIntegerChangesNothing();
     void DrillSizeWithTheDepthBoxEmptiedTakesTheRowButNotTheTravel();
     void MissingFrameDuringARunIsReportedOncePerStreak();
+    void MissingStartFrameIsReportedOnceInTheProgramsRun();
     void TicksGoOnWhileATickReportIsOpen();
 
   private:
@@ -575,13 +576,45 @@ void WindowTest::MissingFrameDuringARunIsReportedOncePerStreak() {
     QVERIFY(Form->Timer1->isActive());
     QVERIFY(Model().DrillTopY > -300.0 + 19 * 0.2 - 1e-9);
 
-    // The program stays usable: "Pauza" stops the run; a new run reports the failure anew.
+    // The program stays usable: "Pauza" stops the run; a new run goes on without a second
+    // report of the same file.
     Form->Button4->click();
     QVERIFY(!Form->Timer1->isActive());
     Form->Button3->click();
     for (int tick = 0; tick < 6; ++tick) Form->Timer1Timer();
     QCoreApplication::sendPostedEvents();
-    QCOMPARE(Messages.size(), 2u);
+    QCOMPARE(Messages.size(), 1u);
+    QVERIFY(Form->Timer1->isActive());
+}
+
+void WindowTest::MissingStartFrameIsReportedOnceInTheProgramsRun() {
+    // The frame shown at start is missing: the window reports it as it opens, and neither the
+    // run that shows it again nor a reset and a second run report it once more.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (const QString& name : QDir(ProgramFolder).entryList({"*.BMP"}, QDir::Files)) {
+        if (name != "20_6.BMP") QVERIFY(QFile::copy(name, folder.filePath(name)));
+    }
+    QVERIFY(QDir::setCurrent(folder.path()));
+    Messages.clear();
+    Form = nullptr;
+    Window = std::make_unique<drillsim::MainWindow>([this](const QString& text, MessageKind kind) {
+        Messages.push_back({text, kind, Form && Form->Timer1->isActive()});
+    });
+    Form = &Window->Form();
+    QCOMPARE(Messages.size(), 1u);
+    QVERIFY2(Messages[0].Text.contains("20_6.BMP"), qPrintable(Messages[0].Text));
+
+    ChooseMaterials(3, 4);
+    for (int run = 0; run < 2; ++run) {
+        Form->Button3->click();
+        const int ticks = RunWhileTimerIsOn();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(ticks > 100);
+        Form->Button5->click();
+    }
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(Messages.size(), 1u);
 }
 
 void WindowTest::TicksGoOnWhileATickReportIsOpen() {
