@@ -56,16 +56,37 @@ LanguageRequest LanguageFromArguments(int argc, const char* const* argv) {
     LanguageRequest request;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument.substr(0, kLanguageOption.size()) != kLanguageOption) continue;
-        const std::string_view tag = argument.substr(kLanguageOption.size());
+        std::string_view tag;
+        if (argument == kLanguageOption.substr(0, kLanguageOption.size() - 1)) {
+            // "--lang TAG", the tag as the next argument.
+            if (i + 1 == argc) {
+                request.language.reset();
+                request.error = "--lang needs a language (known: sr-Latn, sr-Cyrl, en)";
+                continue;
+            }
+            tag = argv[++i];
+        } else if (argument.substr(0, kLanguageOption.size()) == kLanguageOption) {
+            tag = argument.substr(kLanguageOption.size());
+        } else {
+            continue;
+        }
         request.language = LanguageFromTag(tag);
         request.error.clear();
         if (!request.language) {
-            request.error = "unknown language '" + std::string(tag) +
+            request.error = "unknown language '" + ShortPiece(tag) +
                             "' in --lang (known: sr-Latn, sr-Cyrl, en)";
         }
     }
     return request;
+}
+
+std::string ShortPiece(std::string_view text) {
+    constexpr std::size_t kMost = 40;
+    if (text.size() <= kMost) return std::string(text);
+    // Cut before a UTF-8 continuation byte never, so the piece stays readable text.
+    std::size_t end = kMost;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return std::string(text.substr(0, end)) + "…";
 }
 
 }  // namespace cutsim

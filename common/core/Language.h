@@ -26,12 +26,17 @@ Language LanguageForLocale(std::string_view locale);
 // up and returns nothing for one that is not set.
 std::string MessageLocale(const std::function<std::optional<std::string>(const char*)>& getenv);
 
-// What a `--lang=TAG` argument asks for: the language, nothing when no argument names one, or
-// a message for a tag that is not known. The last such argument counts.
+// What a `--lang=TAG` (or `--lang TAG`) argument asks for: the language, nothing when no
+// argument names one, or a message for a tag that is not known or missing. The last such
+// argument counts.
 struct LanguageRequest {
     std::optional<Language> language;
     std::string error;  // empty unless a tag was not known
 };
 LanguageRequest LanguageFromArguments(int argc, const char* const* argv);
+
+// At most the first 40 characters of `text`, with "…" when it was longer: what a message
+// echoes of a word it could not read, so that a huge word does not flood the terminal.
+std::string ShortPiece(std::string_view text);
 
 }  // namespace cutsim

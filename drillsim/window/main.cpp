@@ -30,17 +30,14 @@ constexpr const char* kHelp =
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --help, --version and mistakes in the command are answered before any display is
+    // needed: a mistake ends the start with one line and exit code 2.
     if (const std::optional<int> status =
-            cutsim::AnswerInfoOption(argc, argv, "drillsim", kHelp, std::cout)) {
+            cutsim::AnswerStartOptions(argc, argv, "drillsim", kHelp, std::cout, std::cerr)) {
         return *status;
     }
-    // An unknown language is a mistake in the command: it says so before any window opens.
     const cutsim::desktop::StartLanguage language =
         cutsim::desktop::ChooseStartLanguage(argc, argv);
-    if (!language.error.isEmpty()) {
-        std::cerr << "drillsim: " << language.error.toStdString() << '\n';
-        return 2;
-    }
     // A display that cannot be reached ends the start with one line and exit code 1.
     cutsim::desktop::DisplayStart start("drillsim", argc, argv);
     if (!start.Possible()) return 1;

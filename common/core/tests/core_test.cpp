@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -167,6 +168,64 @@ TEST(ProgramInfo, AnswersOnlyALoneVersionOrHelpOption) {
                   row.status)
             << argv.size();
         EXPECT_EQ(out.str(), row.output);
+    }
+}
+
+// A windowed program's command line: its own options answered, Qt's passed on, every mistake
+// one line and exit code 2, --help first of all.
+TEST(ProgramInfo, AnswersTheStartOptionsOfAWindowedProgram) {
+    struct Row {
+        std::vector<const char*> args;  // after the program name
+        std::optional<int> status;
+        std::string output;
+        std::string error;  // what the one line on the error stream holds
+    };
+    const std::string longWord(5000, 'x');
+    const Row rows[] = {
+        {{}, std::nullopt, "", ""},
+        {{"--help"}, 0, "help text\n", ""},
+        {{"-h"}, 0, "help text\n", ""},
+        {{"--version"}, 0, VersionText("millsim"), ""},
+        {{"-v"}, 0, VersionText("millsim"), ""},
+        {{"--lang=en"}, std::nullopt, "", ""},
+        {{"--lang", "sr-Cyrl"}, std::nullopt, "", ""},
+        {{"-platform", "offscreen", "-display", ":1", "-style=fusion", "--reverse"},
+         std::nullopt,
+         "",
+         ""},
+        {{"--frob"}, 2, "", "unknown option '--frob'"},
+        {{"-x"}, 2, "", "unknown option '-x'"},
+        {{"run.csv"}, 2, "", "unexpected argument 'run.csv'"},
+        {{"--version", "foo"}, 2, "", "unexpected argument 'foo'"},
+        {{"--lang", "fr"}, 2, "", "unknown language 'fr'"},
+        {{"--lang"}, 2, "", "--lang needs a language"},
+        {{"-platform"}, 2, "", "option '-platform' needs a value"},
+        {{"--help", "--lang=fr"}, 0, "help text\n", ""},
+        {{"--lang=fr", "--frob", "-h"}, 0, "help text\n", ""},
+        {{longWord.c_str()},
+         2,
+         "",
+         "unexpected argument 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…'"},
+    };
+    for (const Row& row : rows) {
+        std::vector<const char*> argv{"millsim"};
+        argv.insert(argv.end(), row.args.begin(), row.args.end());
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(AnswerStartOptions(static_cast<int>(argv.size()), argv.data(), "millsim",
+                                     "help text\n", out, err),
+                  row.status)
+            << argv.back();
+        EXPECT_EQ(out.str(), row.output) << argv.back();
+        if (row.error.empty()) {
+            EXPECT_EQ(err.str(), "") << argv.back();
+        } else {
+            const std::string line = err.str();
+            EXPECT_EQ(line.rfind("millsim: ", 0), 0u) << line;
+            EXPECT_NE(line.find(row.error), std::string::npos) << line;
+            EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+            EXPECT_LT(line.size(), 200u);
+        }
     }
 }
 

@@ -67,6 +67,10 @@ TEST(Language, OptionChoosesByTagAndNamesAnUnknownOne) {
         {{"--lang=de"}, std::nullopt, true},
         {{"--lang="}, std::nullopt, true},
         {{"--lang=de", "--lang=en"}, Language::English, false},  // the last one counts
+        {{"--lang", "en"}, Language::English, false},
+        {{"--lang", "sr-Cyrl", "-platform", "offscreen"}, Language::SerbianCyrillic, false},
+        {{"--lang", "de"}, std::nullopt, true},
+        {{"--lang"}, std::nullopt, true},
     };
     for (const auto& row : rows) {
         std::vector<const char*> argv{"drillsim"};

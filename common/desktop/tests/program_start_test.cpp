@@ -15,6 +15,8 @@ class ProgramStartTest : public QObject {
     void InformationOptionsNeedNoDisplay_data();
     void InformationOptionsNeedNoDisplay();
     void UnknownLanguageIsRefusedBeforeAnyWindow();
+    void MistakesInTheCommandAreRefusedBeforeAnyWindow_data();
+    void MistakesInTheCommandAreRefusedBeforeAnyWindow();
 };
 
 namespace {
@@ -102,6 +104,8 @@ void ProgramStartTest::InformationOptionsNeedNoDisplay_data() {
     QTest::newRow("version") << "--version" << PROGRAM_NAME " ";
     QTest::newRow("help") << "--help"
                           << "usage: " PROGRAM_NAME " ";
+    QTest::newRow("short help") << "-h"
+                                << "usage: " PROGRAM_NAME " ";
 }
 
 void ProgramStartTest::InformationOptionsNeedNoDisplay() {
@@ -128,6 +132,40 @@ void ProgramStartTest::UnknownLanguageIsRefusedBeforeAnyWindow() {
     QVERIFY2(lines[0].startsWith(QStringLiteral(PROGRAM_NAME ": ")), qPrintable(program.errors));
     QVERIFY2(lines[0].contains(QStringLiteral("'fr'")), qPrintable(program.errors));
     QVERIFY2(lines[0].contains(QStringLiteral("sr-Cyrl")), qPrintable(program.errors));
+}
+
+// An option the program does not know, a stray argument, a language given after a space that is
+// not known: one line naming it, exit code 2, no window. --help wins over every mistake.
+void ProgramStartTest::MistakesInTheCommandAreRefusedBeforeAnyWindow_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("named");  // what the one line names; empty: the help is shown
+    QTest::newRow("unknown long option") << QStringList{"--frob"} << 2 << "'--frob'";
+    QTest::newRow("unknown short option") << QStringList{"-x"} << 2 << "'-x'";
+    QTest::newRow("a file name") << QStringList{"run.csv"} << 2 << "'run.csv'";
+    QTest::newRow("version with more") << QStringList{"--version", "foo"} << 2 << "'foo'";
+    QTest::newRow("language after a space") << QStringList{"--lang", "fr"} << 2 << "'fr'";
+    QTest::newRow("help over a bad language") << QStringList{"--help", "--lang=fr"} << 0 << "";
+}
+
+void ProgramStartTest::MistakesInTheCommandAreRefusedBeforeAnyWindow() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, named);
+    const Finished program = RunWithoutDisplay({}, arguments);
+    QVERIFY2(program.exitCode >= 0, "the program did not end");
+    QVERIFY(program.normalExit);
+    QCOMPARE(program.exitCode, exitCode);
+    if (named.isEmpty()) {
+        QVERIFY2(program.output.startsWith("usage: " PROGRAM_NAME " "), qPrintable(program.output));
+        QVERIFY2(program.errors.isEmpty(), qPrintable(program.errors));
+        return;
+    }
+    QVERIFY2(program.output.isEmpty(), qPrintable(program.output));
+    const QStringList lines = program.errors.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() == 1, qPrintable(program.errors));
+    QVERIFY2(lines[0].startsWith(QStringLiteral(PROGRAM_NAME ": ")), qPrintable(program.errors));
+    QVERIFY2(lines[0].contains(named), qPrintable(program.errors));
 }
 
 QTEST_GUILESS_MAIN(ProgramStartTest)
