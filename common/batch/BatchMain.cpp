@@ -1,8 +1,9 @@
 #include "common/batch/BatchMain.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -48,19 +49,31 @@ int BatchMain(int argc, const char* const* argv, const BatchProgram& program, st
 
     std::string text;
     const std::string_view path = argv[plan ? 2 : 1];
+    std::string error;
     if (path == "-") {
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        error = ReadScriptText(in, "standard input", text);
+        // std::cin takes a failed read (standard input redirected from a folder) for the end
+        // of the input; the flag of stdio, which it reads through, tells the two apart.
+        if (error.empty() && &in == &std::cin && std::ferror(stdin)) {
+            error = "cannot read standard input";
+        }
     } else {
+        // A folder opens as a file on Linux and fails only when read: refuse it by name.
+        std::error_code code;
+        if (std::filesystem::is_directory(std::filesystem::path(path), code)) {
+            err << "error: cannot read '" << path << "': it is a folder, not a file\n";
+            return 2;
+        }
         std::ifstream file{std::string(path), std::ios::binary};
         if (!file) {
             err << "error: cannot open '" << path << "'\n";
             return 2;
         }
-        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        if (file.bad()) {
-            err << "error: cannot read '" << path << "'\n";
-            return 2;
-        }
+        error = ReadScriptText(file, "'" + std::string(path) + "'", text);
+    }
+    if (!error.empty()) {
+        err << "error: " << error << '\n';
+        return 2;
     }
     if (plan) {
         const int status = program.runPlan(text, out, err);

@@ -1,9 +1,33 @@
 #include "common/batch/BatchScript.h"
 
+#include <array>
 #include <charconv>
+#include <exception>
+#include <istream>
 
 namespace cutsim::batch {
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string LineTooLong(int lineNumber) {
+    return "line " + std::to_string(lineNumber) + ": the line is longer than " +
+           std::to_string(kMaxLineBytes / 1024) + " KiB (" + std::to_string(kMaxLineBytes) +
+           " bytes)";
+}
+
+// A word of the input as a message quotes it: whole when short, else its first
+// kMaxEchoedCharacters characters (a UTF-8 sequence kept whole) and "…", so that a runaway
+// word does not flood the terminal.
+std::string Echoed(std::string_view word) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if ((static_cast<unsigned char>(word[i]) & 0xC0) == 0x80) continue;  // inside a character
+        if (characters == kMaxEchoedCharacters) return "'" + std::string(word.substr(0, i)) + "…'";
+        ++characters;
+    }
+    return "'" + std::string(word) + "'";
+}
 
 std::vector<std::string_view> SplitWords(std::string_view line) {
     std::vector<std::string_view> words;
@@ -17,9 +41,14 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
     return words;
 }
 
+// A signed 32-bit decimal integer with at most one sign: from_chars takes a leading '-' but no
+// '+', so a '+' is dropped here, and a second sign of either kind after it refused.
 bool ParseInteger(std::string_view word, std::int32_t& value) {
-    if (!word.empty() && word.front() == '+') word.remove_prefix(1);
-    if (word.empty() || word.front() == '+') return false;
+    if (!word.empty() && word.front() == '+') {
+        word.remove_prefix(1);
+        if (!word.empty() && (word.front() == '+' || word.front() == '-')) return false;
+    }
+    if (word.empty()) return false;
     const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
     return result.ec == std::errc() && result.ptr == word.data() + word.size();
 }
@@ -45,6 +74,7 @@ std::string ArgumentCountText(const ActionSignature& signature) {
 
 ParsedScript ParseScript(std::string_view text, std::span<const ActionSignature> signatures) {
     ParsedScript parsed;
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     int lineNumber = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {
@@ -53,6 +83,10 @@ ParsedScript ParseScript(std::string_view text, std::span<const ActionSignature>
         std::string_view line = text.substr(pos, end - pos);
         pos = end + 1;
         ++lineNumber;
+        if (line.size() > kMaxLineBytes) {
+            parsed.error = LineTooLong(lineNumber);
+            return parsed;
+        }
 
         if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) {
             line = line.substr(0, hash);
@@ -64,7 +98,7 @@ ParsedScript ParseScript(std::string_view text, std::span<const ActionSignature>
         const std::string where = "line " + std::to_string(lineNumber) + ": ";
         const ActionSignature* signature = FindSignature(words.front(), signatures);
         if (signature == nullptr) {
-            parsed.error = where + "unknown action '" + std::string(words.front()) + "'";
+            parsed.error = where + "unknown action " + Echoed(words.front());
             return parsed;
         }
         const int given = static_cast<int>(words.size()) - 1;
@@ -79,8 +113,8 @@ ParsedScript ParseScript(std::string_view text, std::span<const ActionSignature>
         for (std::size_t i = 1; i < words.size(); ++i) {
             std::int32_t value = 0;
             if (!ParseInteger(words[i], value)) {
-                parsed.error = where + "'" + std::string(words[i]) +
-                               "' is not an integer (signed 32-bit decimal)";
+                parsed.error =
+                    where + Echoed(words[i]) + " is not an integer (signed 32-bit decimal)";
                 return parsed;
             }
             action.args.push_back(value);
@@ -89,6 +123,37 @@ ParsedScript ParseScript(std::string_view text, std::span<const ActionSignature>
         if (end == text.size()) break;
     }
     return parsed;
+}
+
+std::string ReadScriptText(std::istream& in, std::string_view source, std::string& text) {
+    text.clear();
+    std::array<char, 16 * 1024> piece{};
+    int lineNumber = 1;
+    std::size_t lineStart = 0;  // where the line being read begins in `text`
+    try {
+        while (in.read(piece.data(), piece.size()) || in.gcount() > 0) {
+            const auto count = static_cast<std::size_t>(in.gcount());
+            if (text.size() + count > kMaxScriptBytes) {
+                return std::string(source) + " is longer than " +
+                       std::to_string(kMaxScriptBytes / (1024 * 1024)) + " MiB (" +
+                       std::to_string(kMaxScriptBytes) + " bytes)";
+            }
+            const std::size_t start = text.size();
+            text.append(piece.data(), count);
+            for (std::size_t i = start; i < text.size(); ++i) {
+                if (text[i] != '\n') continue;
+                if (i - lineStart > kMaxLineBytes) return LineTooLong(lineNumber);
+                ++lineNumber;
+                lineStart = i + 1;
+            }
+            if (text.size() - lineStart > kMaxLineBytes) return LineTooLong(lineNumber);
+        }
+    } catch (const std::exception&) {
+        // A stream set to throw, or a file buffer that throws on a read error of its own.
+        return "cannot read " + std::string(source);
+    }
+    if (in.bad()) return "cannot read " + std::string(source);
+    return {};
 }
 
 }  // namespace cutsim::batch

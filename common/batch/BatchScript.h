@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,9 +32,26 @@ struct ParsedScript {
 };
 
 // Reads a whole script: one action per line, `#` starts a comment, blank lines are ignored,
-// words are separated by spaces or tabs, and arguments are signed 32-bit decimal integers.
-// The first fault stops the reading and is reported with its line number.
+// words are separated by spaces or tabs, and arguments are signed 32-bit decimal integers
+// with at most one sign. A UTF-8 byte-order mark at the start, as Windows editors and our own
+// CSV files write it, is skipped. The first fault stops the reading and is reported with its
+// line number; a word echoed in the report is cut to its first kMaxEchoedCharacters
+// characters and "…".
 ParsedScript ParseScript(std::string_view text, std::span<const ActionSignature> signatures);
+
+// The most a line and a whole script or plan file may hold: far beyond any real one (a script
+// line is a few dozen bytes), and small enough that endless input such as /dev/zero or
+// /dev/urandom is refused at once instead of being read into memory.
+inline constexpr std::size_t kMaxLineBytes = 64 * 1024;
+inline constexpr std::size_t kMaxScriptBytes = 4 * 1024 * 1024;
+inline constexpr std::size_t kMaxEchoedCharacters = 40;
+
+// Reads a script or plan file from `in` piece by piece into `text`, and stops at the first
+// line longer than kMaxLineBytes or as soon as more than kMaxScriptBytes have come, so that
+// endless input ends promptly. `source` names the input in the error ("'plan.txt'",
+// "standard input"). Returns the error ("line L: ...", "SOURCE is longer than ...", "cannot
+// read SOURCE"), or an empty text when the whole input was read.
+std::string ReadScriptText(std::istream& in, std::string_view source, std::string& text);
 
 // The actions every batch runner understands besides its model's own: `Run N` and `Run`.
 inline constexpr ActionSignature kRunSignature{"Run", 1, true};

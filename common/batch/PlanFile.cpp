@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/lab/ExperimentPlan.h"
+
 namespace cutsim::batch {
 namespace {
 
@@ -31,20 +33,30 @@ ParsedPlan ParsePlan(std::string_view text, std::span<const ActionSignature> reg
         plan.error = script.error;
         return plan;
     }
+    std::vector<std::string_view> given;  // the names of the lines read so far, but regime ones
     for (const Action& action : script.actions) {
         const std::string where = "line " + std::to_string(action.line) + ": ";
         const std::int32_t value = action.args.empty() ? 0 : action.args.front();
         if (Named(regimeActions, action.name)) {
             plan.regimeActions.push_back(action);
-        } else if (Named(varyActions, action.name)) {
-            for (const Action& earlier : plan.varyActions) {
-                if (earlier.name == action.name) {
-                    plan.error = where + action.name + " is given twice";
-                    return plan;
-                }
+            continue;
+        }
+        // A factor or a setting given twice would leave the plan to whichever line came last.
+        if (std::find(given.begin(), given.end(), action.name) != given.end()) {
+            plan.error = where + action.name + " is given twice";
+            return plan;
+        }
+        given.push_back(action.name);
+        if (Named(varyActions, action.name)) {
+            if (plan.varyActions.size() == static_cast<std::size_t>(lab::kMaxFactors)) {
+                plan.error = where + action.name + ": a plan varies at most " +
+                             std::to_string(lab::kMaxFactors) + " factors";
+                return plan;
             }
             plan.varyActions.push_back(action);
-        } else if (action.name == "CentreRuns") {
+            continue;
+        }
+        if (action.name == "CentreRuns") {
             if (value < 0 || value > kMaxCentreRuns) {
                 plan.error = where + "CentreRuns takes 0..20";
                 return plan;
@@ -70,6 +82,61 @@ ParsedPlan ParsePlan(std::string_view text, std::span<const ActionSignature> reg
     }
     if (plan.varyActions.empty()) plan.error = "the plan varies no factor (no Vary... line)";
     return plan;
+}
+
+std::string AtLine(const Action& action, std::string_view what) {
+    return "line " + std::to_string(action.line) + ": " + action.name + ": " + std::string(what);
+}
+
+std::string AtSetting(const ParsedPlan& plan, std::string_view name, std::string_view what) {
+    for (auto action = plan.regimeActions.rbegin(); action != plan.regimeActions.rend(); ++action) {
+        if (action->name == name) return AtLine(*action, what);
+    }
+    return std::string(name) + ": " + std::string(what);
+}
+
+std::string LevelProblemText(const lab::FactorDefinition& definition, std::int32_t unitsPerLevel,
+                             std::int32_t low, std::int32_t high) {
+    // The control's units back in the action's, as the user wrote the levels.
+    const auto written = [unitsPerLevel](std::int32_t units) {
+        return std::to_string(std::int64_t{units} * unitsPerLevel);
+    };
+    for (const std::int32_t level : {low, high}) {
+        const std::int32_t units = level / unitsPerLevel;
+        if (definition.IsDiscrete()) {
+            const std::vector<std::int32_t>& allowed = definition.Allowed;
+            if (std::find(allowed.begin(), allowed.end(), units) == allowed.end()) {
+                std::string list;
+                for (const std::int32_t value : allowed) {
+                    list += (list.empty() ? "" : ", ") + written(value);
+                }
+                return std::to_string(level) + " is not one of " + list;
+            }
+        } else if (definition.Min > definition.Max) {
+            return "the regime set before it leaves no level to vary";
+        } else if (units < definition.Min || units > definition.Max) {
+            return std::to_string(level) + " is outside " + written(definition.Min) + ".." +
+                   written(definition.Max);
+        }
+    }
+    if (low >= high) {
+        return "the low level " + std::to_string(low) + " must be below the high level " +
+               std::to_string(high);
+    }
+    return {};
+}
+
+lab::ExperimentReport ReportWithoutCutting(const lab::ExperimentPlan& plan,
+                                           std::vector<lab::Response> responses,
+                                           double sigmaPercent, std::uint64_t seed,
+                                           const std::string& note) {
+    return lab::RunPlan(plan, std::move(responses), sigmaPercent, seed,
+                        [&note](const lab::PlanRow& row) {
+                            lab::RunOutcome outcome;
+                            outcome.Note = note;
+                            outcome.FactorValues = row.Levels;
+                            return outcome;
+                        });
 }
 
 std::string PlanHelp(std::string_view program, std::string_view varyHelp,
@@ -103,7 +170,11 @@ std::string PlanHelp(std::string_view program, std::string_view varyHelp,
         "value and the residual of its logarithm, and a note: a run that could not be read\n"
         "off is marked \"isključen: REASON\" and left out of the fit); then per response the\n"
         "fitted law, C, each exponent with its standard error, R^2 and the runs it used.\n"
-        "A plan that cannot be made gives \"error: ...\" on standard error and exit status 2.\n"
+        "Each Vary line, CentreRuns, Sigma and Seed may come once. A plan that cannot be made\n"
+        "gives \"error: line L: ...\" on standard error, naming the line at fault (a level off\n"
+        "its control, or the regime action that leaves a factor nothing to vary), and exit\n"
+        "status 2. A regime that cannot cut (a cutting speed of 0, say) leaves every run out,\n"
+        "marked with the reason, and \"Warning: line L: ...\" names its line.\n"
         "Example: ";
     text += example;
     text += "\n";

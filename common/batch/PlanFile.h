@@ -18,6 +18,8 @@
 
 #include "common/batch/BatchActions.h"
 #include "common/batch/BatchScript.h"
+#include "common/lab/Experiment.h"
+#include "common/lab/ExperimentPlan.h"
 
 namespace cutsim::batch {
 
@@ -60,16 +62,16 @@ struct VaryRow {
 
 // Reads a plan file into `setup`: the regime actions are performed on `model` (initialised by
 // the caller, who then takes the regime from it), the Vary actions become setup.Factors (in
-// order), and the centre runs, σ and seed are set. Returns the error ("line L: ..."), or an
-// empty text.
+// order), and the centre runs, σ and seed are set. Returns the plan file's lines, for messages
+// that name them, with the error ("line L: ...") when it cannot be read.
 template <class Simulation, class Setup, class Factor>
-std::string ReadPlanFile(std::string_view text, std::span<const ModelAction<Simulation>> actions,
-                         std::span<const VaryRow<Factor>> varyRows, Simulation& model,
-                         Setup& setup) {
+ParsedPlan ReadPlanFile(std::string_view text, std::span<const ModelAction<Simulation>> actions,
+                        std::span<const VaryRow<Factor>> varyRows, Simulation& model,
+                        Setup& setup) {
     std::vector<ActionSignature> vary;
     for (const VaryRow<Factor>& row : varyRows) vary.push_back({row.name, 2});
-    const ParsedPlan parsed = ParsePlan(text, RegimeSignatures(actions), vary);
-    if (!parsed.ok()) return parsed.error;
+    ParsedPlan parsed = ParsePlan(text, RegimeSignatures(actions), vary);
+    if (!parsed.ok()) return parsed;
     for (const Action& action : parsed.regimeActions) {
         FindAction(actions, action.name)->perform(model, action);
     }
@@ -78,8 +80,9 @@ std::string ReadPlanFile(std::string_view text, std::span<const ModelAction<Simu
             if (row.name != action.name) continue;
             if (action.args[0] % row.unitsPerLevel != 0 ||
                 action.args[1] % row.unitsPerLevel != 0) {
-                return "line " + std::to_string(action.line) + ": " + action.name +
-                       " takes multiples of " + std::to_string(row.unitsPerLevel);
+                parsed.error = "line " + std::to_string(action.line) + ": " + action.name +
+                               " takes multiples of " + std::to_string(row.unitsPerLevel);
+                return parsed;
             }
             setup.Factors.push_back({row.factor, action.args[0] / row.unitsPerLevel,
                                      action.args[1] / row.unitsPerLevel});
@@ -88,8 +91,53 @@ std::string ReadPlanFile(std::string_view text, std::span<const ModelAction<Simu
     setup.CentreRuns = parsed.centreRuns;
     setup.SigmaPercent = parsed.sigmaPercent;
     setup.Seed = parsed.seed;
+    return parsed;
+}
+
+// "line L: NAME: what" for a line of the plan file.
+std::string AtLine(const Action& action, std::string_view what);
+
+// "line L: NAME: what" for the regime setting NAME that the plan holds: L is the line of the
+// last NAME action, whose value the model kept; "NAME: what" when no line set it.
+std::string AtSetting(const ParsedPlan& plan, std::string_view name, std::string_view what);
+
+// What keeps a Vary line's levels from its factor's control, in the action's units
+// (`unitsPerLevel` of them to one control unit) as the user wrote them: "0 is not one of 5,
+// 10, 15, 20, 25, 30, 35", "400 is outside 5..100", "the low level 40 must be below the high
+// level 10"; empty when the levels are usable. The rules of cutsim::lab::LevelProblem, which
+// words the same faults in the control's units for the plan window.
+std::string LevelProblemText(const lab::FactorDefinition& definition, std::int32_t unitsPerLevel,
+                             std::int32_t low, std::int32_t high);
+
+// The first Vary line of the plan that cannot be planned, as "line L: ...": what
+// `runnerCheck(factor, action)` says of it (what only the runner knows, such as a setting of
+// the regime that leaves the factor nothing to vary, with that setting's line), else what is
+// wrong with its levels against `definitionOf(factor)`, the factor's control at the plan's
+// regime. Empty when every Vary line can be planned.
+template <class Factor, class DefinitionOf, class RunnerCheck>
+std::string VaryProblem(const ParsedPlan& plan, std::span<const VaryRow<Factor>> varyRows,
+                        DefinitionOf definitionOf, RunnerCheck runnerCheck) {
+    for (const Action& action : plan.varyActions) {
+        for (const VaryRow<Factor>& row : varyRows) {
+            if (row.name != action.name) continue;
+            if (std::string problem = runnerCheck(row.factor, action); !problem.empty()) {
+                return problem;
+            }
+            const std::string levels = LevelProblemText(definitionOf(row.factor), row.unitsPerLevel,
+                                                        action.args[0], action.args[1]);
+            if (!levels.empty()) return AtLine(action, levels);
+        }
+    }
     return {};
 }
+
+// The report of a plan whose fixed regime cannot cut: every run left out with `note`, the
+// reason in the words of the report's other notes, and no law fitted; the plan's factor
+// values shown as planned.
+lab::ExperimentReport ReportWithoutCutting(const lab::ExperimentPlan& plan,
+                                           std::vector<lab::Response> responses,
+                                           double sigmaPercent, std::uint64_t seed,
+                                           const std::string& note);
 
 // The part of --help that describes plan files; `varyHelp` lists the runner's Vary actions and
 // `example` names its example file.

@@ -1,5 +1,6 @@
 #include "drillsim/batch/DrillingBatch.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "common/batch/BatchAdapter.h"
 #include "common/batch/CsvText.h"
 #include "common/batch/PlanFile.h"
+#include "common/core/Alert.h"
 #include "drillsim/model/DrillingExperiment.h"
 #include "drillsim/model/DrillingSimulation.h"
 #include "drillsim/model/IdleDrillingDisplay.h"
@@ -63,13 +65,15 @@ constexpr char kHelpIntro[] =
     "\n"
     "Runs the drilling simulation without a window and prints its numbers as CSV.\n"
     "\n"
-    "SCRIPT is UTF-8 text, one action per line; # starts a comment, blank lines are ignored.\n"
-    "An action is a model operation followed by its integer arguments:\n";
+    "SCRIPT is UTF-8 text, one action per line; # starts a comment, blank lines are ignored,\n"
+    "a byte-order mark at the start is skipped. A line holds at most 64 KiB, a script 4 MiB.\n"
+    "An action is a model operation followed by its integer arguments (one sign at most):\n";
 
 constexpr char kHelpOutro[] =
     "The model is initialised before the first action. A script with an unknown action, a\n"
-    "missing or extra argument, or an argument that is not an integer is refused before\n"
-    "anything runs: \"error: line L: ...\" on standard error, exit status 2.\n"
+    "missing or extra argument, an argument that is not an integer or a line too long is\n"
+    "refused before anything runs: \"error: line L: ...\" on standard error, exit status 2;\n"
+    "so is a SCRIPT that cannot be read (a folder, more than 4 MiB), with one line.\n"
     "\n"
     "Standard output: the header line\n"
     "  tick,Time,Force,Torque,FrameIndex,DrillTopY,TipY,ShoulderY,CutRadiusPx,PreHoleCutYPx,\n"
@@ -143,26 +147,64 @@ constexpr std::array<cutsim::batch::VaryRow<DrillingFactor>, 4> kVaryRows{{
       "of 5 (5..175); the pre-hole of each run is D - 2t"}},
 }};
 
+// The first Vary line that cannot be planned on the plan's regime, as "line L: ...", or empty.
+std::string VaryProblem(const cutsim::batch::ParsedPlan& parsed, const DrillingPlanSetup& setup) {
+    return cutsim::batch::VaryProblem<DrillingFactor>(
+        parsed, kVaryRows, DrillingFactorDefinition,
+        [&setup](DrillingFactor factor, const cutsim::batch::Action& action) -> std::string {
+            if (factor == DrillingFactor::DepthOfCut && setup.Base.Mode != Enlarging) {
+                return cutsim::batch::AtLine(
+                    action, "the depth of cut is varied in enlarging only (SelectEnlarging)");
+            }
+            return {};
+        });
+}
+
+bool Varied(const DrillingPlanSetup& setup, DrillingFactor factor) {
+    return std::any_of(setup.Factors.begin(), setup.Factors.end(),
+                       [factor](const DrillingFactorLevels& l) { return l.Factor == factor; });
+}
+
 int RunPlanFile(std::string_view text, std::ostream& out, std::ostream& err) {
     IdleDrillingDisplay display;  // the plan's regime actions are performed on a silent model
     DrillingSimulation model('.');
     model.Initialize(display);
     DrillingPlanSetup setup;
-    const std::string error = cutsim::batch::ReadPlanFile<DrillingSimulation>(
+    const cutsim::batch::ParsedPlan parsed = cutsim::batch::ReadPlanFile<DrillingSimulation>(
         text, kActions, std::span<const cutsim::batch::VaryRow<DrillingFactor>>(kVaryRows), model,
         setup);
-    if (!error.empty()) {
-        err << "error: " << error << '\n';
+    if (!parsed.ok()) {
+        err << "error: " << parsed.error << '\n';
         return 2;
     }
     setup.Base = DrillingRegimeOf(model);
+    if (const std::string problem = VaryProblem(parsed, setup); !problem.empty()) {
+        err << "error: " << problem << '\n';
+        return 2;
+    }
     std::string problem;
     const std::optional<cutsim::lab::ExperimentPlan> plan = MakeDrillingPlan(setup, &problem);
     if (!plan) {
+        // The lines were checked above; what the plan still refuses is said in its own words.
         err << "error: the plan cannot be made: " << problem << '\n';
         return 2;
     }
-    const cutsim::lab::ExperimentReport report = RunDrillingPlan(setup, *plan);
+    // A drill that does not turn reads no force at all: the runs are not measurements.
+    const std::int32_t speed = setup.Base.CuttingSpeed;
+    const bool cuts = speed > 0 || Varied(setup, DrillingFactor::CuttingSpeed);
+    if (!cuts) {
+        err << cutsim::AlertLine(cutsim::AlertKind::Warning,
+                                 cutsim::batch::AtSetting(
+                                     parsed, "SetCuttingSpeed",
+                                     "at " + std::to_string(speed) +
+                                         " m/min the drill does not cut, so every run is left out"))
+            << '\n';
+    }
+    const cutsim::lab::ExperimentReport report =
+        cuts ? RunDrillingPlan(setup, *plan)
+             : cutsim::batch::ReportWithoutCutting(
+                   *plan, DrillingResponses(), setup.SigmaPercent, setup.Seed,
+                   "brzina rezanja v = " + std::to_string(speed) + " m/min: burgija ne reže");
     out << cutsim::lab::ReportCsv(report, DrillingReportHeadings(setup, '.'), {'.', false});
     return 0;
 }

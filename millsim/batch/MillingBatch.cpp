@@ -1,6 +1,8 @@
 #include "millsim/batch/MillingBatch.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -10,6 +12,8 @@
 #include "common/batch/BatchAdapter.h"
 #include "common/batch/CsvText.h"
 #include "common/batch/PlanFile.h"
+#include "common/core/Alert.h"
+#include "common/lab/Readout.h"
 #include "millsim/model/IdleMillingDisplay.h"
 #include "millsim/model/MillingExperiment.h"
 #include "millsim/model/MillingSimulation.h"
@@ -66,14 +70,17 @@ constexpr std::string_view kHelpIntro =
 The model starts from the start values of millsim (Initialize), then performs the
 script's actions in order.
 
-SCRIPT: UTF-8 text, one action per line; '#' starts a comment; blank lines are ignored.
-An action is a model operation's name and its integer arguments, separated by blanks:
+SCRIPT: UTF-8 text, one action per line; '#' starts a comment; blank lines are ignored;
+a byte-order mark at the start is skipped. A line holds at most 64 KiB, a script 4 MiB.
+An action is a model operation's name and its integer arguments (one sign at most),
+separated by blanks:
 )";
 
 constexpr std::string_view kHelpOutro =
-    R"(An unknown action, a missing or extra argument, or an argument that is not an integer
-is reported as "error: line L: ..." on standard error with exit status 2, before
-anything runs. Alerts of the model go to standard error as "Warning: TEXT".
+    R"(An unknown action, a missing or extra argument, an argument that is not an integer or
+a line too long is reported as "error: line L: ..." on standard error with exit status 2,
+before anything runs; so is a SCRIPT that cannot be read (a folder, more than 4 MiB), with
+one line. Alerts of the model go to standard error as "Warning: TEXT".
 
 Output on standard output, CSV, one row for every oscilloscope refresh inside a tick
 (two per tick, none for Reset):
@@ -152,26 +159,144 @@ constexpr std::array<cutsim::batch::VaryRow<MillingFactor>, 5> kVaryRows{{
      {"VaryCutterDiameter LOW HIGH", "cutter diameter D, mm (50..240)"}},
 }};
 
+// The setting that leaves the spindle standing, a cutting speed or a cutter diameter of 0 or
+// below, as "line L: NAME: ..." followed by `consequence`; empty when the spindle turns.
+std::string SpindleStanding(const cutsim::batch::ParsedPlan& parsed, const MillingRegime& base,
+                            const std::string& consequence) {
+    if (base.CuttingSpeed <= 0) {
+        return cutsim::batch::AtSetting(parsed, "SetCuttingSpeed",
+                                        "at " + std::to_string(base.CuttingSpeed) +
+                                            " m/min the cutter does not turn, " + consequence);
+    }
+    if (base.CutterDiameter <= 0) {
+        return cutsim::batch::AtSetting(parsed, "SetCutterDiameter",
+                                        "a cutter of " + std::to_string(base.CutterDiameter) +
+                                            " mm does not turn, " + consequence);
+    }
+    return {};
+}
+
+// The first Vary line that cannot be planned on the plan's regime, as "line L: ...", or empty.
+// The ranges of s_z and a follow the regime: where the regime leaves nothing to vary, the
+// setting at fault is named; a feed per tooth outside its range, by the table feed it needs.
+std::string VaryProblem(const cutsim::batch::ParsedPlan& parsed, const MillingPlanSetup& setup) {
+    const MillingRegime& base = setup.Base;
+    const auto definitionOf = [&base](MillingFactor factor) {
+        return MillingFactorDefinition(factor, base);
+    };
+    return cutsim::batch::VaryProblem<MillingFactor>(
+        parsed, kVaryRows, definitionOf,
+        [&](MillingFactor factor, const cutsim::batch::Action& action) -> std::string {
+            const std::string where =
+                " (" + action.name + " on line " + std::to_string(action.line) + ")";
+            const cutsim::lab::FactorDefinition definition = definitionOf(factor);
+            if (factor == MillingFactor::FeedPerTooth) {
+                const std::string standing =
+                    SpindleStanding(parsed, base, "so no feed per tooth can be set" + where);
+                if (!standing.empty()) return standing;
+                for (const std::int32_t level : {action.args[0], action.args[1]}) {
+                    if (level >= definition.Min && level <= definition.Max) continue;
+                    // Rounded away from the range, so that the feed shown is outside it too.
+                    const long double feed = level * MillingTableFeedPerThousandth(base);
+                    const double shown = static_cast<double>(
+                        level < definition.Min ? std::floor(feed) : std::ceil(feed));
+                    return cutsim::batch::AtLine(action, std::to_string(level) +
+                                                             " needs a table feed of " +
+                                                             cutsim::lab::FixedText(shown, 0, '.') +
+                                                             " mm/min, outside 50..600");
+                }
+            } else if (factor == MillingFactor::Allowance && definition.Min > definition.Max) {
+                return cutsim::batch::AtSetting(parsed, "SetCutterDiameter",
+                                                "a cutter of " +
+                                                    std::to_string(base.CutterDiameter) +
+                                                    " mm leaves no allowance to vary" + where);
+            }
+            return {};
+        });
+}
+
+bool Varied(const MillingPlanSetup& setup, MillingFactor factor) {
+    return std::any_of(setup.Factors.begin(), setup.Factors.end(),
+                       [factor](const MillingFactorLevels& l) { return l.Factor == factor; });
+}
+
+// Why the regime the plan holds fixed cannot cut, as "line L: NAME: ..." for standard error
+// and as the note of every run, in the words of the report; both empty when it can cut.
+struct NoCut {
+    std::string warning;
+    std::string note;
+};
+
+NoCut FixedRegimeNoCut(const cutsim::batch::ParsedPlan& parsed, const MillingPlanSetup& setup) {
+    const MillingRegime& base = setup.Base;
+    const std::string leftOut = "every run is left out";
+    if (base.CuttingSpeed <= 0 && !Varied(setup, MillingFactor::CuttingSpeed)) {
+        return {
+            SpindleStanding(parsed, base, "so " + leftOut),
+            "brzina rezanja v = " + std::to_string(base.CuttingSpeed) + " m/min: glodalo ne reže"};
+    }
+    if (base.CutterDiameter <= 0 && !Varied(setup, MillingFactor::CutterDiameter)) {
+        return {
+            SpindleStanding(parsed, base, "so " + leftOut),
+            "prečnik glodala D = " + std::to_string(base.CutterDiameter) + " mm: glodalo ne reže"};
+    }
+    // A feed per tooth the plan keeps is taken from the regime's own spindle speed.
+    if (!Varied(setup, MillingFactor::FeedPerTooth)) {
+        const std::string standing = SpindleStanding(
+            parsed, base, "so the feed per tooth the plan keeps is not defined: " + leftOut);
+        if (!standing.empty()) {
+            return {standing, "pomak po zubu nije određen pri " +
+                                  (base.CuttingSpeed <= 0
+                                       ? "v = " + std::to_string(base.CuttingSpeed) + " m/min"
+                                       : "D = " + std::to_string(base.CutterDiameter) + " mm")};
+        }
+    }
+    if (base.AllowanceTenths <= 0 && !Varied(setup, MillingFactor::Allowance)) {
+        return {
+            cutsim::batch::AtSetting(
+                parsed, "SetAllowance",
+                "with an allowance of " +
+                    cutsim::lab::FixedText(base.AllowanceTenths / 10.0, 1, '.') +
+                    " mm the cutter does not cut, so " + leftOut),
+            "dodatak za obradu a = " + cutsim::lab::FixedText(base.AllowanceTenths / 10.0, 1, '.') +
+                " mm: glodalo ne reže"};
+    }
+    return {};
+}
+
 int RunPlanFile(std::string_view text, std::ostream& out, std::ostream& err) {
     IdleMillingDisplay display;  // the plan's regime actions are performed on a silent model
     MillingSimulation model('.');
     model.Initialize(display);
     MillingPlanSetup setup;
-    const std::string error = cutsim::batch::ReadPlanFile<MillingSimulation>(
+    const cutsim::batch::ParsedPlan parsed = cutsim::batch::ReadPlanFile<MillingSimulation>(
         text, kActions, std::span<const cutsim::batch::VaryRow<MillingFactor>>(kVaryRows), model,
         setup);
-    if (!error.empty()) {
-        err << "error: " << error << '\n';
+    if (!parsed.ok()) {
+        err << "error: " << parsed.error << '\n';
         return 2;
     }
     setup.Base = MillingRegimeOf(model);
+    if (const std::string problem = VaryProblem(parsed, setup); !problem.empty()) {
+        err << "error: " << problem << '\n';
+        return 2;
+    }
     std::string problem;
     const std::optional<cutsim::lab::ExperimentPlan> plan = MakeMillingPlan(setup, &problem);
     if (!plan) {
+        // The lines were checked above; what the plan still refuses is said in its own words.
         err << "error: the plan cannot be made: " << problem << '\n';
         return 2;
     }
-    const cutsim::lab::ExperimentReport report = RunMillingPlan(setup, *plan);
+    const NoCut noCut = FixedRegimeNoCut(parsed, setup);
+    if (!noCut.warning.empty()) {
+        err << cutsim::AlertLine(cutsim::AlertKind::Warning, noCut.warning) << '\n';
+    }
+    const cutsim::lab::ExperimentReport report =
+        noCut.note.empty()
+            ? RunMillingPlan(setup, *plan)
+            : cutsim::batch::ReportWithoutCutting(*plan, MillingResponses(), setup.SigmaPercent,
+                                                  setup.Seed, noCut.note);
     out << cutsim::lab::ReportCsv(report, MillingReportHeadings(setup, '.'), {'.', false});
     return 0;
 }

@@ -55,9 +55,7 @@ cutsim::lab::FactorDefinition MillingFactorDefinition(MillingFactor factor,
             return {"a", "dodatak za obradu", "mm", 10, 5, AllowanceLimit(base.CutterDiameter), 1,
                     {}};
         case MillingFactor::FeedPerTooth: {
-            const long double perThousandth =
-                ToothCountOf(base.CutterSize) *
-                SpindleSpeedOf(base.CuttingSpeed, base.CutterDiameter) / 1000.0L;
+            const long double perThousandth = MillingTableFeedPerThousandth(base);
             // A speed or diameter typed as 0 or below leaves no feed per tooth to vary.
             if (!(perThousandth > 0.0L) || !std::isfinite(perThousandth)) {
                 return {"s_z", "pomak po zubu", "mm", 1000, 1, 0, 1, {}};
@@ -79,6 +77,11 @@ cutsim::lab::FactorDefinition MillingFactorDefinition(MillingFactor factor,
             return {"D", "prečnik glodala", "mm", 1, 50, 240, 10, {}};
     }
     return {};
+}
+
+long double MillingTableFeedPerThousandth(const MillingRegime& regime) {
+    return ToothCountOf(regime.CutterSize) *
+           SpindleSpeedOf(regime.CuttingSpeed, regime.CutterDiameter) / 1000.0L;
 }
 
 std::vector<cutsim::lab::Response> MillingResponses() {

@@ -35,6 +35,11 @@ std::vector<MillingFactor> MillingFactors();
 cutsim::lab::FactorDefinition MillingFactorDefinition(MillingFactor factor,
                                                       const MillingRegime& base);
 
+// The table feed, mm/min, that a feed per tooth of one thousandth of a millimetre gives at the
+// regime's cutter, teeth and speed (z · n / 1000): the range of s_z is 50..600 mm/min over it.
+// 0 or below when a speed or diameter typed as 0 or below leaves the spindle standing.
+long double MillingTableFeedPerThousandth(const MillingRegime& regime);
+
 // The responses: F_sr (N, fitted) and the peak force F_max (N, fitted).
 std::vector<cutsim::lab::Response> MillingResponses();
 

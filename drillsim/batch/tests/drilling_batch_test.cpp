@@ -1,6 +1,7 @@
 // drillsim-batch driven on scripts held in strings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -146,12 +147,127 @@ TEST(DrillingBatch, AFaultyScriptIsRefusedBeforeAnythingRuns) {
         {"Reset now\n", "error: line 1: Reset takes 0 arguments, got 1\n"},
         {"SetFeed 0.25\n", "error: line 1: '0.25' is not an integer (signed 32-bit decimal)\n"},
         {"Start\nRun 5 6\n", "error: line 2: Run takes 0 or 1 argument, got 2\n"},
+        {"SetCuttingSpeed +-5\n",
+         "error: line 1: '+-5' is not an integer (signed 32-bit decimal)\n"},
     };
     for (const Row& row : rows) {
         const Outcome outcome = RunScript(row.script);
         EXPECT_EQ(outcome.status, 2);
         EXPECT_TRUE(outcome.rows.empty());  // not even the header: nothing ran
         EXPECT_EQ(outcome.err, row.err);
+    }
+}
+
+Outcome RunPlan(const std::string& plan) {
+    return cutsim::batch::testing::RunMain(DrillingBatchProgram(), {"--plan", "-"}, plan);
+}
+
+// The regime of the example plan, on lines 1 to 5.
+constexpr char kRegime[] =
+    "SelectDrilling\n"
+    "SelectToolMaterial 0\n"
+    "SelectWorkMaterial 0\n"
+    "SetCuttingSpeed 30\n"
+    "SetDrillSize 4 20\n";
+
+// A plan that cannot be made names the line at fault and what is wrong with it, in the words
+// of the other messages of the runner, before anything runs.
+TEST(DrillingBatch, APlanFaultNamesItsLineAndWhatIsWrong) {
+    struct Case {
+        std::string plan;
+        const char* err;
+    };
+    const Case cases[] = {
+        {std::string(kRegime) + "VaryDiameter 0 30\n",
+         "error: line 6: VaryDiameter: 0 is not one of 5, 10, 15, 20, 25, 30, 35\n"},
+        {std::string(kRegime) + "VaryDiameter 10 30\nVaryFeed 10 400\n",
+         "error: line 7: VaryFeed: 400 is outside 5..100\n"},
+        {"VaryCuttingSpeed 4 80\n", "error: line 1: VaryCuttingSpeed: 4 is outside 5..80\n"},
+        {"VaryCuttingSpeed 40 40\n",
+         "error: line 1: VaryCuttingSpeed: the low level 40 must be below the high level 40\n"},
+        {"SelectEnlarging\nSetPreHoleDiameter 10\nVaryDepthOfCut 10 180\n",
+         "error: line 3: VaryDepthOfCut: 180 is outside 5..175\n"},
+        {"VaryDepthOfCut 10 40\n",
+         "error: line 1: VaryDepthOfCut: the depth of cut is varied in enlarging only "
+         "(SelectEnlarging)\n"},
+        {"VaryFeed 10 40\nCentreRuns 2\nCentreRuns 3\n",
+         "error: line 3: CentreRuns is given twice\n"},
+        {"Sigma 5\nVaryFeed 10 40\nSigma 5\n", "error: line 3: Sigma is given twice\n"},
+        {"Seed 1\nVaryFeed 10 40\nSeed 2\n", "error: line 3: Seed is given twice\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = RunPlan(c.plan);
+        EXPECT_EQ(outcome.status, 2) << c.plan;
+        EXPECT_TRUE(outcome.rows.empty()) << c.plan;
+        EXPECT_EQ(outcome.err, c.err) << c.plan;
+    }
+}
+
+// The table of a plan's report: the rows from the heading "Opit,..." to the blank line.
+std::vector<std::string> TableRows(const std::vector<std::string>& rows) {
+    std::vector<std::string> table;
+    bool inTable = false;
+    for (const std::string& row : rows) {
+        if (row.rfind("Opit,", 0) == 0) {
+            inTable = true;
+        } else if (inTable && row.empty()) {
+            break;
+        } else if (inTable) {
+            table.push_back(row);
+        }
+    }
+    return table;
+}
+
+// A drill that does not turn reads no force: every run is marked with the reason and left
+// out, instead of readings of 0, and a warning names the line that set the speed. A plan that
+// varies the speed takes it from its levels, and runs.
+TEST(DrillingBatch, APlanAtNoCuttingSpeedLeavesEveryRunOutWithTheReason) {
+    struct Case {
+        const char* speed;
+        const char* err;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"SetCuttingSpeed 0",
+         "Warning: line 4: SetCuttingSpeed: at 0 m/min the drill does not cut, so every run is "
+         "left out\n",
+         "isključen: brzina rezanja v = 0 m/min: burgija ne reže"},
+        {"SetCuttingSpeed -5",
+         "Warning: line 4: SetCuttingSpeed: at -5 m/min the drill does not cut, so every run is "
+         "left out\n",
+         "isključen: brzina rezanja v = -5 m/min: burgija ne reže"},
+    };
+    for (const Case& c : cases) {
+        const std::string plan = std::string(
+                                     "SelectDrilling\nSelectToolMaterial 0\n"
+                                     "SelectWorkMaterial 0\n") +
+                                 c.speed + "\nVaryFeed 10 40\nCentreRuns 1\n";
+        const Outcome outcome = RunPlan(plan);
+        EXPECT_EQ(outcome.status, 0) << c.speed;
+        EXPECT_EQ(outcome.err, c.err);
+        const std::vector<std::string> table = TableRows(outcome.rows);
+        ASSERT_EQ(table.size(), 3u) << c.speed;
+        for (const std::string& row : table) {
+            // Run, kind, coded and actual level, then no reading at all, and the note.
+            const std::vector<std::string> fields = Fields(row);
+            ASSERT_EQ(fields.size(), 13u) << row;
+            for (std::size_t i = 4; i < 12; ++i) EXPECT_EQ(fields[i], "") << row;
+            EXPECT_EQ(fields[12], c.note) << row;
+        }
+        EXPECT_NE(std::find(outcome.rows.begin(), outcome.rows.end(),
+                            "Nema regresije,premalo izmerenih opita za regresiju"),
+                  outcome.rows.end());
+    }
+
+    const Outcome varied = RunPlan(
+        "SelectDrilling\nSelectToolMaterial 0\nSelectWorkMaterial 0\nSetCuttingSpeed 0\n"
+        "VaryCuttingSpeed 10 40\nCentreRuns 1\n");
+    EXPECT_EQ(varied.status, 0);
+    EXPECT_EQ(varied.err, "");
+    for (const std::string& row : TableRows(varied.rows)) {
+        EXPECT_EQ(row.find("isključen"), std::string::npos) << row;
+        EXPECT_GT(std::stod(Fields(row)[4]), 0.0) << row;  // the force of the model
     }
 }
 

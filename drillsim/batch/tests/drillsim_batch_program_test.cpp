@@ -10,6 +10,7 @@ namespace {
 
 using cutsim::batch::testing::Outcome;
 using cutsim::batch::testing::Quoted;
+using cutsim::batch::testing::ReadFile;
 using cutsim::batch::testing::TemporaryFile;
 
 Outcome RunProgram(const std::string& arguments) {
@@ -74,6 +75,62 @@ TEST(DrillsimBatchProgram, RefusesAFaultyScriptAndABadCommandLine) {
     EXPECT_EQ(help.rows.front().rfind("usage: drillsim-batch SCRIPT", 0), 0u);
 }
 
+// Whatever the argument names, an input that is not a script ends the program with one line
+// and exit status 2: a folder (which used to abort it), a file far beyond any script.
+TEST(DrillsimBatchProgram, RefusesAFolderAndAnOverlongFileWithOneLine) {
+    const std::string folder = kSource + "/examples";
+    const TemporaryFile wide("drillsim_batch_program_test_wide",
+                             std::string(5 << 20, '#') + "\n");  // one comment of 5 MiB
+    std::string lines;
+    while (lines.size() <= (5 << 20)) lines += "# a short comment\n";
+    const TemporaryFile big("drillsim_batch_program_test_big", lines);
+    struct Case {
+        std::string arguments;
+        std::string err;
+    };
+    const Case cases[] = {
+        {Quoted(folder), "error: cannot read '" + folder + "': it is a folder, not a file\n"},
+        {"--plan " + Quoted(folder),
+         "error: cannot read '" + folder + "': it is a folder, not a file\n"},
+        {"- <" + Quoted(folder), "error: cannot read standard input\n"},
+        {"--plan - <" + Quoted(folder), "error: cannot read standard input\n"},
+        {Quoted(wide.path().string()),
+         "error: line 1: the line is longer than 64 KiB (65536 bytes)\n"},
+        {"--plan - <" + Quoted(wide.path().string()),
+         "error: line 1: the line is longer than 64 KiB (65536 bytes)\n"},
+        {"--plan " + Quoted(big.path().string()),
+         "error: '" + big.path().string() + "' is longer than 4 MiB (4194304 bytes)\n"},
+        {"- <" + Quoted(big.path().string()),
+         "error: standard input is longer than 4 MiB (4194304 bytes)\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = RunProgram(c.arguments);
+        EXPECT_EQ(outcome.status, 2) << c.arguments;
+        EXPECT_TRUE(outcome.rows.empty()) << c.arguments;
+        EXPECT_EQ(outcome.err, c.err) << c.arguments;
+    }
+}
+
+// A script or plan saved by a Windows editor, with a byte-order mark and CRLF line ends, runs
+// as the file it was made from.
+TEST(DrillsimBatchProgram, AFileWithAByteOrderMarkAndCrlfRunsAsTheOriginal) {
+    for (const std::string example : {"drilling.txt", "plan.txt"}) {
+        const std::string path = kSource + "/examples/" + example;
+        std::string windows = "\xEF\xBB\xBF";
+        for (const std::string& line : cutsim::batch::testing::Lines(ReadFile(path))) {
+            windows += line + "\r\n";
+        }
+        const TemporaryFile copy("drillsim_batch_program_test_bom", windows);
+        const std::string plan = example == "plan.txt" ? "--plan " : "";
+        const Outcome original = RunProgram(plan + Quoted(path));
+        const Outcome saved = RunProgram(plan + Quoted(copy.path().string()));
+        EXPECT_EQ(saved.status, 0) << example;
+        EXPECT_EQ(saved.err, "") << example;
+        EXPECT_EQ(saved.rows, original.rows) << example;
+        EXPECT_GT(saved.rows.size(), 8u) << example;
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -123,11 +180,12 @@ TEST(DrillsimBatchProgram, RefusesAFaultyPlanBeforeAnythingRuns) {
         {"no factor", "SetFeed 20\nSeed 3\n",
          "error: the plan varies no factor (no Vary... line)\n"},
         {"a level off the control", "VaryFeed 10 400\n",
-         "error: the plan cannot be made: s: nivo je van opsega\n"},
+         "error: line 1: VaryFeed: 400 is outside 5..100\n"},
         {"half a millimetre", "SelectEnlarging\nVaryDepthOfCut 12 40\n",
          "error: line 2: VaryDepthOfCut takes multiples of 5\n"},
         {"t in drilling", "VaryDepthOfCut 10 40\n",
-         "error: the plan cannot be made: t: dubina rezanja se menja samo pri proširivanju\n"},
+         "error: line 1: VaryDepthOfCut: the depth of cut is varied in enlarging only "
+         "(SelectEnlarging)\n"},
     };
     for (const Case& c : cases) {
         const TemporaryFile plan("drillsim_batch_program_test_plan", c.text);

@@ -96,5 +96,35 @@ TEST(MillingExperiment, FactorRangesFollowTheControlsAndTheBaseCutter) {
     EXPECT_EQ(MillingFactorDefinition(MillingFactor::CuttingSpeed, base).Step, 10);
 }
 
+// The table feed per thousandth of s_z is what the range of s_z is drawn over: its ends are
+// the feeds per tooth that keep the table feed within 50..600 mm/min; a spindle that stands
+// gives none.
+TEST(MillingExperiment, TheTableFeedPerThousandthBoundsTheRangeOfTheFeedPerTooth) {
+    struct Row {
+        std::int32_t diameter, size, speed;
+    };
+    for (const Row row : {Row{100, 1, 100}, Row{50, 4, 250}, Row{240, 1, 60}, Row{160, 3, 130}}) {
+        MillingRegime base;
+        base.CutterDiameter = row.diameter;
+        base.CutterSize = row.size;
+        base.CuttingSpeed = row.speed;
+        const long double perThousandth = MillingTableFeedPerThousandth(base);
+        const cutsim::lab::FactorDefinition sz =
+            MillingFactorDefinition(MillingFactor::FeedPerTooth, base);
+        SCOPED_TRACE(std::to_string(row.diameter) + " mm, size " + std::to_string(row.size) + ", " +
+                     std::to_string(row.speed) + " m/min");
+        EXPECT_GE(sz.Min * perThousandth, 50.0L);
+        EXPECT_LT((sz.Min - 1) * perThousandth, 50.0L);
+        EXPECT_LE(sz.Max * perThousandth, 600.0L);
+        EXPECT_GT((sz.Max + 1) * perThousandth, 600.0L);
+    }
+    MillingRegime standing;
+    standing.CuttingSpeed = 0;
+    EXPECT_EQ(MillingTableFeedPerThousandth(standing), 0.0L);
+    standing.CuttingSpeed = 100;
+    standing.CutterDiameter = 0;
+    EXPECT_EQ(MillingTableFeedPerThousandth(standing), 0.0L);
+}
+
 }  // namespace
 }  // namespace millsim
