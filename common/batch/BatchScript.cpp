@@ -5,6 +5,8 @@
 #include <exception>
 #include <istream>
 
+#include "common/core/TextPiece.h"
+
 namespace cutsim::batch {
 namespace {
 
@@ -16,17 +18,9 @@ std::string LineTooLong(int lineNumber) {
            " bytes)";
 }
 
-// A word of the input as a message quotes it: whole when short, else its first
-// kMaxEchoedCharacters characters (a UTF-8 sequence kept whole) and "…", so that a runaway
-// word does not flood the terminal.
+// A word of the input as a message quotes it, cut short when long.
 std::string Echoed(std::string_view word) {
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        if ((static_cast<unsigned char>(word[i]) & 0xC0) == 0x80) continue;  // inside a character
-        if (characters == kMaxEchoedCharacters) return "'" + std::string(word.substr(0, i)) + "…'";
-        ++characters;
-    }
-    return "'" + std::string(word) + "'";
+    return "'" + ShortPiece(word) + "'";
 }
 
 std::vector<std::string_view> SplitWords(std::string_view line) {

@@ -35,8 +35,7 @@ struct ParsedScript {
 // words are separated by spaces or tabs, and arguments are signed 32-bit decimal integers
 // with at most one sign. A UTF-8 byte-order mark at the start, as Windows editors and our own
 // CSV files write it, is skipped. The first fault stops the reading and is reported with its
-// line number; a word echoed in the report is cut to its first kMaxEchoedCharacters
-// characters and "…".
+// line number; a word echoed in the report is cut short (ShortPiece).
 ParsedScript ParseScript(std::string_view text, std::span<const ActionSignature> signatures);
 
 // The most a line and a whole script or plan file may hold: far beyond any real one (a script
@@ -44,7 +43,6 @@ ParsedScript ParseScript(std::string_view text, std::span<const ActionSignature>
 // /dev/urandom is refused at once instead of being read into memory.
 inline constexpr std::size_t kMaxLineBytes = 64 * 1024;
 inline constexpr std::size_t kMaxScriptBytes = 4 * 1024 * 1024;
-inline constexpr std::size_t kMaxEchoedCharacters = 40;
 
 // Reads a script or plan file from `in` piece by piece into `text`, and stops at the first
 // line longer than kMaxLineBytes or as soon as more than kMaxScriptBytes have come, so that

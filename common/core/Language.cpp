@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "common/core/TextPiece.h"
+
 namespace cutsim {
 namespace {
 
@@ -78,15 +80,6 @@ LanguageRequest LanguageFromArguments(int argc, const char* const* argv) {
         }
     }
     return request;
-}
-
-std::string ShortPiece(std::string_view text) {
-    constexpr std::size_t kMost = 40;
-    if (text.size() <= kMost) return std::string(text);
-    // Cut before a UTF-8 continuation byte never, so the piece stays readable text.
-    std::size_t end = kMost;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return std::string(text.substr(0, end)) + "…";
 }
 
 }  // namespace cutsim

@@ -35,8 +35,4 @@ struct LanguageRequest {
 };
 LanguageRequest LanguageFromArguments(int argc, const char* const* argv);
 
-// At most the first 40 characters of `text`, with "…" when it was longer: what a message
-// echoes of a word it could not read, so that a huge word does not flood the terminal.
-std::string ShortPiece(std::string_view text);
-
 }  // namespace cutsim

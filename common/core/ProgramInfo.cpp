@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/core/Language.h"
+#include "common/core/TextPiece.h"
 
 namespace cutsim {
 

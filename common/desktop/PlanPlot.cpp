@@ -8,7 +8,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QTemporaryFile>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -203,13 +204,21 @@ bool PlanPlot::PngBytes(QByteArray& bytes, int scale) const {
 }
 
 bool PlanPlot::PdfBytes(QByteArray& bytes) const {
-    QTemporaryFile file;
-    if (!file.open()) return false;
-    file.close();
-    if (!Chart->savePdf(file.fileName(), Chart->width(), Chart->height())) return false;
-    if (!file.open()) return false;
-    bytes = file.readAll();
-    return !bytes.isEmpty();
+    // Drawn straight into memory: a scratch file could be cut short on a full disk without a
+    // word, and the cut-off document would then be saved as if whole.
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) return false;
+    QPdfWriter pdf(&buffer);
+    pdf.setTitle(QStringLiteral("Grafik"));
+    pdf.setPageSize(QPageSize(QSizeF(Chart->size()), QPageSize::Point));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QCPPainter painter;
+    if (!painter.begin(&pdf)) return false;
+    painter.setMode(QCPPainter::pmVectorized);
+    painter.setMode(QCPPainter::pmNoCaching);
+    painter.setWindow(0, 0, Chart->width(), Chart->height());
+    Chart->toPainter(&painter, Chart->width(), Chart->height());
+    return painter.end() && !bytes.isEmpty();
 }
 
 }  // namespace cutsim::desktop

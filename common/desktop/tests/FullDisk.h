@@ -45,14 +45,12 @@ class FileSizeLimit {
 
 // One kind of save: `save` writes the file it is given and returns whether it did;
 // `messages` counts the failure messages shown so far and `lastMessage` gives the newest. A
-// save that does not fit must fail with one message, naming the disk where `namesDisk` (a PDF
-// that cannot even be made, for want of room for its scratch file, says that instead), and
-// leave the file that was there byte for byte as it was, with nothing else beside it.
+// save that does not fit must fail with one message naming the disk, and leave the file that
+// was there byte for byte as it was, with nothing else beside it.
 inline void CheckSaveOnFullDisk(const std::function<bool(const QString&)>& save,
                                 const QString& extension,
                                 const std::function<qsizetype()>& messages,
-                                const std::function<QString()>& lastMessage,
-                                bool namesDisk = true) {
+                                const std::function<QString()>& lastMessage) {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString whole = folder.filePath(QStringLiteral("whole.") + extension);
@@ -78,7 +76,7 @@ inline void CheckSaveOnFullDisk(const std::function<bool(const QString&)>& save,
         const QString context = QStringLiteral("room for %1 of %2 bytes").arg(room).arg(size);
         QVERIFY2(!saved, qPrintable(context));
         QVERIFY2(messages() == before + 1, qPrintable(context));
-        QVERIFY2(!namesDisk || lastMessage().contains(QStringLiteral("disk")),
+        QVERIFY2(lastMessage().contains(QStringLiteral("disk")),
                  qPrintable(context + QStringLiteral(": ") + lastMessage()));
         QFile file(old);
         QVERIFY(file.open(QIODevice::ReadOnly));

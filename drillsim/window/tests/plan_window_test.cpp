@@ -423,7 +423,7 @@ void PlanWindowTest::SavesOnAFullDiskKeepTheOldFile() {
             return extension == "csv" ? Window->SaveTableTo(path) : Window->SavePlotTo(path);
         },
         extension, [this] { return static_cast<qsizetype>(Messages.size()); },
-        [this] { return Messages.empty() ? QString() : Messages.back(); }, extension != "pdf");
+        [this] { return Messages.empty() ? QString() : Messages.back(); });
 }
 
 QTEST_MAIN(PlanWindowTest)
