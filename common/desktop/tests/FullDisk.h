@@ -14,6 +14,10 @@
 #include <QtTest>
 #include <csignal>
 #include <functional>
+#include <utility>
+
+#include "common/desktop/LabWindow.h"
+#include "common/desktop/PlanWindow.h"
 
 namespace cutsim::desktop::testing {
 
@@ -89,6 +93,48 @@ inline void CheckSaveOnFullDisk(const std::function<bool(const QString&)>& save,
     QFile file(old);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.size(), size);
+}
+
+// The saves of a main window as rows of a table ("kind", and the file's "extension"): the run as
+// CSV, the chart as PNG at screen size and for print and as PDF, the process view as PNG.
+inline void AddMainWindowSaveRows() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("extension");
+    for (const auto& [kind, extension] : {std::pair{"run", "csv"},
+                                          {"chart", "png"},
+                                          {"chart for print", "png"},
+                                          {"chart as PDF", "pdf"},
+                                          {"process view", "png"}}) {
+        QTest::newRow(kind) << QString::fromLatin1(kind) << QString::fromLatin1(extension);
+    }
+}
+
+// One kind of save of a main window, as AddMainWindowSaveRows names it.
+inline std::function<bool(const QString&)> MainWindowSave(LabWindow& window, const QString& kind) {
+    return [&window, kind](const QString& path) {
+        if (kind == QStringLiteral("run")) return window.ExportRunTo(path);
+        if (kind == QStringLiteral("process view")) return window.SaveProcessViewTo(path);
+        return window.SaveChartTo(path, kind == QStringLiteral("chart for print") ? 2 : 1);
+    };
+}
+
+// The saves of a plan window as rows of a table: the table as CSV, the plot as PNG and as PDF.
+inline void AddPlanWindowSaveRows() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("table") << "table"
+                           << "csv";
+    QTest::newRow("plot") << "plot"
+                          << "png";
+    QTest::newRow("plot as PDF") << "plot"
+                                 << "pdf";
+}
+
+// One kind of save of a plan window, as AddPlanWindowSaveRows names it.
+inline std::function<bool(const QString&)> PlanWindowSave(PlanWindow& window, const QString& kind) {
+    return [&window, kind](const QString& path) {
+        return kind == QStringLiteral("table") ? window.SaveTableTo(path) : window.SavePlotTo(path);
+    };
 }
 
 }  // namespace cutsim::desktop::testing

@@ -407,22 +407,18 @@ void PlanWindowTest::ThePlotSavesAsPngAndPdf() {
 // The table and the plot saved on a disk that fills up: each fails with a message and the file
 // that was there stays as it was.
 void PlanWindowTest::SavesOnAFullDiskKeepTheOldFile_data() {
-    QTest::addColumn<QString>("extension");
-    QTest::newRow("table") << "csv";
-    QTest::newRow("plot") << "png";
-    QTest::newRow("plot as PDF") << "pdf";
+    cutsim::desktop::testing::AddPlanWindowSaveRows();
 }
 
 void PlanWindowTest::SavesOnAFullDiskKeepTheOldFile() {
+    QFETCH(QString, kind);
     QFETCH(QString, extension);
     SetTwoByTwo();
     Window->RunAllButton->click();
     Messages.clear();
     cutsim::desktop::testing::CheckSaveOnFullDisk(
-        [&](const QString& path) {
-            return extension == "csv" ? Window->SaveTableTo(path) : Window->SavePlotTo(path);
-        },
-        extension, [this] { return static_cast<qsizetype>(Messages.size()); },
+        cutsim::desktop::testing::PlanWindowSave(*Window, kind), extension,
+        [this] { return static_cast<qsizetype>(Messages.size()); },
         [this] { return Messages.empty() ? QString() : Messages.back(); });
 }
 

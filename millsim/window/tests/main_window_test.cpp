@@ -15,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -141,18 +140,7 @@ class MainWindowTest : public QObject {
     // Every save of the window on a disk that fills up: it fails with a message, and the file
     // that was there stays as it was.
     void SavesOnAFullDiskKeepTheOldFile_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("extension");
-        QTest::newRow("run") << "run"
-                             << "csv";
-        QTest::newRow("chart") << "chart"
-                               << "png";
-        QTest::newRow("chart for print") << "chart for print"
-                                         << "png";
-        QTest::newRow("chart as PDF") << "chart as PDF"
-                                      << "pdf";
-        QTest::newRow("process view") << "process"
-                                      << "png";
+        cutsim::desktop::testing::AddMainWindowSaveRows();
     }
     void SavesOnAFullDiskKeepTheOldFile() {
         QFETCH(QString, kind);
@@ -160,13 +148,9 @@ class MainWindowTest : public QObject {
         ChooseMaterials();
         Form().Button3->click();
         Tick(200);
-        const std::function<bool(const QString&)> save = [&](const QString& path) {
-            if (kind == "run") return Window->ExportRunTo(path);
-            if (kind == "process") return Window->SaveProcessViewTo(path);
-            return Window->SaveChartTo(path, kind == "chart for print" ? 2 : 1);
-        };
         cutsim::desktop::testing::CheckSaveOnFullDisk(
-            save, extension, [this] { return static_cast<qsizetype>(Messages.size()); },
+            cutsim::desktop::testing::MainWindowSave(*Window, kind), extension,
+            [this] { return static_cast<qsizetype>(Messages.size()); },
             [this] { return Messages.empty() ? QString() : Messages.back(); });
     }
 
