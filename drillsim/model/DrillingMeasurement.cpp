@@ -5,9 +5,6 @@
 namespace drillsim {
 namespace {
 
-constexpr std::int32_t kApproachPx = 5;  // travel of the drill before its point touches
-constexpr std::int32_t kPxPerMm = 2;     // vertical scale of the view
-
 // A display with no window: it keeps the run flag and the messages.
 class MeasuringDisplay final : public DrillingDisplay {
   public:
@@ -38,9 +35,7 @@ DrillingRegime DrillingRegimeOf(const DrillingSimulation& model) {
     regime.DrillSize = model.DrillSizeIndex;
     regime.CuttingSpeed = cutsim::RoundHalfEven(model.CuttingSpeed);
     regime.FeedHundredths = cutsim::RoundHalfEven(model.Feed * 100.0L);
-    // The travel limit is 2 px per mm of depth, the approach and the point cone.
-    regime.HoleDepth = static_cast<std::int32_t>(
-        (std::int64_t{model.TravelLimitPx} - kApproachPx - model.TipLengthPx) / kPxPerMm);
+    regime.HoleDepth = model.HoleDepth;
     regime.Mode = model.Mode;
     regime.PreHoleDiameter = model.PreHoleHalfWidthPx > 0 ? model.PreHoleHalfWidthPx - 1 : 0;
     regime.ToolMaterial = model.ToolMaterial - 1;

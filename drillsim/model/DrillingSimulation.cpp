@@ -101,6 +101,7 @@ void DrillingSimulation::Initialize(DrillingDisplay& display) {
     // The point cone is left out of this start value (TipLengthPx is 0 until the first
     // SetDrillSize), so a run started at once ends 10 px short of the depth shown.
     TravelLimitPx = 48;
+    HoleDepth = 20;
     TipY = kSurfaceY;
     ShoulderY = kSurfaceY;
     TipYPx = kSurfaceYPx;
@@ -370,7 +371,9 @@ void DrillingSimulation::SetTravelLimit(std::int64_t holeDepth) {
     // that the full diameter ends about 2 · depth px below the surface. A typed depth whose
     // travel has no 32-bit value leaves the previous limit.
     const std::int64_t limit = kPxPerMm * holeDepth + kApproachPx + TipLengthPx;
-    if (FitsInt32(limit)) TravelLimitPx = static_cast<std::int32_t>(limit);
+    if (!FitsInt32(limit)) return;
+    TravelLimitPx = static_cast<std::int32_t>(limit);
+    HoleDepth = static_cast<std::int32_t>(holeDepth);
 }
 
 void DrillingSimulation::BuildTimeAxis() {

@@ -42,6 +42,7 @@ class DrillingSimulation {
     double RevolutionPeriod = 0.0;      // s, one spindle revolution: the time step per tick
     double Feed = 0.0;                  // mm/rev, also the drill's advance in px per tick
     std::int32_t TravelLimitPx = 0;     // px, total travel of the drill picture
+    std::int32_t HoleDepth = 0;         // mm, the hole depth the travel limit was set for
     DrillingMode Mode = Drilling;
     std::int32_t PreHoleHalfWidthPx = 0;  // px, pre-hole diameter in mm plus 1
     std::int32_t PreHoleTooLarge = 0;     // 1: the pre-hole is not smaller than the drill

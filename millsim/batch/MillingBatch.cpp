@@ -269,6 +269,7 @@ int RunPlanFile(std::string_view text, std::ostream& out, std::ostream& err) {
     MillingSimulation model('.');
     model.Initialize(display);
     MillingPlanSetup setup;
+    setup.DecimalSeparator = '.';
     const cutsim::batch::ParsedPlan parsed = cutsim::batch::ReadPlanFile<MillingSimulation>(
         text, kActions, std::span<const cutsim::batch::VaryRow<MillingFactor>>(kVaryRows), model,
         setup);

@@ -142,7 +142,8 @@ std::optional<MillingRegime> MillingRegimeForRow(const MillingPlanSetup& setup,
     if (regime.AllowanceTenths > limit) {
         if (problem) {
             *problem =
-                "dodatak je veći od " + cutsim::lab::FixedText(limit / 10.0, 1, ',') +
+                "dodatak je veći od " +
+                cutsim::lab::FixedText(limit / 10.0, 1, setup.DecimalSeparator) +
                 " mm, koliko dozvoljava glodalo D = " + std::to_string(regime.CutterDiameter) +
                 " mm";
         }

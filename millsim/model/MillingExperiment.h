@@ -57,6 +57,8 @@ struct MillingPlanSetup {
     int CentreRuns = cutsim::lab::kDefaultCentreRuns;
     double SigmaPercent = 0.0;
     std::uint64_t Seed = 1;
+    // Of the numbers in the runs' notes, as in the report they stand in.
+    char DecimalSeparator = ',';
 };
 
 std::optional<cutsim::lab::ExperimentPlan> MakeMillingPlan(const MillingPlanSetup& setup,

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QtGlobal>
 
+#include "common/desktop/Controls.h"
 #include "common/desktop/SpinEdit.h"
 #include "millsim/window/Unit1.h"
 
@@ -51,6 +52,7 @@ MillingPlanSetup MillingPlan::Setup(const PlanChoice& choice) const {
     setup.CentreRuns = choice.CentreRuns;
     setup.SigmaPercent = choice.SigmaPercent;
     setup.Seed = choice.Seed;
+    setup.DecimalSeparator = cutsim::desktop::DecimalSeparator();
     return setup;
 }
 

@@ -312,8 +312,8 @@ void TForm1::Alert(std::string_view text, cutsim::AlertKind kind) {
 }
 
 void TForm1::SetRunning(bool running) {
-    if (running == Timer1->isActive()) return;
     Messages.EndStreak();
+    if (running == Timer1->isActive()) return;
     if (running) {
         Timer1->start();
     } else {

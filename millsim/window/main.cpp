@@ -3,6 +3,7 @@
 // from the current directory.
 
 #include <QApplication>
+#include <QIcon>
 #include <iostream>
 #include <optional>
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     start.Opened();
     cutsim::desktop::UseCatalogues({QStringLiteral("cutsim"), QStringLiteral("millsim")});
     cutsim::desktop::SetLanguage(language.language);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/millsim/millsim.png")));
     QApplication::setFont(cutsim::desktop::FormFont(millsim::FontPixelSize));
 
     // The main window's form runs FormCreate, which draws the process view; then the

@@ -30,6 +30,24 @@ double DepthFactor(double k, double h, double d) {
     return 1.0 + k * (h / d) * (h / d);
 }
 
+// The regime a plan starts from is the one the window's boxes show: at start too, before any
+// depth was typed, and after the depth and the drill changed.
+TEST(RegimeOfTheModel, IsTheRegimeTheBoxesShow) {
+    DrillingSimulation model;
+    RecordingDisplay display(model);
+    model.Initialize(display);
+    EXPECT_EQ(DrillingRegimeOf(model).HoleDepth, 20);
+    EXPECT_EQ(DrillingRegimeOf(model).DrillSize, 4);
+    EXPECT_EQ(DrillingRegimeOf(model).FeedHundredths, 20);
+    EXPECT_EQ(DrillingRegimeOf(model).CuttingSpeed, 30);
+    model.SetHoleDepth(35);
+    EXPECT_EQ(DrillingRegimeOf(model).HoleDepth, 35);
+    model.SetDrillSize(1, 12);
+    EXPECT_EQ(DrillingRegimeOf(model).HoleDepth, 12);
+    model.SetHoleDepth(2'000'000'000);  // no travel limit of that depth: the depth stays
+    EXPECT_EQ(DrillingRegimeOf(model).HoleDepth, 12);
+}
+
 // The readings against the force model's figures at h = 0 (20 mm, 0.2 mm/rev, 30 m/min,
 // C1540: 4722.9 N and 40.80 N·m in drilling; 1744.8 N and 22.72 N·m in enlarging a 10 mm
 // pre-hole at h = 20 mm, where the depth factor is 1.003), carried to the measuring point's

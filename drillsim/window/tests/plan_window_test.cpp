@@ -86,6 +86,7 @@ class PlanWindowTest : public QObject {
     void AFailedSaveSaysWhyAndWritesNothing();
     void ThePlotSavesAsPngAndPdf();
 
+    void SetRegimeAtStartKeepsTheDepthTheBoxShows();
     void SavesOnAFullDiskKeepTheOldFile_data();
     void SavesOnAFullDiskKeepTheOldFile();
 
@@ -406,6 +407,16 @@ void PlanWindowTest::ThePlotSavesAsPngAndPdf() {
 
 // The table and the plot saved on a disk that fills up: each fails with a message and the file
 // that was there stays as it was.
+// A plan window opened before any depth was typed takes the depth the box shows as its base,
+// and "Postavi režim" writes that depth back.
+void PlanWindowTest::SetRegimeAtStartKeepsTheDepthTheBoxShows() {
+    QCOMPARE(Form->SpinEdit4->Text(), QStringLiteral("20"));
+    SetTwoByTwo();
+    Window->PlanTable->selectRow(0);
+    Window->SetRegimeButton->click();
+    QCOMPARE(Form->SpinEdit4->Text(), QStringLiteral("20"));
+}
+
 void PlanWindowTest::SavesOnAFullDiskKeepTheOldFile_data() {
     cutsim::desktop::testing::AddPlanWindowSaveRows();
 }

@@ -78,6 +78,11 @@ TEST(MillingExperiment, RowsBecomeTheControlsValues) {
     EXPECT_NE(problem.find("posmak stola 2000 mm/min"), std::string::npos) << problem;
     EXPECT_FALSE(MillingRegimeForRow(setup, plan->Rows[4], &problem));  // 60, 50 mm, 5.9 mm
     EXPECT_NE(problem.find("3,0 mm"), std::string::npos) << problem;
+    // The note's number is written as the report's numbers are.
+    MillingPlanSetup point = setup;
+    point.DecimalSeparator = '.';
+    EXPECT_FALSE(MillingRegimeForRow(point, plan->Rows[4], &problem));
+    EXPECT_NE(problem.find("3.0 mm"), std::string::npos) << problem;
 
     // Such rows are marked and left out; the others are measured.
     const ExperimentReport report = RunMillingPlan(setup, *plan);
