@@ -133,9 +133,9 @@ std::string ShortestNumberText(double value, char decimalSeparator) {
     if (plain.size() > exponent.size()) {
         text = (number.Negative ? "-" : "") + exponent;
     } else if (number.PointAfter > static_cast<int>(number.Digits.size())) {
-        // A whole number past the shortest digits is written out exactly, digit for digit,
-        // as long as the shortest digits padded with zeros ("623271910874343808", not
-        // "623271910874343800"): both read back to the same double.
+        // A whole number with more digits than the shortest ones is written out exactly,
+        // digit for digit ("623271910874343808", not "623271910874343800"): just as long,
+        // and it reads back to the same double.
         text = fmt::format("{:.0f}", value);
     } else {
         text = (number.Negative ? "-" : "") + plain;
