@@ -1,13 +1,11 @@
 #include "common/batch/CsvText.h"
 
-#include <charconv>
+#include "common/core/NumberText.h"
 
 namespace cutsim::batch {
 
 std::string CsvReal(double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return ShortestNumberText(value, '.');
 }
 
 std::string CsvLine(std::initializer_list<CsvField> fields) {

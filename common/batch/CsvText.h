@@ -8,7 +8,7 @@
 namespace cutsim::batch {
 
 // A real in its shortest form that reads back to the same double, with '.' as the decimal
-// separator ("0.2", "-294.75", "1e-05").
+// separator ("0.2", "-294.75", "1e-05"); NaN and infinities give an empty field.
 std::string CsvReal(double value);
 
 // One field of a CSV row: integers print as integers, reals through CsvReal.

@@ -22,7 +22,11 @@ QFont FormFont(int pixelSize) {
 }
 
 char DecimalSeparator() {
-    const QString point = QLocale().decimalPoint();
+    return DecimalSeparator(QLocale());
+}
+
+char DecimalSeparator(const QLocale& locale) {
+    const QString point = locale.decimalPoint();
     return point.size() == 1 && point.at(0).unicode() < 0x80 ? point.at(0).toLatin1() : ',';
 }
 

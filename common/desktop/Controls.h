@@ -8,6 +8,7 @@
 #include <string_view>
 
 class QComboBox;
+class QLocale;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -38,6 +39,8 @@ QFont FormFont(int pixelSize);
 // The user's decimal separator, for the numbers the models write as text; a comma where the
 // locale's separator is not a single character.
 char DecimalSeparator();
+// The same for the given locale.
+char DecimalSeparator(const QLocale& locale);
 
 // A caption sized to its text, its top-left corner at (left, top). `topRoomPx` is room left
 // above the text, for the caron of a capital where the font is set small.

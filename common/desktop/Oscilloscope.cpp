@@ -12,8 +12,11 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "common/core/NumberText.h"
 #include "common/desktop/Colors.h"
+#include "common/desktop/Controls.h"
 #include "common/desktop/PlatformError.h"
 
 namespace cutsim::desktop {
@@ -50,18 +53,25 @@ double NiceInterval(double span) {
     return nice * magnitude;
 }
 
+// The value with at most `decimals` decimals, trailing zeros dropped ("12.5", "100", never
+// "-0"), with '.' as the separator; an exact half rounds away from zero ("0.13" for 0.125 to two
+// decimals), as the chart's labels always have. A value that is not finite gives the empty text.
+std::string TrimmedText(double value, int decimals) {
+    std::string text = FixedNumberText(value, decimals, '.', TieRounding::AwayFromZero);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    return text;
+}
+
 // The text of a tick value: as many decimals as the interval needs, then trailing zeros dropped,
 // in the locale's decimal separator, without group separators and never in exponent form.
 QString TickText(double value, double interval, const QLocale& locale) {
     const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(interval) + 1e-9)));
-    QString text = locale.toString(value, 'f', decimals);
-    if (decimals > 0) {
-        const QString point = locale.decimalPoint();
-        while (text.endsWith(u'0')) text.chop(1);
-        if (text.endsWith(point)) text.chop(point.size());
-    }
-    if (text == "-0") text = "0";
-    return text;
+    std::string text = TrimmedText(value, decimals);
+    std::replace(text.begin(), text.end(), '.', DecimalSeparator(locale));
+    return QString::fromStdString(text);
 }
 
 // Round ticks on exact multiples of the interval: the tick at zero reads "0" and not the
@@ -325,13 +335,10 @@ QString UnitOf(const QString& title) {
 // (trailing zeros dropped), in the locale's decimal separator, thousands set apart by a space
 // from five digits on ("11 250").
 QString MarkerValue(double value, const QLocale& locale) {
+    if (!std::isfinite(value)) return QStringLiteral("–");
     const double magnitude = std::abs(value);
     const int decimals = magnitude >= 100.0 ? 0 : magnitude >= 10.0 ? 1 : 2;
-    QString text = QLocale::c().toString(value, 'f', decimals);
-    if (decimals > 0) {
-        while (text.endsWith(u'0')) text.chop(1);
-        if (text.endsWith(u'.')) text.chop(1);
-    }
+    const QString text = QString::fromStdString(TrimmedText(value, decimals));
     const qsizetype point = text.indexOf(u'.');
     QString whole = point < 0 ? text : text.left(point);
     const QString fraction = point < 0 ? QString() : text.mid(point + 1);

@@ -1,19 +1,11 @@
 #include "common/lab/CsvDocument.h"
 
-#include <charconv>
-#include <cmath>
+#include "common/core/NumberText.h"
 
 namespace cutsim::lab {
 
 std::string CsvNumber(double value, const CsvConventions& conventions) {
-    if (!std::isfinite(value)) return {};
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, result.ptr);
-    for (char& c : text) {
-        if (c == '.') c = conventions.DecimalSeparator;
-    }
-    return text;
+    return ShortestNumberText(value, conventions.DecimalSeparator);
 }
 
 std::string CsvFieldText(std::string_view field, char fieldSeparator) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <filesystem>
+#include <limits>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -239,6 +240,14 @@ TEST(CsvReal, ShortestFormThatReadsBack) {
         EXPECT_EQ(std::stod(CsvReal(row.value)), row.value);
     }
     EXPECT_EQ(CsvLine({1, 0.25, "x"}), "1,0.25,x\n");
+}
+
+TEST(CsvReal, NegativeZeroReadsBackAndNaNOrAnInfinityLeavesTheFieldEmpty) {
+    EXPECT_EQ(CsvReal(-0.0), "-0");
+    EXPECT_EQ(CsvReal(std::numeric_limits<double>::quiet_NaN()), "");
+    EXPECT_EQ(CsvReal(std::numeric_limits<double>::infinity()), "");
+    EXPECT_EQ(CsvReal(-std::numeric_limits<double>::infinity()), "");
+    EXPECT_EQ(CsvLine({1, std::numeric_limits<double>::quiet_NaN(), 0.5}), "1,,0.5\n");
 }
 
 TEST(BatchMain, RunsAScriptFromStandardInputAndRefusesBadOnesBeforeRunning) {

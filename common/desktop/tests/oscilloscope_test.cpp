@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
+#include <limits>
 
 #include "common/desktop/Colors.h"
 #include "common/desktop/PlatformError.h"
@@ -175,6 +176,8 @@ class OscilloscopeTest : public QObject {
     void RightDragPans();
     void OffScaleMarkerShowsTheHighestValueAbove();
     void OffScaleMarkersOfTwoTracesKeepApart();
+    void OffScaleMarkerRoundsExactHalvesAwayFromZero_data();
+    void OffScaleMarkerRoundsExactHalvesAwayFromZero();
     void NothingIsCutOffAtTheEdges();
     void ReferenceLiesUnderTheLiveTracesWithinTheTimeShown();
     void PicturesAtTheChartsSizeAndTwiceIt();
@@ -539,6 +542,35 @@ void OscilloscopeTest::OffScaleMarkersOfTwoTracesKeepApart() {
     QCOMPARE(s.Chart.OffScaleText(1), QString::fromUtf8("\u25B2 75 Nm"));
     QVERIFY(!s.Chart.OffScaleRect(0).intersects(s.Chart.OffScaleRect(1)));
     QVERIFY(QRectF(s.Chart.PlotArea()).contains(s.Chart.OffScaleRect(1)));
+}
+
+void OscilloscopeTest::OffScaleMarkerRoundsExactHalvesAwayFromZero_data() {
+    QTest::addColumn<int>("series");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    // Over 6000 N and 60 Nm: whole from 100 on, one decimal from 10 on.
+    QTest::newRow("6000.5 N") << 0 << 6000.5 << QString::fromUtf8("\u25B2 6001 N");
+    QTest::newRow("11 250.5 N") << 0 << 11250.5 << QString::fromUtf8("\u25B2 11 251 N");
+    QTest::newRow("62.25 Nm") << 1 << 62.25 << QString::fromUtf8("\u25B2 62,3 Nm");
+    QTest::newRow("62.75 Nm") << 1 << 62.75 << QString::fromUtf8("\u25B2 62,8 Nm");
+    QTest::newRow("100.5 Nm") << 1 << 100.5 << QString::fromUtf8("\u25B2 101 Nm");
+    // Stored a little above 99.95: no tie, and the rounding carries into a third digit.
+    QTest::newRow("99.95 Nm") << 1 << 99.95 << QString::fromUtf8("\u25B2 100 Nm");
+    QTest::newRow("infinite") << 0 << std::numeric_limits<double>::infinity()
+                              << QString::fromUtf8("\u25B2 \u2013 N");
+}
+
+void OscilloscopeTest::OffScaleMarkerRoundsExactHalvesAwayFromZero() {
+    QFETCH(int, series);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    Scope s;
+    QList<QPointF> trace = Trace(0.1, 1);
+    trace[100].setY(value);
+    s.Chart.ReplacePoints({{series, trace}, {1 - series, Trace(0.1, 1)}});
+    s.Chart.replot();
+    QCOMPARE(s.Chart.OffScaleText(series), text);
+    QCOMPARE(s.Chart.OffScaleText(1 - series), QString());
 }
 
 void OscilloscopeTest::NothingIsCutOffAtTheEdges() {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "common/lab/PowerLawFit.h"
@@ -129,6 +132,29 @@ TEST(PowerLawFit, ConstantTextKeepsFourSignificantDigits) {
     EXPECT_EQ(ConstantText(0.034519, '.'), "0.03452");
     EXPECT_EQ(ConstantText(0.0, '.'), "0");
     EXPECT_EQ(FixedText(-0.0001, 3, ','), "0,000");
+}
+
+TEST(PowerLawFit, ConstantTextOfAnyNumber) {
+    struct Row {
+        double value;
+        const char* text;
+    };
+    const Row rows[] = {
+        {-4726.94, "-4727"},
+        {-0.0, "0"},
+        {0.000345194, "0.0003452"},
+        {1e15, "1000000000000000"},
+        {std::numeric_limits<double>::quiet_NaN(), "–"},
+        {std::numeric_limits<double>::infinity(), "–"},
+        {-std::numeric_limits<double>::infinity(), "–"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(ConstantText(row.value, '.'), row.text) << row.value;
+    // The extremes are written out in full and read back.
+    for (const double value : {1e300, std::numeric_limits<double>::denorm_min()}) {
+        const std::string text = ConstantText(value, '.');
+        EXPECT_EQ(text.find_first_not_of("0123456789."), std::string::npos) << text;
+        EXPECT_EQ(std::strtod(text.c_str(), nullptr), value) << text;
+    }
 }
 
 }  // namespace
