@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/core/PlatformError.h"
 #include "common/desktop/Colors.h"
-#include "common/desktop/PlatformError.h"
 
 namespace cutsim::desktop {
 

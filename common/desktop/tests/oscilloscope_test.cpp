@@ -10,10 +10,11 @@
 #include <QTest>
 #include <cmath>
 
+#include "common/core/PlatformError.h"
 #include "common/desktop/Colors.h"
-#include "common/desktop/PlatformError.h"
 
 using namespace cutsim::desktop;
+using cutsim::PlatformError;
 
 namespace {
 
