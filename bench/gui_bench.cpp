@@ -10,17 +10,17 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QComboBox>
-#include <QImage>
 #include <QTimer>
 #include <filesystem>
 #include <vector>
 
 #include "bench/IdleDisplays.h"
-#include "common/desktop/Bitmap.h"
-#include "common/desktop/Canvas.h"
 #include "common/desktop/Colors.h"
 #include "common/desktop/Dialogs.h"
 #include "common/desktop/Oscilloscope.h"
+#include "common/raster/Bitmap.h"
+#include "common/raster/Canvas.h"
+#include "common/raster/Surface.h"
 #include "drillsim/view/ProcessView.h"
 #include "drillsim/window/Unit1.h"
 #include "millsim/view/ProcessView.h"
@@ -59,8 +59,8 @@ struct DrillingWindow : cutsim::bench::Drilling {
     static constexpr int ViewHeightPx = drillsim::ViewHeightPx;
     static constexpr double ChartRefreshTargetUs = 100.0;
     static constexpr double WindowTickTargetUs = 1000.0;
-    static void Draw(cutsim::desktop::Canvas& canvas, const Simulation& simulation,
-                     cutsim::desktop::Bitmap& frame) {
+    static void Draw(cutsim::raster::Canvas& canvas, const Simulation& simulation,
+                     cutsim::raster::Bitmap& frame) {
         drillsim::DrawProcessView(canvas, simulation, frame);
     }
 };
@@ -72,8 +72,8 @@ struct MillingWindow : cutsim::bench::Milling {
     static constexpr int ViewHeightPx = millsim::ViewHeightPx;
     static constexpr double ChartRefreshTargetUs = 100.0;
     static constexpr double WindowTickTargetUs = 1500.0;
-    static void Draw(cutsim::desktop::Canvas& canvas, const Simulation& simulation,
-                     cutsim::desktop::Bitmap& frame) {
+    static void Draw(cutsim::raster::Canvas& canvas, const Simulation& simulation,
+                     cutsim::raster::Bitmap& frame) {
         millsim::DrawProcessView(canvas, simulation, frame);
     }
 };
@@ -87,16 +87,16 @@ void ProcessView(benchmark::State& state) {
     typename Program::Simulation simulation;
     cutsim::bench::StartModelRun<Program>(simulation, display);
     for (int i = 0; i < WarmUpTicks; ++i) simulation.Tick();
-    QImage picture(Program::ViewWidthPx, Program::ViewHeightPx, QImage::Format_RGB32);
-    cutsim::desktop::Canvas canvas(picture);
-    cutsim::desktop::Bitmap frame;
+    cutsim::raster::Surface picture(Program::ViewWidthPx, Program::ViewHeightPx);
+    cutsim::raster::Canvas canvas(picture);
+    cutsim::raster::Bitmap frame;
     for (auto _ : state) {
         // The next frame of the animation, as on the next tick, untimed.
         state.PauseTiming();
         simulation.FrameIndex = (simulation.FrameIndex + 1) % 6;
         state.ResumeTiming();
         Program::Draw(canvas, simulation, frame);
-        benchmark::DoNotOptimize(picture.constBits());
+        benchmark::DoNotOptimize(picture.Data());
     }
 }
 BENCHMARK_TEMPLATE(ProcessView, DrillingWindow)

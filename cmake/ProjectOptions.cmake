@@ -1,6 +1,6 @@
 # Compiler settings every target of the project takes through cutsim_target_options. Every
 # header is included by its path from the repository root ("drillsim/model/DrillingSimulation.h",
-# "common/desktop/Canvas.h"), the one include root of the project.
+# "common/raster/Canvas.h"), the one include root of the project.
 function(cutsim_target_options target)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion

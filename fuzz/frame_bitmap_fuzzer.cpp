@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "common/desktop/Bitmap.h"
-#include "common/desktop/PlatformError.h"
+#include "common/core/PlatformError.h"
+#include "common/raster/Bitmap.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const char* const name = "fuzz-frame.BMP";
@@ -15,14 +15,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream file(name, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    cutsim::desktop::Bitmap bitmap;
+    cutsim::raster::Bitmap bitmap;
     try {
         bitmap.LoadFromFile(name);
-    } catch (const cutsim::desktop::PlatformError&) {
+    } catch (const cutsim::PlatformError&) {
         if (!bitmap.Empty()) std::abort();  // a failed load must keep the previous (empty) one
         return 0;
     }
     const auto bytes = static_cast<std::int64_t>(bitmap.Width()) * bitmap.Height() * 4;
-    if (bytes > cutsim::desktop::Bitmap::MaxPictureBytes) std::abort();
+    if (bytes > cutsim::raster::Bitmap::MaxPictureBytes) std::abort();
     return 0;
 }

@@ -7,8 +7,8 @@
 #include <QShowEvent>
 #include <utility>
 
+#include "common/core/PlatformError.h"
 #include "common/desktop/LabTexts.h"
-#include "common/desktop/PlatformError.h"
 #include "common/desktop/Translation.h"
 
 namespace cutsim::desktop {

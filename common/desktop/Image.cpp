@@ -2,16 +2,22 @@
 
 #include <QPainter>
 
+#include "common/raster/Colors.h"
+
 namespace cutsim::desktop {
 
 Image::Image(int width, int height, QWidget* parent)
-    : QWidget(parent), Picture_(width, height, QImage::Format_RGB32), Canvas_(Picture_) {
-    Picture_.fill(Colors::White);
+    : QWidget(parent),
+      Surface_(width, height, cutsim::raster::Colors::White),
+      // The surface's pixels have the layout of RGB32 and never move: Qt reads them in place.
+      Picture_(reinterpret_cast<const uchar*>(Surface_.Data()), Surface_.Width(), Surface_.Height(),
+               static_cast<qsizetype>(Surface_.Width()) * 4, QImage::Format_RGB32),
+      Canvas_(Surface_) {
     setFixedSize(width, height);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-cutsim::desktop::Canvas& Image::Canvas() {
+cutsim::raster::Canvas& Image::Canvas() {
     update();
     return Canvas_;
 }

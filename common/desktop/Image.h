@@ -3,7 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
-#include "common/desktop/Canvas.h"
+#include "common/raster/Canvas.h"
+#include "common/raster/Surface.h"
 
 namespace cutsim::desktop {
 
@@ -18,15 +19,19 @@ class Image : public QWidget {
 
     // The canvas of the picture. Each call schedules a repaint of the control, so whatever is
     // drawn through it shows once control returns to the event loop.
-    cutsim::desktop::Canvas& Canvas();
+    cutsim::raster::Canvas& Canvas();
+    // The canvas's pixels as an RGB32 picture, wrapped without copying them: it always shows
+    // what was drawn last. A copy of it shares the same pixels; QImage::copy() keeps those of
+    // one moment.
     const QImage& Picture() const { return Picture_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    cutsim::raster::Surface Surface_;
     QImage Picture_;
-    cutsim::desktop::Canvas Canvas_;
+    cutsim::raster::Canvas Canvas_;
 };
 
 }  // namespace cutsim::desktop

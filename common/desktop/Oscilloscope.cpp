@@ -15,9 +15,9 @@
 #include <string>
 
 #include "common/core/NumberText.h"
+#include "common/core/PlatformError.h"
 #include "common/desktop/Colors.h"
 #include "common/desktop/Controls.h"
-#include "common/desktop/PlatformError.h"
 
 namespace cutsim::desktop {
 

@@ -8,7 +8,7 @@
 #include <QWheelEvent>
 #include <limits>
 
-#include "common/desktop/PlatformError.h"
+#include "common/core/PlatformError.h"
 
 namespace cutsim::desktop {
 

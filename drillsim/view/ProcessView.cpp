@@ -1,17 +1,17 @@
 #include "drillsim/view/ProcessView.h"
 
-#include <QPoint>
 #include <array>
 
 #include "common/core/RoundHalfEven.h"
-#include "common/desktop/Colors.h"
+#include "common/raster/Colors.h"
 
 namespace drillsim {
 
 namespace {
 
-namespace Colors = cutsim::desktop::Colors;
-using cutsim::desktop::PenStyle;
+namespace Colors = cutsim::raster::Colors;
+using cutsim::raster::PenStyle;
+using cutsim::raster::Point;
 
 constexpr int AxisX = AxisXPx;         // px, the drill axis
 constexpr int SurfaceY = kSurfaceYPx;  // px, top surface of the workpiece
@@ -21,10 +21,10 @@ constexpr int WorkpieceLeft = 120;     // px
 constexpr int WorkpieceRight = 250;    // px, exclusive
 
 // The left point of a pair mirrored about the axis, and its right mirror.
-QPoint Left(int halfWidth, int y) {
+Point Left(int halfWidth, int y) {
     return {AxisX - halfWidth, y};
 }
-QPoint Right(int halfWidth, int y) {
+Point Right(int halfWidth, int y) {
     return {AxisX + halfWidth, y};
 }
 
@@ -40,8 +40,8 @@ std::string FrameFileName(std::int32_t drillSizeIndex, std::int32_t frameIndex) 
            "_" + std::to_string(kFrameCount - frameIndex) + ".BMP";
 }
 
-void DrawProcessView(cutsim::desktop::Canvas& canvas, const DrillingSimulation& simulation,
-                     cutsim::desktop::Bitmap& frameBitmap) {
+void DrawProcessView(cutsim::raster::Canvas& canvas, const DrillingSimulation& simulation,
+                     cutsim::raster::Bitmap& frameBitmap) {
     const int R = simulation.DrillHalfWidthPx;
     const int r = simulation.CutRadiusPx;
     const int c = simulation.TipHalfWidthPx;
@@ -71,16 +71,16 @@ void DrawProcessView(cutsim::desktop::Canvas& canvas, const DrillingSimulation& 
     const std::string frameFile = FrameFileName(simulation.DrillSizeIndex, simulation.FrameIndex);
     // A damaged frame is named, so that a teacher knows which of the files to replace.
     if (!frameFile.empty()) {
-        frameBitmap.LoadFromFile(frameFile, cutsim::desktop::Bitmap::InvalidText::NamingFile);
+        frameBitmap.LoadFromFile(frameFile, cutsim::raster::Bitmap::InvalidText::NamingFile);
     }
     canvas.Draw(AxisX - R, cutsim::RoundHalfEven(simulation.DrillTopY), frameBitmap);
 
     // Material beside the drill point that the point has not yet removed, and the outline of
     // the hole: the drilling shape, or the pre-hole shape once a tick has cut in enlarging mode.
-    std::array<QPoint, 5> leftArea{};
-    std::array<QPoint, 5> rightArea{};
-    std::array<QPoint, 5> leftOutline{};
-    std::array<QPoint, 5> rightOutline{};
+    std::array<Point, 5> leftArea{};
+    std::array<Point, 5> rightArea{};
+    std::array<Point, 5> leftOutline{};
+    std::array<Point, 5> rightOutline{};
     std::size_t areaCount = 0;
     if (simulation.EnlargingCut != 0) {
         leftArea = {Left(R, ys), Left(r, ys), Left(p, yp), Left(p, yt), Left(R, yt)};
@@ -98,8 +98,8 @@ void DrawProcessView(cutsim::desktop::Canvas& canvas, const DrillingSimulation& 
     }
     canvas.Brush.Color = Colors::Silver;
     canvas.Pen.Color = Colors::Silver;
-    canvas.Polygon(std::span<const QPoint>(leftArea.data(), areaCount));
-    canvas.Polygon(std::span<const QPoint>(rightArea.data(), areaCount));
+    canvas.Polygon(std::span<const Point>(leftArea.data(), areaCount));
+    canvas.Polygon(std::span<const Point>(rightArea.data(), areaCount));
     canvas.Pen.Color = Colors::Black;
     canvas.Polyline(leftOutline);
     canvas.Polyline(rightOutline);

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "common/desktop/Bitmap.h"
-#include "common/desktop/Canvas.h"
+#include "common/raster/Bitmap.h"
+#include "common/raster/Canvas.h"
 #include "drillsim/model/DrillingSimulation.h"
 
 namespace drillsim {
@@ -25,7 +25,7 @@ std::string FrameFileName(std::int32_t drillSizeIndex, std::int32_t frameIndex);
 // is loaded from the current directory into `frameBitmap`, which keeps it until the next
 // drawing. A frame file that cannot be read stops the drawing after the pre-hole, and its
 // PlatformError passes to the caller.
-void DrawProcessView(cutsim::desktop::Canvas& canvas, const DrillingSimulation& simulation,
-                     cutsim::desktop::Bitmap& frameBitmap);
+void DrawProcessView(cutsim::raster::Canvas& canvas, const DrillingSimulation& simulation,
+                     cutsim::raster::Bitmap& frameBitmap);
 
 }  // namespace drillsim

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "common/desktop/Bitmap.h"
 #include "common/desktop/Dialogs.h"
+#include "common/raster/Bitmap.h"
 #include "drillsim/model/DrillingSimulation.h"
 
 class QComboBox;
@@ -156,7 +156,7 @@ class TForm1 : public QWidget, public DrillingDisplay {
 
     // The model and the process view's frame bitmap, for the life of the window.
     DrillingSimulation Simulation_;
-    cutsim::desktop::Bitmap FrameBitmap;
+    cutsim::raster::Bitmap FrameBitmap;
     TForm2* HelpWindow_ = nullptr;
     // The experiment plan over this window's regime, and its window (a child of this one).
     std::unique_ptr<DrillingPlan> Plan_;

@@ -1,17 +1,17 @@
 #include "millsim/view/ProcessView.h"
 
-#include <QPoint>
 #include <array>
 #include <span>
 
-#include "common/desktop/Colors.h"
+#include "common/raster/Colors.h"
 
 namespace millsim {
 
 namespace {
 
-namespace Colors = cutsim::desktop::Colors;
-using cutsim::desktop::PenStyle;
+namespace Colors = cutsim::raster::Colors;
+using cutsim::raster::PenStyle;
+using cutsim::raster::Point;
 
 constexpr int CutSurfaceY = 221;          // px, the machined surface line
 constexpr int FrameLeftPx = 90;           // px, top-left corner of the cutter frame
@@ -35,8 +35,8 @@ std::string FrameFileName(int cutterSizeIndex, int frameIndex) {
            "_" + std::to_string(frameIndex + 1) + ".BMP";
 }
 
-void DrawProcessView(cutsim::desktop::Canvas& canvas, const MillingSimulation& simulation,
-                     cutsim::desktop::Bitmap& frameBitmap) {
+void DrawProcessView(cutsim::raster::Canvas& canvas, const MillingSimulation& simulation,
+                     cutsim::raster::Bitmap& frameBitmap) {
     const int layerTopY = CutSurfaceY - simulation.DepthPx;
 
     // Background with a thin silver frame.
@@ -57,19 +57,19 @@ void DrawProcessView(cutsim::desktop::Canvas& canvas, const MillingSimulation& s
 
     // The allowance still standing under the cutter, and the cut profile over it.
     if (simulation.TravelPx > kCuttingStartPx) {
-        const std::array<QPoint, 5> profile{
-            QPoint(ProfileLeftX, layerTopY),
-            QPoint(ProfileLeftX + simulation.ProfileTopEndX, layerTopY),
-            QPoint(ProfileLeftX + simulation.ProfileRampEndX,
-                   CutSurfaceY - simulation.ProfileRampEndDepthPx),
-            QPoint(simulation.TravelPx + WorkpieceEndOffsetPx - 1, CutSurfaceY),
-            QPoint(ProfileLeftX, CutSurfaceY),
+        const std::array<Point, 5> profile{
+            Point{ProfileLeftX, layerTopY},
+            Point{ProfileLeftX + simulation.ProfileTopEndX, layerTopY},
+            Point{ProfileLeftX + simulation.ProfileRampEndX,
+                  CutSurfaceY - simulation.ProfileRampEndDepthPx},
+            Point{simulation.TravelPx + WorkpieceEndOffsetPx - 1, CutSurfaceY},
+            Point{ProfileLeftX, CutSurfaceY},
         };
         canvas.Brush.Color = Colors::Silver;
         canvas.Pen.Color = Colors::Silver;
         canvas.Polygon(profile);
         canvas.Pen.Color = Colors::Black;
-        canvas.Polyline(std::span<const QPoint>(profile.data(), 4));
+        canvas.Polyline(std::span<const Point>(profile.data(), 4));
     }
 
     // The cutter axis: black dots with silver gaps.

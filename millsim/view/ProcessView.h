@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/desktop/Bitmap.h"
-#include "common/desktop/Canvas.h"
+#include "common/raster/Bitmap.h"
+#include "common/raster/Canvas.h"
 #include "millsim/model/MillingSimulation.h"
 
 namespace millsim {
@@ -25,7 +25,7 @@ std::string FrameFileName(int cutterSizeIndex, int frameIndex);
 // A frame file that cannot be read throws the bitmap's PlatformError after the background and
 // the workpiece band are painted. A cutter size outside 1..4 loads nothing and draws the
 // picture loaded last again (nothing before the first load).
-void DrawProcessView(cutsim::desktop::Canvas& canvas, const MillingSimulation& simulation,
-                     cutsim::desktop::Bitmap& frameBitmap);
+void DrawProcessView(cutsim::raster::Canvas& canvas, const MillingSimulation& simulation,
+                     cutsim::raster::Bitmap& frameBitmap);
 
 }  // namespace millsim

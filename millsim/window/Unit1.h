@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/desktop/Bitmap.h"
 #include "common/desktop/Dialogs.h"
+#include "common/raster/Bitmap.h"
 #include "millsim/model/MillingDisplay.h"
 #include "millsim/model/MillingSimulation.h"
 
@@ -158,7 +158,7 @@ class TForm1 : public QWidget, public MillingDisplay {
 
     // The model and the process view's frame bitmap, for the life of the window.
     MillingSimulation Simulation_;
-    cutsim::desktop::Bitmap FrameBitmap;
+    cutsim::raster::Bitmap FrameBitmap;
     TForm2* HelpWindow_ = nullptr;
     // The experiment plan over this window's regime, and its window (a child of this one).
     std::unique_ptr<MillingPlan> Plan_;

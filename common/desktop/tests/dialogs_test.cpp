@@ -8,9 +8,10 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "common/desktop/PlatformError.h"
+#include "common/core/PlatformError.h"
 
 using namespace cutsim::desktop;
+using cutsim::PlatformError;
 
 namespace {
 
@@ -110,7 +111,7 @@ void DialogsTest::RepeatingFailureIsReportedOncePerStreak() {
 void DialogsTest::MissingFileIsReportedOnceWhileTheProgramRuns() {
     Recorded r;
     const auto missing = [](const char* file) {
-        return [file] { throw cutsim::desktop::MissingFileError(file); };
+        return [file] { throw cutsim::MissingFileError(file); };
     };
     r.Messages.Guard(missing("20_6.BMP"));  // at start
     for (int run = 0; run < 3; ++run) {

@@ -26,17 +26,17 @@
 #include <set>
 #include <string_view>
 
-#include "common/desktop/Bitmap.h"
+#include "common/core/PlatformError.h"
 #include "common/desktop/Dialogs.h"
 #include "common/desktop/LabTexts.h"
 #include "common/desktop/LabWindow.h"
 #include "common/desktop/Oscilloscope.h"
 #include "common/desktop/PlanPlot.h"
 #include "common/desktop/PlanWindow.h"
-#include "common/desktop/PlatformError.h"
 #include "common/desktop/Translation.h"
 #include "common/lab/Experiment.h"
 #include "common/lab/PowerLawFit.h"
+#include "common/raster/Bitmap.h"
 
 namespace cutsim::desktop {
 namespace {
@@ -391,7 +391,7 @@ void LanguageTest::TheLabsAndThePlatformsMessagesAreTranslated() {
         messages.emplace_back(error.what());
     }
     try {
-        Bitmap picture;
+        cutsim::raster::Bitmap picture;
         picture.LoadFromFile("/no/such/picture.bmp");
         QFAIL("a missing picture was loaded");
     } catch (const PlatformError& error) {

@@ -11,10 +11,11 @@
 #include <cmath>
 #include <limits>
 
+#include "common/core/PlatformError.h"
 #include "common/desktop/Colors.h"
-#include "common/desktop/PlatformError.h"
 
 using namespace cutsim::desktop;
+using cutsim::PlatformError;
 
 namespace {
 

@@ -8,10 +8,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "common/desktop/PlatformError.h"
+#include "common/core/PlatformError.h"
 #include "common/desktop/SpinEdit.h"
 
 using namespace cutsim::desktop;
+using cutsim::PlatformError;
 
 namespace {
 

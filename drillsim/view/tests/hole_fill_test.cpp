@@ -3,21 +3,25 @@
 // inside the hole outline (between the walls, below the surface line, above the hole bottom),
 // except in the white strip of the hole drilled beforehand.
 
-#include <QDir>
-#include <QImage>
-#include <QtTest>
-#include <cstdlib>
+#include <gtest/gtest.h>
 
-#include "common/desktop/Bitmap.h"
-#include "common/desktop/Canvas.h"
-#include "common/desktop/Colors.h"
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/raster/Bitmap.h"
+#include "common/raster/Canvas.h"
+#include "common/raster/Colors.h"
+#include "common/raster/tests/PictureFiles.h"
 #include "drillsim/model/DrillingSimulation.h"
 #include "drillsim/model/IdleDrillingDisplay.h"
 #include "drillsim/view/ProcessView.h"
 
-using cutsim::desktop::Bitmap;
-using cutsim::desktop::Canvas;
-namespace Colors = cutsim::desktop::Colors;
+using cutsim::raster::Bitmap;
+using cutsim::raster::Canvas;
+using cutsim::raster::Rgb;
+using cutsim::raster::Surface;
+namespace Colors = cutsim::raster::Colors;
 using drillsim::DrillingSimulation;
 
 namespace {
@@ -27,17 +31,18 @@ constexpr int SurfaceY = drillsim::kSurfaceYPx;
 
 // The first white pixel inside the hole outline, scanning each row from the axis outwards
 // until the black outline; an empty string when there is none.
-QString WhiteInsideTheHole(const QImage& view, const DrillingSimulation& simulation) {
+std::string WhiteInsideTheHole(const Surface& view, const DrillingSimulation& simulation) {
     const bool enlarging = simulation.Mode == drillsim::Enlarging;
     const int preHole = simulation.PreHoleHalfWidthPx;
     const int halfWidth = simulation.DrillHalfWidthPx;
     for (int y = SurfaceY + 1; y < simulation.TipYPx; ++y) {
         for (const int side : {-1, 1}) {
             for (int offset = 1; offset <= halfWidth; ++offset) {
-                const QRgb pixel = view.pixel(AxisX + side * offset, y);
+                const Rgb pixel = view.Pixel(AxisX + side * offset, y);
                 if (pixel == Colors::Black) break;
                 if (pixel == Colors::White && !(enlarging && offset <= preHole)) {
-                    return QString("white at (%1, %2)").arg(AxisX + side * offset).arg(y);
+                    return "white at (" + std::to_string(AxisX + side * offset) + ", " +
+                           std::to_string(y) + ")";
                 }
             }
         }
@@ -45,63 +50,58 @@ QString WhiteInsideTheHole(const QImage& view, const DrillingSimulation& simulat
     return {};
 }
 
-}  // namespace
-
-class HoleFillTest : public QObject {
-    Q_OBJECT
-
-  private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void DrillFillsTheHole_data();
-    void DrillFillsTheHole();
-
-  private:
-    QString PreviousFolder;
+struct Case {
+    int Size;
+    bool Enlarging;
+    int Feed;  // 0.01 mm/rev: how far the drill goes down per tick
 };
 
-void HoleFillTest::initTestCase() {
-    PreviousFolder = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(DRILLSIM_ASSETS_DIR));
-    QVERIFY(QFile::exists("50_4.BMP"));
+class HoleFillTest : public ::testing::TestWithParam<Case> {
+  protected:
+    void SetUp() override {
+        Previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(DRILLSIM_ASSETS_DIR);
+        ASSERT_TRUE(std::filesystem::exists("50_4.BMP"));
+    }
+    void TearDown() override { std::filesystem::current_path(Previous_); }
+
+  private:
+    std::filesystem::path Previous_;
+};
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    return "size" + std::to_string(info.param.Size) +
+           (info.param.Enlarging ? "_enlarging" : "_drilling") + "_feed" +
+           std::to_string(info.param.Feed);
 }
 
-void HoleFillTest::cleanupTestCase() {
-    QDir::setCurrent(PreviousFolder);
-}
-
-void HoleFillTest::DrillFillsTheHole_data() {
-    QTest::addColumn<int>("size");
-    QTest::addColumn<bool>("enlarging");
-    QTest::addColumn<int>("feed");  // 0.01 mm/rev: how far the drill goes down per tick
+std::vector<Case> AllCases() {
+    std::vector<Case> cases;
     for (int size = 1; size <= 7; ++size) {
         for (const bool enlarging : {false, true}) {
-            for (const int feed : {20, 37, 100}) {
-                QTest::addRow("size %d, %s, feed %d", size, enlarging ? "enlarging" : "drilling",
-                              feed)
-                    << size << enlarging << feed;
-            }
+            for (const int feed : {20, 37, 100}) cases.push_back({size, enlarging, feed});
         }
     }
+    return cases;
 }
 
-void HoleFillTest::DrillFillsTheHole() {
-    QFETCH(int, size);
-    QFETCH(bool, enlarging);
-    QFETCH(int, feed);
+}  // namespace
+
+TEST_P(HoleFillTest, DrillFillsTheHole) {
+    const Case c = GetParam();
     drillsim::IdleDrillingDisplay display;
     DrillingSimulation simulation(',');
     simulation.Initialize(display);
     simulation.SetHoleDepth(40);
-    simulation.SetDrillSize(size, 40);
-    simulation.SetFeed(feed);
-    if (enlarging) {
+    simulation.SetDrillSize(c.Size, 40);
+    simulation.SetFeed(c.Feed);
+    if (c.Enlarging) {
         simulation.SelectEnlarging();
         // A pre-hole of about half the drill's diameter.
         simulation.SetPreHoleDiameter(static_cast<int>(simulation.DrillDiameter) / 2);
     }
     Bitmap frame;
-    QImage view(drillsim::ViewWidthPx, drillsim::ViewHeightPx, QImage::Format_RGB32);
+    Surface view(drillsim::ViewWidthPx, drillsim::ViewHeightPx);
     int checked = 0;
     // Tick by tick down to the end of the travel: every frame at many depths. Once the drill
     // stands at the end of its travel, the run goes on up to five ticks more, to the next
@@ -113,23 +113,21 @@ void HoleFillTest::DrillFillsTheHole() {
         if (simulation.DrillTopY == top) break;
         Canvas canvas(view);
         drillsim::DrawProcessView(canvas, simulation, frame);
-        const QString white = WhiteInsideTheHole(view, simulation);
-        if (!white.isEmpty()) {
-            const QString name = QDir::temp().filePath(
-                QString("hole_fill_%1_%2_%3.png").arg(size).arg(enlarging).arg(feed));
-            view.save(name);
-            QFAIL(qPrintable(QString("tick %1, frame index %2, tip at %3: %4 (view in %5)")
-                                 .arg(tick + 1)
-                                 .arg(simulation.FrameIndex)
-                                 .arg(simulation.TipYPx)
-                                 .arg(white, name)));
+        const std::string white = WhiteInsideTheHole(view, simulation);
+        if (!white.empty()) {
+            const std::filesystem::path name =
+                std::filesystem::temp_directory_path() / ("hole_fill_" + CaseName({c, 0}) + ".png");
+            cutsim::raster::testing::WriteFile(name, cutsim::raster::testing::PngBytes(view));
+            FAIL() << "tick " << tick + 1 << ", frame index " << simulation.FrameIndex
+                   << ", tip at " << simulation.TipYPx << ": " << white << " (view in "
+                   << name.string() << ")";
         }
         if (simulation.TipYPx > SurfaceY) ++checked;
     }
     // The drill went 40 mm deep, 80 px, every frame at a dozen depths or more.
-    QVERIFY2(simulation.TipYPx > SurfaceY + 75, qPrintable(QString::number(simulation.TipYPx)));
-    QVERIFY(checked >= 6 * 12);
+    EXPECT_GT(simulation.TipYPx, SurfaceY + 75);
+    EXPECT_GE(checked, 6 * 12);
 }
 
-QTEST_GUILESS_MAIN(HoleFillTest)
-#include "hole_fill_test.moc"
+INSTANTIATE_TEST_SUITE_P(EverySizeModeAndFeed, HoleFillTest, ::testing::ValuesIn(AllCases()),
+                         CaseName);

@@ -1,12 +1,12 @@
-#include "common/desktop/Canvas.h"
+#include "common/raster/Canvas.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "common/desktop/Bitmap.h"
+#include "common/raster/Bitmap.h"
 
-namespace cutsim::desktop {
+namespace cutsim::raster {
 
 namespace {
 
@@ -37,33 +37,24 @@ bool operator<(const Crossing& a, const Crossing& b) {
 
 }  // namespace
 
-Canvas::Canvas(QImage& surface) : Surface_(surface) {
-    if (Surface_.format() != QImage::Format_RGB32) {
-        Surface_ = Surface_.convertToFormat(QImage::Format_RGB32);
-    }
-}
+Canvas::Canvas(Surface& surface) : Surface_(surface) {}
 
-QRgb Canvas::Pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
-    return reinterpret_cast<const QRgb*>(Surface_.constScanLine(y))[x];
-}
-
-void Canvas::SetPixel(long long x, long long y, QRgb color) {
+void Canvas::SetPixel(long long x, long long y, Rgb color) {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
-    reinterpret_cast<QRgb*>(Surface_.scanLine(static_cast<int>(y)))[x] = color | 0xFF000000u;
+    Surface_.Row(static_cast<int>(y))[x] = Opaque(color);
 }
 
-long long Canvas::Segment(QPoint from, QPoint to, long long patternPos) {
-    const long long dx = static_cast<long long>(to.x()) - from.x();
-    const long long dy = static_cast<long long>(to.y()) - from.y();
+long long Canvas::Segment(Point from, Point to, long long patternPos) {
+    const long long dx = static_cast<long long>(to.X) - from.X;
+    const long long dy = static_cast<long long>(to.Y) - from.Y;
     const long long adx = dx < 0 ? -dx : dx;
     const long long ady = dy < 0 ? -dy : dy;
     const bool alongX = adx >= ady;
     const long long steps = alongX ? adx : ady;  // pixels painted: 0 .. steps − 1
     if (steps == 0) return patternPos;
 
-    const long long major0 = alongX ? from.x() : from.y();
-    const long long minor0 = alongX ? from.y() : from.x();
+    const long long major0 = alongX ? from.X : from.Y;
+    const long long minor0 = alongX ? from.Y : from.X;
     const long long majorSign = (alongX ? dx : dy) < 0 ? -1 : 1;
     const long long minorSign = (alongX ? dy : dx) < 0 ? -1 : 1;
     const long long minorRun = alongX ? ady : adx;
@@ -86,7 +77,7 @@ long long Canvas::Segment(QPoint from, QPoint to, long long patternPos) {
         const long long minor = minor0 + minorSign * static_cast<long long>(offset);
         const bool dot =
             Pen.Style == PenStyle::Solid || (patternPos + i) % (DotOnPx + DotOffPx) < DotOnPx;
-        const QRgb color = dot ? Pen.Color : Brush.Color;
+        const Rgb color = dot ? Pen.Color : Brush.Color;
         if (alongX) {
             SetPixel(major, minor, color);
         } else {
@@ -96,7 +87,7 @@ long long Canvas::Segment(QPoint from, QPoint to, long long patternPos) {
     return patternPos + steps;
 }
 
-void Canvas::Outline(std::span<const QPoint> points, bool closed) {
+void Canvas::Outline(std::span<const Point> points, bool closed) {
     long long pattern = 0;
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         pattern = Segment(points[i], points[i + 1], pattern);
@@ -104,7 +95,7 @@ void Canvas::Outline(std::span<const QPoint> points, bool closed) {
     if (closed && !points.empty()) {
         pattern = Segment(points.back(), points.front(), pattern);
         // A closed figure that collapses into one point is that point.
-        if (pattern == 0) SetPixel(points.front().x(), points.front().y(), Pen.Color);
+        if (pattern == 0) SetPixel(points.front().X, points.front().Y, Pen.Color);
     }
 }
 
@@ -117,20 +108,20 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     const int top = std::max(y1, 0);
     const int bottom = std::min(y2, Height());  // exclusive
     for (int y = top; y < bottom; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(Surface_.scanLine(y));
-        std::fill(row + left, row + std::max(left, right), Brush.Color | 0xFF000000u);
+        Rgb* row = Surface_.Row(y);
+        std::fill(row + left, row + std::max(left, right), Opaque(Brush.Color));
     }
-    const QPoint corners[] = {{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}};
+    const Point corners[] = {{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}};
     Outline(corners, true);
 }
 
-void Canvas::Polygon(std::span<const QPoint> points) {
+void Canvas::Polygon(std::span<const Point> points) {
     if (points.empty()) return;
-    long long minY = points.front().y();
+    long long minY = points.front().Y;
     long long maxY = minY;
-    for (const QPoint& p : points) {
-        minY = std::min<long long>(minY, p.y());
-        maxY = std::max<long long>(maxY, p.y());
+    for (const Point& p : points) {
+        minY = std::min<long long>(minY, p.Y);
+        maxY = std::max<long long>(maxY, p.Y);
     }
     minY = std::max<long long>(minY, 0);
     maxY = std::min<long long>(maxY, Height() - 1);
@@ -139,14 +130,14 @@ void Canvas::Polygon(std::span<const QPoint> points) {
     for (long long y = minY; y <= maxY; ++y) {
         crossings.clear();
         for (size_t i = 0; i < points.size(); ++i) {
-            QPoint a = points[i];
-            QPoint b = points[(i + 1) % points.size()];
-            if (a.y() == b.y()) continue;
-            if (b.y() < a.y()) std::swap(a, b);
-            if (y < a.y() || y >= b.y()) continue;  // each edge covers [top, bottom) rows
-            const Wide den = static_cast<Wide>(b.y()) - a.y();
-            const Wide num = static_cast<Wide>(a.x()) * den +
-                             (static_cast<Wide>(y) - a.y()) * (static_cast<Wide>(b.x()) - a.x());
+            Point a = points[i];
+            Point b = points[(i + 1) % points.size()];
+            if (a.Y == b.Y) continue;
+            if (b.Y < a.Y) std::swap(a, b);
+            if (y < a.Y || y >= b.Y) continue;  // each edge covers [top, bottom) rows
+            const Wide den = static_cast<Wide>(b.Y) - a.Y;
+            const Wide num = static_cast<Wide>(a.X) * den +
+                             (static_cast<Wide>(y) - a.Y) * (static_cast<Wide>(b.X) - a.X);
             crossings.push_back({num, den});
         }
         std::sort(crossings.begin(), crossings.end());
@@ -155,45 +146,44 @@ void Canvas::Polygon(std::span<const QPoint> points) {
             const Wide to =
                 std::min<Wide>(FloorDiv(crossings[i + 1].Num, crossings[i + 1].Den), Width() - 1);
             if (from > to) continue;
-            auto* row = reinterpret_cast<QRgb*>(Surface_.scanLine(static_cast<int>(y)));
+            Rgb* row = Surface_.Row(static_cast<int>(y));
             std::fill(row + static_cast<long long>(from), row + static_cast<long long>(to) + 1,
-                      Brush.Color | 0xFF000000u);
+                      Opaque(Brush.Color));
         }
     }
     Outline(points, true);
 }
 
-void Canvas::Polyline(std::span<const QPoint> points) {
+void Canvas::Polyline(std::span<const Point> points) {
     Outline(points, false);
 }
 
 void Canvas::MoveTo(int x, int y) {
-    PenPos_ = QPoint(x, y);
+    PenPos_ = Point{x, y};
 }
 
 void Canvas::LineTo(int x, int y) {
-    const QPoint to(x, y);
+    const Point to{x, y};
     Segment(PenPos_, to, 0);
     PenPos_ = to;
 }
 
 void Canvas::Draw(int x, int y, const Bitmap& bitmap) {
     if (bitmap.Empty()) return;
-    const QImage& picture = bitmap.Picture();
+    const Surface& picture = bitmap.Picture();
     const long long left = std::max<long long>(x, 0);
     const long long right =
-        std::min<long long>(static_cast<long long>(x) + picture.width(), Width());
+        std::min<long long>(static_cast<long long>(x) + picture.Width(), Width());
     const long long top = std::max<long long>(y, 0);
     const long long bottom =
-        std::min<long long>(static_cast<long long>(y) + picture.height(), Height());
+        std::min<long long>(static_cast<long long>(y) + picture.Height(), Height());
     if (left >= right) return;
     for (long long row = top; row < bottom; ++row) {
-        const auto* source =
-            reinterpret_cast<const QRgb*>(picture.constScanLine(static_cast<int>(row - y)));
-        auto* target = reinterpret_cast<QRgb*>(Surface_.scanLine(static_cast<int>(row)));
+        const Rgb* source = picture.Row(static_cast<int>(row - y));
+        Rgb* target = Surface_.Row(static_cast<int>(row));
         std::memcpy(target + left, source + (left - x),
-                    static_cast<size_t>(right - left) * sizeof(QRgb));
+                    static_cast<size_t>(right - left) * sizeof(Rgb));
     }
 }
 
-}  // namespace cutsim::desktop
+}  // namespace cutsim::raster

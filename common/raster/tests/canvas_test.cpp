@@ -1,0 +1,247 @@
+// Pixel rules of the raster canvas, checked pixel by pixel on small surfaces.
+#include "common/raster/Canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/raster/Bitmap.h"
+
+using namespace cutsim::raster;
+
+namespace {
+
+constexpr Rgb Paper = MakeRgb(10, 20, 30);  // the surface before drawing
+constexpr Rgb Fill = Colors::Silver;
+constexpr Rgb Ink = Colors::Black;
+
+using Rows = std::vector<std::string>;
+
+struct Sheet {
+    explicit Sheet(int width = 12, int height = 10)
+        : Picture(width, height, Paper), Paint(Picture) {
+        Paint.Brush.Color = Fill;
+        Paint.Pen.Color = Ink;
+    }
+    // The picture as rows of characters: '.' paper, '#' ink, 'o' fill.
+    Rows Text() const {
+        Rows rows;
+        for (int y = 0; y < Picture.Height(); ++y) {
+            std::string row;
+            for (int x = 0; x < Picture.Width(); ++x) {
+                const Rgb c = Opaque(Picture.Pixel(x, y));
+                row += c == Opaque(Paper)  ? '.'
+                       : c == Opaque(Ink)  ? '#'
+                       : c == Opaque(Fill) ? 'o'
+                                           : '?';
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    Surface Picture;
+    Canvas Paint;
+};
+
+}  // namespace
+
+TEST(CanvasTest, RectangleExclusiveBoundsAndOutline) {
+    struct Case {
+        const char* name;
+        int x1, y1, x2, y2;
+        Rows rows;
+    };
+    const Case cases[] = {
+        {"area 5x4: outline on x1, y1, x2-1, y2-1",
+         1,
+         1,
+         6,
+         5,
+         {"............", ".#####......", ".#ooo#......", ".#ooo#......", ".#####......",
+          "............", "............", "............", "............", "............"}},
+        {"reversed corners are put in order",
+         6,
+         5,
+         1,
+         1,
+         {"............", ".#####......", ".#ooo#......", ".#ooo#......", ".#####......",
+          "............", "............", "............", "............", "............"}},
+        {"one column wide: all outline",
+         2,
+         1,
+         3,
+         4,
+         {"............", "..#.........", "..#.........", "..#.........", "............",
+          "............", "............", "............", "............", "............"}},
+        {"one pixel",
+         2,
+         1,
+         3,
+         2,
+         {"............", "..#.........", "............", "............", "............",
+          "............", "............", "............", "............", "............"}},
+        {"no columns: nothing",
+         2,
+         1,
+         2,
+         6,
+         {"............", "............", "............", "............", "............",
+          "............", "............", "............", "............", "............"}},
+        {"right edge beyond the surface is clipped away",
+         -1,
+         7,
+         13,
+         12,
+         {"............", "............", "............", "............", "............",
+          "............", "............", "############", "oooooooooooo", "oooooooooooo"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sheet s;
+        s.Paint.Rectangle(c.x1, c.y1, c.x2, c.y2);
+        EXPECT_EQ(s.Text(), c.rows);
+    }
+}
+
+TEST(CanvasTest, LineLeavesEndPixelOut) {
+    struct Case {
+        const char* name;
+        Point from;
+        Point to;
+        Rows rows;
+    };
+    const Case cases[] = {
+        {"horizontal", {1, 1}, {5, 1}, {"......", ".####.", "......", "......"}},
+        {"vertical up", {2, 3}, {2, 0}, {"......", "..#...", "..#...", "..#..."}},
+        {"diagonal", {0, 0}, {3, 3}, {"#.....", ".#....", "..#...", "......"}},
+        {"shallow, halves away from the start",
+         {0, 0},
+         {4, 2},
+         {"#.....", ".##...", "...#..", "......"}},
+        {"same point: nothing", {2, 2}, {2, 2}, {"......", "......", "......", "......"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sheet s(6, 4);
+        s.Paint.MoveTo(c.from.X, c.from.Y);
+        s.Paint.LineTo(c.to.X, c.to.Y);
+        EXPECT_EQ(s.Text(), c.rows);
+        EXPECT_EQ(s.Paint.PenPos(), c.to);
+    }
+}
+
+TEST(CanvasTest, LineToMovesPenAndJoinsSegments) {
+    Sheet s(6, 4);
+    s.Paint.MoveTo(1, 0);
+    s.Paint.LineTo(1, 2);
+    s.Paint.LineTo(4, 2);
+    EXPECT_EQ(s.Text(), (Rows{".#....", ".#....", ".###..", "......"}));
+}
+
+TEST(CanvasTest, PolylineLeavesLastPointOut) {
+    Sheet s(6, 4);
+    s.Paint.MoveTo(5, 3);
+    const std::vector<Point> points{{0, 0}, {3, 0}, {3, 3}};
+    s.Paint.Polyline(points);
+    EXPECT_EQ(s.Text(), (Rows{"####..", "...#..", "...#..", "......"}));
+    EXPECT_EQ(s.Paint.PenPos(), (Point{5, 3}));  // the current position is left alone
+    const std::vector<Point> one{{5, 3}};
+    s.Paint.Polyline(one);
+    EXPECT_EQ(Opaque(s.Picture.Pixel(5, 3)), Opaque(Paper));
+}
+
+TEST(CanvasTest, DottedPenPaintsGapsInBrushColour) {
+    Sheet s(12, 1);
+    s.Paint.Pen.Style = PenStyle::Dot;
+    s.Paint.MoveTo(0, 0);
+    s.Paint.LineTo(11, 0);
+    EXPECT_EQ(s.Text(), Rows{"###ooo###oo."});
+}
+
+TEST(CanvasTest, DottedPatternRunsOnAcrossPolylineSegments) {
+    Sheet s(6, 3);
+    s.Paint.Pen.Style = PenStyle::Dot;
+    const std::vector<Point> points{{0, 0}, {5, 0}, {5, 2}, {3, 2}};
+    s.Paint.Polyline(points);
+    EXPECT_EQ(s.Text(), (Rows{"###ooo", ".....#", "....##"}));
+}
+
+TEST(CanvasTest, PolygonFilledAndOutlined) {
+    Sheet s(8, 6);
+    const std::vector<Point> triangle{{1, 1}, {6, 1}, {1, 5}};
+    s.Paint.Polygon(triangle);
+    EXPECT_EQ(s.Text(),
+              (Rows{"........", ".######.", ".#ooo#..", ".#o##...", ".##.....", ".#......"}));
+}
+
+TEST(CanvasTest, PolygonWithoutAreaIsStillOutlined) {
+    Sheet s(8, 3);
+    // The uncut material beside a drill point before it reaches the surface: all on one row.
+    const std::vector<Point> flat{{1, 1}, {4, 1}, {6, 1}, {1, 1}};
+    s.Paint.Polygon(flat);
+    EXPECT_EQ(s.Text(), (Rows{"........", ".######.", "........"}));
+    Sheet dot(3, 3);
+    const std::vector<Point> point{{1, 1}, {1, 1}};
+    dot.Paint.Polygon(point);
+    EXPECT_EQ(dot.Text(), (Rows{"...", ".#.", "..."}));
+}
+
+TEST(CanvasTest, MirroredLinesPaintMirroredPixels) {
+    // The process views draw every edge left of the axis and mirrored right of it.
+    Sheet left(21, 16);
+    Sheet right(21, 16);
+    const std::vector<Point> half{{3, 0}, {3, 4}, {7, 4}, {9, 15}, {10, 15}};
+    std::vector<Point> mirrored;
+    for (Point p : half) mirrored.push_back({20 - p.X, p.Y});
+    left.Paint.Polyline(half);
+    right.Paint.Polyline(mirrored);
+    Rows flipped = left.Text();
+    for (std::string& row : flipped) row.assign(row.rbegin(), row.rend());
+    EXPECT_EQ(flipped, right.Text());
+}
+
+TEST(CanvasTest, DrawCopiesOpaqueUnscaledAndClipped) {
+    Surface picture(3, 2);
+    std::fill(picture.Data(), picture.Data() + 6,
+              Rgb{0});  // fully transparent black: must land as black
+    picture.Row(1)[2] = MakeRgb(192, 192, 192);
+    const Bitmap bitmap(picture);
+    Sheet s(4, 3);
+    s.Paint.Draw(2, -1, bitmap);
+    EXPECT_EQ(s.Text(), (Rows{"..##", "....", "...."}));
+    s.Paint.Draw(-1, 1, bitmap);
+    EXPECT_EQ(s.Text(), (Rows{"..##", "##..", "#o.."}));
+    EXPECT_EQ(s.Picture.Pixel(0, 1), Colors::Black);
+}
+
+TEST(CanvasTest, EmptyBitmapDrawsNothing) {
+    Sheet s(4, 3);
+    s.Paint.Draw(0, 0, Bitmap());
+    EXPECT_EQ(s.Text(), (Rows{"....", "....", "...."}));
+}
+
+TEST(CanvasTest, FarCoordinatesAreClippedQuickly) {
+    Sheet s(6, 4);
+    constexpr int Far = 2'000'000'000;
+    s.Paint.MoveTo(-Far, 1);
+    s.Paint.LineTo(Far, 1);
+    s.Paint.Rectangle(-Far, 3, Far, Far);
+    const std::vector<Point> huge{{-Far, -Far}, {Far, -Far}, {Far, 2}, {-Far, 2}};
+    s.Paint.Pen.Color = Fill;
+    s.Paint.Polygon(huge);
+    EXPECT_EQ(s.Text(), (Rows{"oooooo", "oooooo", "oooooo", "######"}));
+}
+
+TEST(SurfaceTest, PixelsAreOpaqueRowsWithoutPadding) {
+    Surface surface(3, 2, MakeRgb(1, 2, 3) & 0x00FFFFFFu);
+    EXPECT_EQ(surface.Pixel(2, 1), MakeRgb(1, 2, 3));
+    surface.Row(1)[0] = Colors::Red;
+    EXPECT_EQ(surface.Data()[3], Colors::Red);  // row 1 starts right after row 0's 3 pixels
+    EXPECT_EQ(surface.Pixel(3, 0), 0u);
+    EXPECT_EQ(surface.Pixel(-1, 0), 0u);
+    EXPECT_THROW(Surface(-1, 2), std::invalid_argument);
+    EXPECT_TRUE(Surface(0, 5).Empty());
+}
