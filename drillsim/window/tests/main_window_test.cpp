@@ -48,6 +48,14 @@ struct Message {
 
 constexpr int TickLimit = 2000;
 
+// The address sanitizer holds freed memory in quarantine: resident memory then grows with every
+// allocation, whatever the program keeps.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
 // Resident memory of this process, kB, from /proc/self/status; -1 when it cannot be read.
 long ResidentKb() {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -334,6 +342,9 @@ class MainWindowTest : public QObject {
 
     // Opening a save dialog and cancelling it, again and again, keeps memory flat.
     void SaveDialogsKeepMemoryFlat() {
+        if (kUnderAddressSanitizer) {
+            QSKIP("resident memory says nothing while freed memory is held in quarantine");
+        }
         int cancelled = 0;
         const auto openAndCancel = [this, &cancelled](int times) {
             for (int i = 0; i < times; ++i) {
