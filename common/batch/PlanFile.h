@@ -11,6 +11,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,8 +21,10 @@
 
 #include "common/batch/BatchActions.h"
 #include "common/batch/BatchScript.h"
+#include "common/core/Alert.h"
 #include "common/lab/Experiment.h"
 #include "common/lab/ExperimentPlan.h"
+#include "common/lab/ProgramExperiment.h"
 
 namespace cutsim::batch {
 
@@ -138,6 +143,64 @@ lab::ExperimentReport ReportWithoutCutting(const lab::ExperimentPlan& plan,
                                            std::vector<lab::Response> responses,
                                            double sigmaPercent, std::uint64_t seed,
                                            const std::string& note);
+
+// Why the regime a plan holds fixed cannot cut: the warning for standard error ("line L:
+// NAME: ...") and the note of every run, in the words of the report; both empty when it cuts.
+struct NoCut {
+    std::string warning;
+    std::string note;
+};
+
+// What a runner gives the run of a plan file, beside its lab traits `Lab`: its action table
+// (the regime actions), its Vary lines, and its own checks: the first Vary line that cannot be
+// planned on the plan's regime ("line L: ...", or empty) and why the fixed regime cannot cut.
+template <class Lab, class Simulation>
+struct PlanFileRunner {
+    std::span<const ModelAction<Simulation>> actions;
+    std::span<const VaryRow<typename Lab::Factor>> varyRows;
+    std::function<std::string(const ParsedPlan&, const lab::SetupOf<Lab>&)> varyProblem;
+    std::function<NoCut(const ParsedPlan&, const lab::SetupOf<Lab>&)> noCut;
+};
+
+// Runs a plan file: its regime actions on a fresh silent model (`Display` keeps nothing), the
+// plan over its Vary lines, every row headless, the report as CSV with '.' on `out`. A plan
+// file that cannot be read or planned is refused with "error: ..." on `err` and status 2; a
+// fixed regime that cannot cut is warned of, and every run is left out.
+template <class Lab, class Simulation, class Display>
+int RunPlanFile(std::string_view text, const PlanFileRunner<Lab, Simulation>& runner,
+                std::ostream& out, std::ostream& err) {
+    Display display;
+    Simulation model('.');
+    model.Initialize(display);
+    lab::SetupOf<Lab> setup;
+    setup.DecimalSeparator = '.';
+    const ParsedPlan parsed =
+        ReadPlanFile<Simulation>(text, runner.actions, runner.varyRows, model, setup);
+    if (!parsed.ok()) {
+        err << "error: " << parsed.error << '\n';
+        return 2;
+    }
+    setup.Base = Lab::RegimeOf(model);
+    if (const std::string problem = runner.varyProblem(parsed, setup); !problem.empty()) {
+        err << "error: " << problem << '\n';
+        return 2;
+    }
+    std::string problem;
+    const std::optional<lab::ExperimentPlan> plan = lab::MakeLabPlan<Lab>(setup, &problem);
+    if (!plan) {
+        // The lines were checked above; what the plan still refuses is said in its own words.
+        err << "error: the plan cannot be made: " << problem << '\n';
+        return 2;
+    }
+    const NoCut noCut = runner.noCut(parsed, setup);
+    if (!noCut.warning.empty()) err << AlertLine(AlertKind::Warning, noCut.warning) << '\n';
+    const lab::ExperimentReport report =
+        noCut.note.empty() ? lab::RunLabPlan<Lab>(setup, *plan)
+                           : ReportWithoutCutting(*plan, Lab::Responses(), setup.SigmaPercent,
+                                                  setup.Seed, noCut.note);
+    out << lab::ReportCsv(report, Lab::Headings(setup, '.'), {'.', false});
+    return 0;
+}
 
 // The part of --help that describes plan files; `varyHelp` lists the runner's Vary actions and
 // `example` names its example file.

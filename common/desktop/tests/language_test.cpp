@@ -67,7 +67,7 @@ class ReadoutCatalogue : public QTranslator {
 // F = 100 · s^0.5 · B^0.8, measured at once.
 class StandInPlan : public PlanProgram {
   public:
-    QString ProgramName() const override { return QStringLiteral("probasim"); }
+    std::string ProgramName() const override { return "probasim"; }
     void TakeBase() override {}
     std::vector<lab::FactorDefinition> Factors() const override {
         return {{"s", "pomak", "mm/o", 100, 5, 100, 5, {}},
