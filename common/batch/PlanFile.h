@@ -34,8 +34,6 @@ struct ParsedPlan {
     int centreRuns = 4;
     double sigmaPercent = 0.0;
     std::uint64_t seed = 1;
-    std::string error;  // empty when the plan file is valid; otherwise "line L: ..."
-    bool ok() const { return error.empty(); }
 };
 
 // The model actions of a table that set a regime: all but the run buttons.
@@ -50,9 +48,10 @@ std::vector<ActionSignature> RegimeSignatures(std::span<const ModelAction<Model>
     return signatures;
 }
 
-// Reads a plan file whose regime actions and Vary actions take the given signatures.
-ParsedPlan ParsePlan(std::string_view text, std::span<const ActionSignature> regimeActions,
-                     std::span<const ActionSignature> varyActions);
+// Reads a plan file whose regime actions and Vary actions take the given signatures; a plan
+// file that cannot be read fails with "line L: ...".
+Result<ParsedPlan> ParsePlan(std::string_view text, std::span<const ActionSignature> regimeActions,
+                             std::span<const ActionSignature> varyActions);
 
 // A factor a runner's plan file can vary: its Vary action and the factor. The action's levels
 // are whole numbers; a plan level is (level / UnitsPerLevel) control units, and the levels
@@ -68,34 +67,34 @@ struct VaryRow {
 // Reads a plan file into `setup`: the regime actions are performed on `model` (initialised by
 // the caller, who then takes the regime from it), the Vary actions become setup.Factors (in
 // order), and the centre runs, σ and seed are set. Returns the plan file's lines, for messages
-// that name them, with the error ("line L: ...") when it cannot be read.
+// that name them, or fails ("line L: ...") when it cannot be read.
 template <class Simulation, class Setup, class Factor>
-ParsedPlan ReadPlanFile(std::string_view text, std::span<const ModelAction<Simulation>> actions,
-                        std::span<const VaryRow<Factor>> varyRows, Simulation& model,
-                        Setup& setup) {
+Result<ParsedPlan> ReadPlanFile(std::string_view text,
+                                std::span<const ModelAction<Simulation>> actions,
+                                std::span<const VaryRow<Factor>> varyRows, Simulation& model,
+                                Setup& setup) {
     std::vector<ActionSignature> vary;
     for (const VaryRow<Factor>& row : varyRows) vary.push_back({row.name, 2});
-    ParsedPlan parsed = ParsePlan(text, RegimeSignatures(actions), vary);
-    if (!parsed.ok()) return parsed;
-    for (const Action& action : parsed.regimeActions) {
+    Result<ParsedPlan> parsed = ParsePlan(text, RegimeSignatures(actions), vary);
+    if (!parsed) return parsed;
+    for (const Action& action : parsed->regimeActions) {
         FindAction(actions, action.name)->perform(model, action);
     }
-    for (const Action& action : parsed.varyActions) {
+    for (const Action& action : parsed->varyActions) {
         for (const VaryRow<Factor>& row : varyRows) {
             if (row.name != action.name) continue;
             if (action.args[0] % row.unitsPerLevel != 0 ||
                 action.args[1] % row.unitsPerLevel != 0) {
-                parsed.error = "line " + std::to_string(action.line) + ": " + action.name +
-                               " takes multiples of " + std::to_string(row.unitsPerLevel);
-                return parsed;
+                return Failure{"line " + std::to_string(action.line) + ": " + action.name +
+                               " takes multiples of " + std::to_string(row.unitsPerLevel)};
             }
             setup.Factors.push_back({row.factor, action.args[0] / row.unitsPerLevel,
                                      action.args[1] / row.unitsPerLevel});
         }
     }
-    setup.CentreRuns = parsed.centreRuns;
-    setup.SigmaPercent = parsed.sigmaPercent;
-    setup.Seed = parsed.seed;
+    setup.CentreRuns = parsed->centreRuns;
+    setup.SigmaPercent = parsed->sigmaPercent;
+    setup.Seed = parsed->seed;
     return parsed;
 }
 
@@ -174,22 +173,22 @@ int RunPlanFile(std::string_view text, const PlanFileRunner<Lab, Simulation>& ru
     model.Initialize(display);
     lab::SetupOf<Lab> setup;
     setup.DecimalSeparator = '.';
-    const ParsedPlan parsed =
+    const Result<ParsedPlan> read =
         ReadPlanFile<Simulation>(text, runner.actions, runner.varyRows, model, setup);
-    if (!parsed.ok()) {
-        err << "error: " << parsed.error << '\n';
+    if (!read) {
+        err << "error: " << read.Why() << '\n';
         return 2;
     }
+    const ParsedPlan& parsed = *read;
     setup.Base = Lab::RegimeOf(model);
     if (const std::string problem = runner.varyProblem(parsed, setup); !problem.empty()) {
         err << "error: " << problem << '\n';
         return 2;
     }
-    std::string problem;
-    const std::optional<lab::ExperimentPlan> plan = lab::MakeLabPlan<Lab>(setup, &problem);
+    const Result<lab::ExperimentPlan> plan = lab::MakeLabPlan<Lab>(setup);
     if (!plan) {
         // The lines were checked above; what the plan still refuses is said in its own words.
-        err << "error: the plan cannot be made: " << problem << '\n';
+        err << "error: the plan cannot be made: " << plan.Why() << '\n';
         return 2;
     }
     const NoCut noCut = runner.noCut(parsed, setup);

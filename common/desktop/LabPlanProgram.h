@@ -69,9 +69,8 @@ class LabPlanProgram : public QObject, public PlanProgram {
         return definitions;
     }
     std::vector<lab::Response> Responses() const override { return Lab::Responses(); }
-    std::optional<lab::ExperimentPlan> MakePlan(const PlanChoice& choice,
-                                                std::string* problem) const override {
-        return lab::MakeLabPlan<Lab>(Setup(choice), problem);
+    Result<lab::ExperimentPlan> MakePlan(const PlanChoice& choice) const override {
+        return lab::MakeLabPlan<Lab>(Setup(choice));
     }
     lab::ExperimentReport NewReport(const PlanChoice& choice,
                                     const lab::ExperimentPlan& plan) const override {
@@ -81,18 +80,16 @@ class LabPlanProgram : public QObject, public PlanProgram {
                                   const lab::ExperimentPlan& plan) const override {
         return lab::RunLabPlan<Lab>(Setup(choice), plan);
     }
-    std::optional<std::string> SetRegime(const PlanChoice& choice,
-                                         const lab::ExperimentPlan& /*plan*/,
-                                         const lab::PlanRow& row) override {
+    Result<Done> SetRegime(const PlanChoice& choice, const lab::ExperimentPlan& /*plan*/,
+                           const lab::PlanRow& row) override {
         StopWatching();
         const lab::SetupOf<Lab> setup = Setup(choice);
-        std::string problem;
-        const std::optional<Regime> regime = Lab::RegimeForRow(setup, row, &problem);
-        if (!regime) return problem;
+        const Result<Regime> regime = Lab::RegimeForRow(setup, row);
+        if (!regime) return Failure{regime.Why()};
         PutRegime(*regime);
         Watch_.Watch(setup, row, *regime);
         RunWasReset();
-        return std::nullopt;
+        return Done{};
     }
     void StopWatching() override { Watch_.Stop(); }
     std::vector<std::optional<double>> ModelExponents(const PlanChoice& choice,

@@ -479,8 +479,7 @@ void PlanWindow::Rebuild() {
                    : QString());
     }
 
-    const std::optional<std::string> problem = Session_.Rebuild(choice);
-    const std::optional<lab::ExperimentPlan>& plan = Session_.Plan();
+    const Result<lab::ExperimentPlan>& plan = Session_.Rebuild(choice);
     if (plan) {
         const int k = static_cast<int>(plan->Factors.size());
         const int centre = plan->CentreRuns;
@@ -493,10 +492,10 @@ void PlanWindow::Rebuild() {
                 .arg(rows);
         });
     } else {
-        ShowStatus([why = problem.value_or(std::string())] { return ModelText(why); });
+        ShowStatus([why = plan.Why()] { return ModelText(why); });
     }
-    RunAllButton->setEnabled(plan.has_value());
-    SetRegimeButton->setEnabled(plan.has_value());
+    RunAllButton->setEnabled(plan.Ok());
+    SetRegimeButton->setEnabled(plan.Ok());
     ShowReport();
 }
 

@@ -46,16 +46,15 @@ void PlanSession::TakeBase() {
     Program_.TakeBase();
 }
 
-std::optional<std::string> PlanSession::Rebuild(const PlanChoice& choice) {
+const Result<ExperimentPlan>& PlanSession::Rebuild(const PlanChoice& choice) {
     StopWatching();
-    std::string problem;
-    Plan_ = Program_.MakePlan(choice, &problem);
-    if (!Plan_) {
+    Plan_ = Program_.MakePlan(choice);
+    if (Plan_) {
+        Report_ = Program_.NewReport(choice, *Plan_);
+    } else {
         Report_.reset();
-        return problem;
     }
-    Report_ = Program_.NewReport(choice, *Plan_);
-    return std::nullopt;
+    return Plan_;
 }
 
 void PlanSession::Rescatter(const PlanChoice& choice) {
@@ -82,10 +81,10 @@ PlanSession::RowSetting PlanSession::SetRegime(const PlanChoice& choice, int ind
     if (index < 0 || index >= static_cast<int>(Plan_->Rows.size())) return RowSetting::NoSuchRow;
     const PlanRow& row = Plan_->Rows[static_cast<std::size_t>(index)];
     WatchedRun_ = 0;
-    if (const std::optional<std::string> problem = Program_.SetRegime(choice, *Plan_, row)) {
+    if (const Result<Done> set = Program_.SetRegime(choice, *Plan_, row); !set) {
         // A level the controls cannot take is the row's result, as in a headless run.
         RunOutcome outcome;
-        outcome.Note = *problem;
+        outcome.Note = set.Why();
         outcome.FactorValues = row.Levels;
         RecordRow(row.Run, std::move(outcome));
         return RowSetting::NotSettable;

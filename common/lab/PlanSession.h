@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/core/Result.h"
 #include "common/lab/Experiment.h"
 #include "common/lab/ExperimentPlan.h"
 
@@ -49,8 +50,7 @@ class PlanProgram {
     virtual std::vector<FactorDefinition> Factors() const = 0;
     virtual std::vector<Response> Responses() const = 0;
 
-    virtual std::optional<ExperimentPlan> MakePlan(const PlanChoice& choice,
-                                                   std::string* problem) const = 0;
+    virtual Result<ExperimentPlan> MakePlan(const PlanChoice& choice) const = 0;
     virtual ExperimentReport NewReport(const PlanChoice& choice,
                                        const ExperimentPlan& plan) const = 0;
     // Every row run headless, and the fit.
@@ -59,11 +59,10 @@ class PlanProgram {
 
     // "Postavi režim": puts the row's regime into the main window's controls after "Polazno
     // stanje", as the user would, and watches the run that the user then starts: RunEnded is
-    // called once, when it reaches the measuring point or ends before it. Returns why the row
-    // cannot be set, or nothing.
-    virtual std::optional<std::string> SetRegime(const PlanChoice& choice,
-                                                 const ExperimentPlan& plan,
-                                                 const PlanRow& row) = 0;
+    // called once, when it reaches the measuring point or ends before it. Fails, saying why,
+    // when the controls cannot take the row's levels.
+    virtual Result<Done> SetRegime(const PlanChoice& choice, const ExperimentPlan& plan,
+                                   const PlanRow& row) = 0;
     // The run set up last is no longer watched.
     virtual void StopWatching() = 0;
 
@@ -119,8 +118,8 @@ class PlanSession {
     PlanProgram& Program() const { return Program_; }
     // Takes the main window's regime as the base anew.
     void TakeBase();
-    // Makes the plan of `choice` anew, with no row run; the reason when the choice makes none.
-    std::optional<std::string> Rebuild(const PlanChoice& choice);
+    // Makes the plan of `choice` anew, with no row run, or says why the choice makes none.
+    const Result<ExperimentPlan>& Rebuild(const PlanChoice& choice);
     // Draws the scatter of `choice` anew on the readings so far.
     void Rescatter(const PlanChoice& choice);
     // Runs every row headless; the number of rows not measured.
@@ -130,7 +129,8 @@ class PlanSession {
     // Records what row `run` gave; false for a run that is not a row of the plan.
     bool RecordRow(int run, RunOutcome outcome);
 
-    const std::optional<ExperimentPlan>& Plan() const { return Plan_; }
+    // The plan, or why the choice makes none.
+    const Result<ExperimentPlan>& Plan() const { return Plan_; }
     const std::optional<ExperimentReport>& Report() const { return Report_; }
     // The row whose run is watched in the main window, 0 for none.
     int WatchedRun() const { return WatchedRun_; }
@@ -140,7 +140,7 @@ class PlanSession {
 
     PlanProgram& Program_;
     std::function<void(int, const RunOutcome&)> RowRecorded_;
-    std::optional<ExperimentPlan> Plan_;
+    Result<ExperimentPlan> Plan_ = Failure{};
     std::optional<ExperimentReport> Report_;
     int WatchedRun_ = 0;
 };

@@ -10,9 +10,9 @@
 //   static FactorDefinition Definition(Factor, const Regime& base);  symbol, unit, range, step
 //   static std::string FactorProblem(Factor, const Regime& base);  why the factor cannot vary
 //       from this base, in the user's words; empty when it can
-//   static std::optional<Regime> RegimeForRow(const LabSetup&, const PlanRow&, std::string*);
-//       the controls' values of one row: the base with the row's levels set (empty, with the
-//       reason, when a level cannot be set)
+//   static Result<Regime> RegimeForRow(const LabSetup&, const PlanRow&);
+//       the controls' values of one row: the base with the row's levels set (a failure, with
+//       the reason, when a level cannot be set)
 //   static double ValueOf(Factor, const Measurement&);  the factor's value as the model ran it
 //   static std::vector<Response> Responses();
 //   static std::vector<double> ResponseValues(const Measurement&);  per response, when measured
@@ -75,20 +75,18 @@ std::string NameAt(const List& list, std::int32_t index) {
                : std::string("—");
 }
 
-// The plan of the setup, or empty with the reason in `problem` (a factor the base does not let
-// vary, too many factors, levels outside the controls' ranges ...).
+// The plan of the setup, or why there is none (a factor the base does not let vary, too many
+// factors, levels outside the controls' ranges ...).
 template <class Lab>
-std::optional<ExperimentPlan> MakeLabPlan(const SetupOf<Lab>& setup,
-                                          std::string* problem = nullptr) {
+Result<ExperimentPlan> MakeLabPlan(const SetupOf<Lab>& setup) {
     std::vector<PlanFactor> factors;
     for (const auto& levels : setup.Factors) {
         if (std::string why = Lab::FactorProblem(levels.Factor, setup.Base); !why.empty()) {
-            if (problem) *problem = std::move(why);
-            return std::nullopt;
+            return Failure{std::move(why)};
         }
         factors.push_back({Lab::Definition(levels.Factor, setup.Base), levels.Low, levels.High});
     }
-    return MakePlan(factors, setup.CentreRuns, problem);
+    return MakePlan(factors, setup.CentreRuns);
 }
 
 // A measurement as the outcome of a plan row: the factor values the model ran with and the
@@ -110,13 +108,12 @@ RunOutcome LabOutcomeOf(const typename Lab::Measurement& measurement, const Setu
 // as its factor values.
 template <class Lab>
 RunOutcome MeasureLabRow(const SetupOf<Lab>& setup, const PlanRow& row) {
-    std::string problem;
-    const std::optional<typename Lab::Regime> regime = Lab::RegimeForRow(setup, row, &problem);
+    const Result<typename Lab::Regime> regime = Lab::RegimeForRow(setup, row);
     RunOutcome outcome;
     if (regime) {
         outcome = LabOutcomeOf<Lab>(Lab::Measure(*regime), setup);
     } else {
-        outcome.Note = problem;
+        outcome.Note = regime.Why();
     }
     if (!outcome.Measured) outcome.FactorValues = row.Levels;
     return outcome;

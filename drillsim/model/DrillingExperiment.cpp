@@ -53,9 +53,8 @@ std::string DrillingLab::FactorProblem(DrillingFactor factor, const DrillingRegi
     return {};
 }
 
-std::optional<DrillingRegime> DrillingLab::RegimeForRow(const DrillingPlanSetup& setup,
-                                                        const cutsim::lab::PlanRow& row,
-                                                        std::string* problem) {
+cutsim::Result<DrillingRegime> DrillingLab::RegimeForRow(const DrillingPlanSetup& setup,
+                                                         const cutsim::lab::PlanRow& row) {
     DrillingRegime regime = setup.Base;
     // t in half millimetres: the base's own unless t is varied.
     std::int32_t depthUnits = static_cast<std::int32_t>(DrillDiameterOf(setup.Base.DrillSize)) -
@@ -85,15 +84,11 @@ std::optional<DrillingRegime> DrillingLab::RegimeForRow(const DrillingPlanSetup&
         const std::int32_t preHole =
             static_cast<std::int32_t>(DrillDiameterOf(regime.DrillSize)) - depthUnits;
         if (preHole < 0 || preHole > kMaxPreHole) {
-            if (problem) {
-                *problem = "predbušeni otvor d0 = " + std::to_string(preHole) +
-                           " mm je van opsega 0..30 mm";
-            }
-            return std::nullopt;
+            return cutsim::Failure{"predbušeni otvor d0 = " + std::to_string(preHole) +
+                                   " mm je van opsega 0..30 mm"};
         }
         regime.PreHoleDiameter = preHole;
     }
-    if (problem) problem->clear();
     return regime;
 }
 

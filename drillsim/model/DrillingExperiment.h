@@ -59,10 +59,9 @@ struct DrillingLab {
     static cutsim::lab::FactorDefinition Definition(Factor factor, const Regime& base = {});
     // t outside enlarging.
     static std::string FactorProblem(Factor factor, const Regime& base);
-    // Empty with the reason when a level cannot be set (a pre-hole outside 0..30 mm).
-    static std::optional<Regime> RegimeForRow(const DrillingPlanSetup& setup,
-                                              const cutsim::lab::PlanRow& row,
-                                              std::string* problem = nullptr);
+    // Fails when a level cannot be set (a pre-hole outside 0..30 mm).
+    static cutsim::Result<Regime> RegimeForRow(const DrillingPlanSetup& setup,
+                                               const cutsim::lab::PlanRow& row);
     // The engaged diameter, feed, speed or depth of cut at the point.
     static double ValueOf(Factor factor, const Measurement& measurement);
     // F (N) and M (N·m).
@@ -99,14 +98,13 @@ inline cutsim::lab::FactorDefinition DrillingFactorDefinition(DrillingFactor fac
 inline std::vector<cutsim::lab::Response> DrillingResponses() {
     return DrillingLab::Responses();
 }
-inline std::optional<cutsim::lab::ExperimentPlan> MakeDrillingPlan(const DrillingPlanSetup& setup,
-                                                                   std::string* problem = nullptr) {
-    return cutsim::lab::MakeLabPlan<DrillingLab>(setup, problem);
+inline cutsim::Result<cutsim::lab::ExperimentPlan> MakeDrillingPlan(
+    const DrillingPlanSetup& setup) {
+    return cutsim::lab::MakeLabPlan<DrillingLab>(setup);
 }
-inline std::optional<DrillingRegime> DrillingRegimeForRow(const DrillingPlanSetup& setup,
-                                                          const cutsim::lab::PlanRow& row,
-                                                          std::string* problem = nullptr) {
-    return DrillingLab::RegimeForRow(setup, row, problem);
+inline cutsim::Result<DrillingRegime> DrillingRegimeForRow(const DrillingPlanSetup& setup,
+                                                           const cutsim::lab::PlanRow& row) {
+    return DrillingLab::RegimeForRow(setup, row);
 }
 inline cutsim::lab::RunOutcome MeasureDrillingRow(const DrillingPlanSetup& setup,
                                                   const cutsim::lab::ExperimentPlan& /*plan*/,

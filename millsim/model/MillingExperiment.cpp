@@ -77,9 +77,8 @@ std::string MillingLab::FactorProblem(MillingFactor /*factor*/, const MillingReg
     return {};
 }
 
-std::optional<MillingRegime> MillingLab::RegimeForRow(const MillingPlanSetup& setup,
-                                                      const cutsim::lab::PlanRow& row,
-                                                      std::string* problem) {
+cutsim::Result<MillingRegime> MillingLab::RegimeForRow(const MillingPlanSetup& setup,
+                                                       const cutsim::lab::PlanRow& row) {
     MillingRegime regime = setup.Base;
     // s_z in mm: the base's own unless varied.
     long double feedPerTooth = FeedPerToothOf(setup.Base);
@@ -110,24 +109,16 @@ std::optional<MillingRegime> MillingLab::RegimeForRow(const MillingPlanSetup& se
     // feed that a speed or diameter typed as 0 leaves undefined).
     regime.FeedRate = cutsim::RoundHalfEven(feedRate);
     if (regime.FeedRate < kMinFeedRate || regime.FeedRate > kMaxFeedRate) {
-        if (problem) {
-            *problem = "posmak stola " + std::to_string(regime.FeedRate) +
-                       " mm/min je van opsega 50..600 mm/min";
-        }
-        return std::nullopt;
+        return cutsim::Failure{"posmak stola " + std::to_string(regime.FeedRate) +
+                               " mm/min je van opsega 50..600 mm/min"};
     }
     const std::int32_t limit = MillingSimulation::AllowanceLimitOf(regime.CutterDiameter);
     if (regime.AllowanceTenths > limit) {
-        if (problem) {
-            *problem =
-                "dodatak je veći od " +
-                cutsim::lab::FixedText(limit / 10.0, 1, setup.DecimalSeparator) +
-                " mm, koliko dozvoljava glodalo D = " + std::to_string(regime.CutterDiameter) +
-                " mm";
-        }
-        return std::nullopt;
+        return cutsim::Failure{
+            "dodatak je veći od " +
+            cutsim::lab::FixedText(limit / 10.0, 1, setup.DecimalSeparator) +
+            " mm, koliko dozvoljava glodalo D = " + std::to_string(regime.CutterDiameter) + " mm"};
     }
-    if (problem) problem->clear();
     return regime;
 }
 

@@ -48,11 +48,10 @@ struct MillingLab {
     // teeth and speed, the range of a up to the base cutter's limit.
     static cutsim::lab::FactorDefinition Definition(Factor factor, const Regime& base);
     static std::string FactorProblem(Factor factor, const Regime& base);
-    // Empty with the reason when a level cannot be set: a table feed outside 50..600 mm/min,
+    // Fails when a level cannot be set: a table feed outside 50..600 mm/min,
     // an allowance above the limit of the row's cutter diameter.
-    static std::optional<Regime> RegimeForRow(const MillingPlanSetup& setup,
-                                              const cutsim::lab::PlanRow& row,
-                                              std::string* problem = nullptr);
+    static cutsim::Result<Regime> RegimeForRow(const MillingPlanSetup& setup,
+                                               const cutsim::lab::PlanRow& row);
     static double ValueOf(Factor factor, const Measurement& measurement);
     // F_sr (N) and the peak force F_max (N), both fitted.
     static std::vector<cutsim::lab::Response> Responses();
@@ -94,14 +93,12 @@ inline cutsim::lab::FactorDefinition MillingFactorDefinition(MillingFactor facto
 inline std::vector<cutsim::lab::Response> MillingResponses() {
     return MillingLab::Responses();
 }
-inline std::optional<cutsim::lab::ExperimentPlan> MakeMillingPlan(const MillingPlanSetup& setup,
-                                                                  std::string* problem = nullptr) {
-    return cutsim::lab::MakeLabPlan<MillingLab>(setup, problem);
+inline cutsim::Result<cutsim::lab::ExperimentPlan> MakeMillingPlan(const MillingPlanSetup& setup) {
+    return cutsim::lab::MakeLabPlan<MillingLab>(setup);
 }
-inline std::optional<MillingRegime> MillingRegimeForRow(const MillingPlanSetup& setup,
-                                                        const cutsim::lab::PlanRow& row,
-                                                        std::string* problem = nullptr) {
-    return MillingLab::RegimeForRow(setup, row, problem);
+inline cutsim::Result<MillingRegime> MillingRegimeForRow(const MillingPlanSetup& setup,
+                                                         const cutsim::lab::PlanRow& row) {
+    return MillingLab::RegimeForRow(setup, row);
 }
 inline cutsim::lab::RunOutcome MeasureMillingRow(const MillingPlanSetup& setup,
                                                  const cutsim::lab::ExperimentPlan& /*plan*/,

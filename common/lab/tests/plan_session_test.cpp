@@ -19,13 +19,12 @@ class StandInProgram : public PlanProgram {
         return {{"s", "pomak", "mm/o", 100, 5, 100, 5, {}}};
     }
     std::vector<Response> Responses() const override { return {{"F", "sila", "N", true}}; }
-    std::optional<ExperimentPlan> MakePlan(const PlanChoice& choice,
-                                           std::string* problem) const override {
+    Result<ExperimentPlan> MakePlan(const PlanChoice& choice) const override {
         std::vector<PlanFactor> factors;
         for (const PlanChoice::Factor& f : choice.Factors) {
             factors.push_back({Factors()[static_cast<std::size_t>(f.Index)], f.Low, f.High});
         }
-        return lab::MakePlan(factors, choice.CentreRuns, problem);
+        return lab::MakePlan(factors, choice.CentreRuns);
     }
     ExperimentReport NewReport(const PlanChoice& choice,
                                const ExperimentPlan& plan) const override {
@@ -35,11 +34,10 @@ class StandInProgram : public PlanProgram {
         return lab::RunPlan(plan, Responses(), choice.SigmaPercent, choice.Seed,
                             [](const PlanRow& row) { return Measured(row); });
     }
-    std::optional<std::string> SetRegime(const PlanChoice&, const ExperimentPlan&,
-                                         const PlanRow& row) override {
-        if (row.Units[0] > 50) return "pomak van opsega";
+    Result<Done> SetRegime(const PlanChoice&, const ExperimentPlan&, const PlanRow& row) override {
+        if (row.Units[0] > 50) return Failure{"pomak van opsega"};
         Watched = row.Run;
-        return std::nullopt;
+        return Done{};
     }
     void StopWatching() override { Watched = 0; }
     std::vector<std::optional<double>> ModelExponents(const PlanChoice&, int) const override {
@@ -75,9 +73,9 @@ class PlanSessionTest : public ::testing::Test {
 
 TEST_F(PlanSessionTest, AChoiceThatMakesNoPlanLeavesNothingToRun) {
     choice.Factors = {{0, 80, 10}};
-    const std::optional<std::string> problem = session.Rebuild(choice);
-    ASSERT_TRUE(problem);
-    EXPECT_FALSE(problem->empty());
+    const Result<ExperimentPlan>& plan = session.Rebuild(choice);
+    ASSERT_FALSE(plan);
+    EXPECT_FALSE(plan.Why().empty());
     EXPECT_FALSE(session.Plan());
     EXPECT_FALSE(session.Report());
     EXPECT_EQ(session.SetRegime(choice, 0), PlanSession::RowSetting::NoPlan);
@@ -86,7 +84,7 @@ TEST_F(PlanSessionTest, AChoiceThatMakesNoPlanLeavesNothingToRun) {
 }
 
 TEST_F(PlanSessionTest, ARowSetInTheMainWindowIsRecordedWhenItsRunEnds) {
-    ASSERT_FALSE(session.Rebuild(choice));
+    ASSERT_TRUE(session.Rebuild(choice));
     ASSERT_EQ(session.Plan()->Rows.size(), 4u);
     EXPECT_EQ(session.SetRegime(choice, 7), PlanSession::RowSetting::NoSuchRow);
     EXPECT_EQ(session.SetRegime(choice, -1), PlanSession::RowSetting::NoSuchRow);
@@ -104,7 +102,7 @@ TEST_F(PlanSessionTest, ARowSetInTheMainWindowIsRecordedWhenItsRunEnds) {
 // A row whose level the controls cannot take is recorded at once with the reason, at its
 // planned levels, as a headless run records it.
 TEST_F(PlanSessionTest, ARowThatCannotBeSetIsRecordedWithTheReason) {
-    ASSERT_FALSE(session.Rebuild(choice));
+    ASSERT_TRUE(session.Rebuild(choice));
     EXPECT_EQ(session.SetRegime(choice, 1), PlanSession::RowSetting::NotSettable);
     EXPECT_EQ(session.WatchedRun(), 0);
     const std::optional<RunRecord>& run = session.Report()->Runs[1];
@@ -122,7 +120,7 @@ TEST_F(PlanSessionTest, EveryOtherStepStopsWatchingTheRow) {
         {"run all", [&] { session.RunAll(choice); }},
     };
     for (const auto& [name, step] : steps) {
-        ASSERT_FALSE(session.Rebuild(choice)) << name;
+        ASSERT_TRUE(session.Rebuild(choice)) << name;
         ASSERT_EQ(session.SetRegime(choice, 0), PlanSession::RowSetting::Watched) << name;
         step();
         EXPECT_EQ(session.WatchedRun(), 0) << name;
@@ -132,7 +130,7 @@ TEST_F(PlanSessionTest, EveryOtherStepStopsWatchingTheRow) {
 }
 
 TEST_F(PlanSessionTest, RunningAllCountsTheRowsNotMeasured) {
-    ASSERT_FALSE(session.Rebuild(choice));
+    ASSERT_TRUE(session.Rebuild(choice));
     EXPECT_EQ(session.RunAll(choice), 0);
     for (const std::optional<RunRecord>& run : session.Report()->Runs) {
         ASSERT_TRUE(run);
@@ -142,7 +140,7 @@ TEST_F(PlanSessionTest, RunningAllCountsTheRowsNotMeasured) {
 
 // A new σ or seed draws the scatter anew on the same outcomes; rows not yet run stay so.
 TEST_F(PlanSessionTest, ANewScatterKeepsWhatTheRunsGave) {
-    ASSERT_FALSE(session.Rebuild(choice));
+    ASSERT_TRUE(session.Rebuild(choice));
     ASSERT_EQ(session.SetRegime(choice, 0), PlanSession::RowSetting::Watched);
     program.FinishWatchedRun(StandInProgram::Measured(session.Plan()->Rows[0]));
     choice.SigmaPercent = 5.0;

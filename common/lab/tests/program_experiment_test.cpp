@@ -45,17 +45,13 @@ struct ToyLab {
     static std::string FactorProblem(Factor factor, const Regime& base) {
         return factor == ToyFactor::Width && base.Narrow ? "B: narrow work" : "";
     }
-    static std::optional<Regime> RegimeForRow(const LabSetup<Regime, Factor>& setup,
-                                              const PlanRow& row, std::string* problem) {
+    static Result<Regime> RegimeForRow(const LabSetup<Regime, Factor>& setup, const PlanRow& row) {
         Regime regime = setup.Base;
         for (std::size_t i = 0; i < setup.Factors.size(); ++i) {
             (setup.Factors[i].Factor == ToyFactor::Speed ? regime.Speed : regime.Width) =
                 row.Units[i];
         }
-        if (regime.Width > 50) {
-            if (problem) *problem = "too wide";
-            return std::nullopt;
-        }
+        if (regime.Width > 50) return Failure{"too wide"};
         return regime;
     }
     static double ValueOf(Factor factor, const Measurement& m) {
@@ -83,18 +79,19 @@ ToySetup SpeedAndWidth(std::int32_t widthHigh) {
 
 TEST(ProgramExperiment, APlanRefusesAFactorTheBaseDoesNotLetVary) {
     ToySetup setup = SpeedAndWidth(40);
-    std::string problem;
-    ASSERT_TRUE(MakeLabPlan<ToyLab>(setup, &problem)) << problem;
+    const Result<ExperimentPlan> plan = MakeLabPlan<ToyLab>(setup);
+    ASSERT_TRUE(plan) << plan.Why();
     setup.Base.Narrow = true;
-    EXPECT_FALSE(MakeLabPlan<ToyLab>(setup, &problem));
-    EXPECT_EQ(problem, "B: narrow work");
+    const Result<ExperimentPlan> refused = MakeLabPlan<ToyLab>(setup);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.Why(), "B: narrow work");
 }
 
 // Factor values and readings come from the run as measured, in the setup's factor order; a
 // row that cannot be set keeps its planned levels and says why.
 TEST(ProgramExperiment, RowsRunHeadlessGiveWhatTheModelRanOrWhyNot) {
     const ToySetup setup = SpeedAndWidth(60);
-    const std::optional<ExperimentPlan> plan = MakeLabPlan<ToyLab>(setup);
+    const Result<ExperimentPlan> plan = MakeLabPlan<ToyLab>(setup);
     ASSERT_TRUE(plan);
     const ExperimentReport report = RunLabPlan<ToyLab>(setup, *plan);
     ASSERT_EQ(report.Runs.size(), 5u);
@@ -114,7 +111,7 @@ class RowWatchTest : public ::testing::Test {
     void SetUp() override {
         plan = *MakeLabPlan<ToyLab>(setup);
         row = plan.Rows[1];  // v 40, B 20
-        regime = *ToyLab::RegimeForRow(setup, row, nullptr);
+        regime = *ToyLab::RegimeForRow(setup, row);
     }
     ToyMeasurement Reading() const { return ToyLab::Measure(regime); }
 
