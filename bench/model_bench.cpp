@@ -51,7 +51,7 @@ BENCHMARK(MillingBatchWholeRun)->Unit(benchmark::kMillisecond);
 // drillsim: enlarging C4730 with K40, D 20..30 mm, s 0.1..0.3 mm/rev, v 20..40 m/min,
 // t 2..5 mm.
 void DrillingPlan20Runs(benchmark::State& state) {
-    drillsim::DrillingPlanSetup setup;
+    drillsim::DrillingExperimentSetup setup;
     setup.Base.Mode = drillsim::Enlarging;
     setup.Base.ToolMaterial = 2;
     setup.Base.WorkMaterial = 4;
@@ -70,7 +70,7 @@ BENCHMARK(DrillingPlan20Runs)->Unit(benchmark::kMillisecond);
 // millsim: SL 200 with K40 on the 100 mm cutter, a 1..5.9 mm, s_z 0.05..0.2 mm,
 // v 60..150 m/min, B 30..90 mm.
 void MillingPlan20Runs(benchmark::State& state) {
-    millsim::MillingPlanSetup setup;
+    millsim::MillingExperimentSetup setup;
     setup.Base.ToolMaterial = 1;
     setup.Base.WorkMaterial = 0;
     setup.Factors = {{millsim::MillingFactor::Allowance, 10, 59},

@@ -90,7 +90,7 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignR
 
 }  // namespace
 
-PlanWindow::PlanWindow(PlanProgram& program, MessagePresenter presenter, QWidget* parent)
+PlanWindow::PlanWindow(ExperimentProgram& program, MessagePresenter presenter, QWidget* parent)
     : QWidget(parent, Qt::Window), Session_(program), Presenter_(std::move(presenter)) {
     setObjectName(QStringLiteral("PlanWindow"));
     RegisterSharedTexts();

@@ -33,8 +33,8 @@ namespace cutsim::desktop {
 
 class PlanPlot;
 
+using lab::ExperimentProgram;
 using lab::PlanChoice;
-using lab::PlanProgram;
 
 // The plan window. It owns nothing of the program's model; `program` must outlive it.
 class PlanWindow : public QWidget {
@@ -42,7 +42,7 @@ class PlanWindow : public QWidget {
 
   public:
     // `presenter`, when given, shows the window's messages in place of the modal boxes (tests).
-    explicit PlanWindow(PlanProgram& program, MessagePresenter presenter = {},
+    explicit PlanWindow(ExperimentProgram& program, MessagePresenter presenter = {},
                         QWidget* parent = nullptr);
     ~PlanWindow() override;
 

@@ -26,7 +26,7 @@ std::pair<std::int32_t, std::int32_t> DefaultLevels(const FactorDefinition& d) {
             RoundedToStep(d, d.Min + (d.Max - d.Min) * kDefaultHighFraction)};
 }
 
-PlanSession::PlanSession(PlanProgram& program) : Program_(program) {
+PlanSession::PlanSession(ExperimentProgram& program) : Program_(program) {
     Program_.SetRunEnded(
         [this](int run, RunOutcome outcome) { RecordRow(run, std::move(outcome)); });
 }

@@ -18,7 +18,8 @@
 namespace cutsim::lab {
 
 // The student's choices: which of the program's factors vary (positions in
-// PlanProgram::Factors()) with their levels in control units, the centre runs and the scatter.
+// ExperimentProgram::Factors()) with their levels in control units, the centre runs and the
+// scatter.
 struct PlanChoice {
     struct Factor {
         int Index = 0;
@@ -34,13 +35,13 @@ struct PlanChoice {
 // What a program gives the plan window: its factors and responses, the plan's runs through its
 // model, and the main window's controls for the row-by-row way. The base regime (materials,
 // mode, everything not varied) is taken from the main window by TakeBase.
-class PlanProgram {
+class ExperimentProgram {
   public:
     // A row run in the main window has ended: measured at the measuring point, or not, with
     // the reason.
     using RunEnded = std::function<void(int run, RunOutcome outcome)>;
 
-    virtual ~PlanProgram() = default;
+    virtual ~ExperimentProgram() = default;
 
     // The program's name, for the title and the file names: "drillsim".
     virtual std::string ProgramName() const = 0;
@@ -104,7 +105,7 @@ class PlanSession {
     };
 
     // `program` must outlive the session; the session takes the rows it ends.
-    explicit PlanSession(PlanProgram& program);
+    explicit PlanSession(ExperimentProgram& program);
     ~PlanSession();
     PlanSession(const PlanSession&) = delete;
     PlanSession& operator=(const PlanSession&) = delete;
@@ -115,7 +116,7 @@ class PlanSession {
         RowRecorded_ = std::move(handler);
     }
 
-    PlanProgram& Program() const { return Program_; }
+    ExperimentProgram& Program() const { return Program_; }
     // Takes the main window's regime as the base anew.
     void TakeBase();
     // Makes the plan of `choice` anew, with no row run, or says why the choice makes none.
@@ -138,7 +139,7 @@ class PlanSession {
   private:
     void StopWatching();
 
-    PlanProgram& Program_;
+    ExperimentProgram& Program_;
     std::function<void(int, const RunOutcome&)> RowRecorded_;
     Result<ExperimentPlan> Plan_ = Failure{};
     std::optional<ExperimentReport> Report_;

@@ -10,7 +10,7 @@
 //   static FactorDefinition Definition(Factor, const Regime& base);  symbol, unit, range, step
 //   static std::string FactorProblem(Factor, const Regime& base);  why the factor cannot vary
 //       from this base, in the user's words; empty when it can
-//   static Result<Regime> RegimeForRow(const LabSetup&, const PlanRow&);
+//   static Result<Regime> RegimeForRow(const ExperimentSetup&, const PlanRow&);
 //       the controls' values of one row: the base with the row's levels set (a failure, with
 //       the reason, when a level cannot be set)
 //   static double ValueOf(Factor, const Measurement&);  the factor's value as the model ran it
@@ -44,7 +44,7 @@ struct FactorLevels {
 // A plan as a program's setup holds it: the base regime (materials and everything not varied),
 // the varied factors in plan order, the centre runs and the scatter.
 template <typename Regime, typename FactorKind>
-struct LabSetup {
+struct ExperimentSetup {
     Regime Base;
     std::vector<FactorLevels<FactorKind>> Factors;
     int CentreRuns = kDefaultCentreRuns;
@@ -55,11 +55,11 @@ struct LabSetup {
 };
 
 template <class Lab>
-using SetupOf = LabSetup<typename Lab::Regime, typename Lab::Factor>;
+using SetupOf = ExperimentSetup<typename Lab::Regime, typename Lab::Factor>;
 
 // Whether the setup varies `factor`.
 template <typename Regime, typename FactorKind>
-bool Varies(const LabSetup<Regime, FactorKind>& setup, FactorKind factor) {
+bool Varies(const ExperimentSetup<Regime, FactorKind>& setup, FactorKind factor) {
     return std::any_of(setup.Factors.begin(), setup.Factors.end(),
                        [factor](const FactorLevels<FactorKind>& l) { return l.Factor == factor; });
 }

@@ -146,7 +146,8 @@ constexpr std::array<cutsim::batch::VaryRow<DrillingFactor>, 4> kVaryRows{{
 }};
 
 // The first Vary line that cannot be planned on the plan's regime, as "line L: ...", or empty.
-std::string VaryProblem(const cutsim::batch::ParsedPlan& parsed, const DrillingPlanSetup& setup) {
+std::string VaryProblem(const cutsim::batch::ParsedPlan& parsed,
+                        const DrillingExperimentSetup& setup) {
     return cutsim::batch::VaryProblem<DrillingFactor>(
         parsed, kVaryRows, DrillingFactorDefinition,
         [&setup](DrillingFactor factor, const cutsim::batch::Action& action) -> std::string {
@@ -160,7 +161,7 @@ std::string VaryProblem(const cutsim::batch::ParsedPlan& parsed, const DrillingP
 
 // A drill that does not turn reads no force at all: the runs are not measurements.
 cutsim::batch::NoCut FixedRegimeNoCut(const cutsim::batch::ParsedPlan& parsed,
-                                      const DrillingPlanSetup& setup) {
+                                      const DrillingExperimentSetup& setup) {
     const std::int32_t speed = setup.Base.CuttingSpeed;
     if (speed > 0 || cutsim::lab::Varies(setup, DrillingFactor::CuttingSpeed)) return {};
     return {cutsim::batch::AtSetting(parsed, "SetCuttingSpeed",

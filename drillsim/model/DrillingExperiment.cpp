@@ -53,7 +53,7 @@ std::string DrillingLab::FactorProblem(DrillingFactor factor, const DrillingRegi
     return {};
 }
 
-cutsim::Result<DrillingRegime> DrillingLab::RegimeForRow(const DrillingPlanSetup& setup,
+cutsim::Result<DrillingRegime> DrillingLab::RegimeForRow(const DrillingExperimentSetup& setup,
                                                          const cutsim::lab::PlanRow& row) {
     DrillingRegime regime = setup.Base;
     // t in half millimetres: the base's own unless t is varied.
@@ -129,7 +129,7 @@ bool DrillingLab::SameRun(const DrillingRegime& a, const DrillingRegime& b) {
            (a.Mode != Enlarging || a.PreHoleDiameter == b.PreHoleDiameter);
 }
 
-std::vector<std::optional<double>> DrillingLab::ModelExponents(const DrillingPlanSetup& setup,
+std::vector<std::optional<double>> DrillingLab::ModelExponents(const DrillingExperimentSetup& setup,
                                                                int response) {
     const std::int32_t work = setup.Base.WorkMaterial;
     const CuttingCoefficients c =
@@ -165,7 +165,7 @@ std::vector<std::optional<double>> DrillingLab::ModelExponents(const DrillingPla
     return exponents;
 }
 
-std::vector<cutsim::lab::ReportHeading> DrillingLab::Headings(const DrillingPlanSetup& setup,
+std::vector<cutsim::lab::ReportHeading> DrillingLab::Headings(const DrillingExperimentSetup& setup,
                                                               char decimalSeparator) {
     const DrillingRegime& base = setup.Base;
     std::vector<std::string> workNames;

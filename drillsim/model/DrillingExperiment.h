@@ -4,7 +4,7 @@
 //
 // How a window uses it:
 //   0. DrillingRegimeOf(model) takes the main window's regime and materials as the base of the
-//      plan (DrillingPlanSetup::Base); the plan varies 1..4 factors of it.
+//      plan (DrillingExperimentSetup::Base); the plan varies 1..4 factors of it.
 //   1. DrillingFactors(mode) lists what may be varied; DrillingFactorDefinition(f) gives each
 //      one's symbol, unit, range and step (levels in control units, as the spin boxes hold
 //      them). The student picks 1..4 of them with their low and high levels.
@@ -46,7 +46,7 @@ enum class DrillingFactor {
 using DrillingFactorLevels = cutsim::lab::FactorLevels<DrillingFactor>;
 // Mode, materials and the values of everything not varied in DrillingRegime Base. In
 // enlarging, a t that is not varied stays (D − d0) / 2 of the base whatever D a row has.
-using DrillingPlanSetup = cutsim::lab::LabSetup<DrillingRegime, DrillingFactor>;
+using DrillingExperimentSetup = cutsim::lab::ExperimentSetup<DrillingRegime, DrillingFactor>;
 
 // The lab traits of drillsim (common/lab/ProgramExperiment.h says what each one gives).
 struct DrillingLab {
@@ -60,7 +60,7 @@ struct DrillingLab {
     // t outside enlarging.
     static std::string FactorProblem(Factor factor, const Regime& base);
     // Fails when a level cannot be set (a pre-hole outside 0..30 mm).
-    static cutsim::Result<Regime> RegimeForRow(const DrillingPlanSetup& setup,
+    static cutsim::Result<Regime> RegimeForRow(const DrillingExperimentSetup& setup,
                                                const cutsim::lab::PlanRow& row);
     // The engaged diameter, feed, speed or depth of cut at the point.
     static double ValueOf(Factor factor, const Measurement& measurement);
@@ -79,10 +79,10 @@ struct DrillingLab {
     // The material table's own exponent of each plan factor in the law of response `response`
     // (0: F, 1: M) for the setup's workpiece material and mode, for "uporedi sa modelom"; 0
     // where the law has no such factor (D in the axial force of enlarging), never absent.
-    static std::vector<std::optional<double>> ModelExponents(const DrillingPlanSetup& setup,
+    static std::vector<std::optional<double>> ModelExponents(const DrillingExperimentSetup& setup,
                                                              int response);
     // The heading lines of the CSV: program, operation, materials, the values not varied.
-    static std::vector<cutsim::lab::ReportHeading> Headings(const DrillingPlanSetup& setup,
+    static std::vector<cutsim::lab::ReportHeading> Headings(const DrillingExperimentSetup& setup,
                                                             char decimalSeparator);
 };
 
@@ -99,28 +99,28 @@ inline std::vector<cutsim::lab::Response> DrillingResponses() {
     return DrillingLab::Responses();
 }
 inline cutsim::Result<cutsim::lab::ExperimentPlan> MakeDrillingPlan(
-    const DrillingPlanSetup& setup) {
+    const DrillingExperimentSetup& setup) {
     return cutsim::lab::MakeLabPlan<DrillingLab>(setup);
 }
-inline cutsim::Result<DrillingRegime> DrillingRegimeForRow(const DrillingPlanSetup& setup,
+inline cutsim::Result<DrillingRegime> DrillingRegimeForRow(const DrillingExperimentSetup& setup,
                                                            const cutsim::lab::PlanRow& row) {
     return DrillingLab::RegimeForRow(setup, row);
 }
-inline cutsim::lab::RunOutcome MeasureDrillingRow(const DrillingPlanSetup& setup,
+inline cutsim::lab::RunOutcome MeasureDrillingRow(const DrillingExperimentSetup& setup,
                                                   const cutsim::lab::ExperimentPlan& /*plan*/,
                                                   const cutsim::lab::PlanRow& row) {
     return cutsim::lab::MeasureLabRow<DrillingLab>(setup, row);
 }
-inline cutsim::lab::ExperimentReport RunDrillingPlan(const DrillingPlanSetup& setup,
+inline cutsim::lab::ExperimentReport RunDrillingPlan(const DrillingExperimentSetup& setup,
                                                      const cutsim::lab::ExperimentPlan& plan) {
     return cutsim::lab::RunLabPlan<DrillingLab>(setup, plan);
 }
-inline std::vector<std::optional<double>> DrillingModelExponents(const DrillingPlanSetup& setup,
-                                                                 int response) {
+inline std::vector<std::optional<double>> DrillingModelExponents(
+    const DrillingExperimentSetup& setup, int response) {
     return DrillingLab::ModelExponents(setup, response);
 }
 inline std::vector<cutsim::lab::ReportHeading> DrillingReportHeadings(
-    const DrillingPlanSetup& setup, char decimalSeparator) {
+    const DrillingExperimentSetup& setup, char decimalSeparator) {
     return DrillingLab::Headings(setup, decimalSeparator);
 }
 

@@ -23,7 +23,7 @@
 #include "common/desktop/SpinEdit.h"
 #include "common/desktop/Translation.h"
 #include "drillsim/view/ProcessView.h"
-#include "drillsim/window/DrillingPlan.h"
+#include "drillsim/window/DrillingFormExperiment.h"
 #include "drillsim/window/ModelTexts.h"
 #include "drillsim/window/Unit2.h"
 
@@ -441,7 +441,7 @@ void TForm1::Button2Click() {
 void TForm1::ShowPlanWindow() {
     Messages.Guard([this] {
         if (PlanWindow_ == nullptr) {
-            Plan_ = std::make_unique<DrillingPlan>(*this);
+            Plan_ = std::make_unique<DrillingFormExperiment>(*this);
             PlanWindow_ = new cutsim::desktop::PlanWindow(*Plan_, {}, this);
         }
         PlanWindow_->show();

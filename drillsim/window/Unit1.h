@@ -29,7 +29,7 @@ class SpinEdit;
 namespace drillsim {
 
 class TForm2;
-class DrillingPlan;
+class DrillingFormExperiment;
 
 // The main window of the drilling simulator. It owns the one DrillingSimulation of the program
 // and the view's frame bitmap, forwards every control event to one model operation, and shows
@@ -159,7 +159,7 @@ class TForm1 : public QWidget, public DrillingDisplay {
     cutsim::raster::Bitmap FrameBitmap;
     TForm2* HelpWindow_ = nullptr;
     // The experiment plan over this window's regime, and its window (a child of this one).
-    std::unique_ptr<DrillingPlan> Plan_;
+    std::unique_ptr<DrillingFormExperiment> Plan_;
     cutsim::desktop::PlanWindow* PlanWindow_ = nullptr;
     // The traces as they stood at the last RefreshOscilloscope: axial force and torque.
     QList<QPointF> ForcePoints_;

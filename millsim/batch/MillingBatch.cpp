@@ -177,7 +177,8 @@ std::string SpindleStanding(const cutsim::batch::ParsedPlan& parsed, const Milli
 // The first Vary line that cannot be planned on the plan's regime, as "line L: ...", or empty.
 // The ranges of s_z and a follow the regime: where the regime leaves nothing to vary, the
 // setting at fault is named; a feed per tooth outside its range, by the table feed it needs.
-std::string VaryProblem(const cutsim::batch::ParsedPlan& parsed, const MillingPlanSetup& setup) {
+std::string VaryProblem(const cutsim::batch::ParsedPlan& parsed,
+                        const MillingExperimentSetup& setup) {
     const MillingRegime& base = setup.Base;
     const auto definitionOf = [&base](MillingFactor factor) {
         return MillingFactorDefinition(factor, base);
@@ -215,7 +216,7 @@ std::string VaryProblem(const cutsim::batch::ParsedPlan& parsed, const MillingPl
 
 // Why the regime the plan holds fixed cannot cut; nothing when it can.
 cutsim::batch::NoCut FixedRegimeNoCut(const cutsim::batch::ParsedPlan& parsed,
-                                      const MillingPlanSetup& setup) {
+                                      const MillingExperimentSetup& setup) {
     const MillingRegime& base = setup.Base;
     const std::string leftOut = "every run is left out";
     if (base.CuttingSpeed <= 0 && !cutsim::lab::Varies(setup, MillingFactor::CuttingSpeed)) {

@@ -77,7 +77,7 @@ std::string MillingLab::FactorProblem(MillingFactor /*factor*/, const MillingReg
     return {};
 }
 
-cutsim::Result<MillingRegime> MillingLab::RegimeForRow(const MillingPlanSetup& setup,
+cutsim::Result<MillingRegime> MillingLab::RegimeForRow(const MillingExperimentSetup& setup,
                                                        const cutsim::lab::PlanRow& row) {
     MillingRegime regime = setup.Base;
     // s_z in mm: the base's own unless varied.
@@ -174,7 +174,7 @@ bool MillingLab::SameRun(const MillingRegime& a, const MillingRegime& b) {
            a.WorkMaterial == b.WorkMaterial;
 }
 
-std::vector<std::optional<double>> MillingLab::ModelExponents(const MillingPlanSetup& setup,
+std::vector<std::optional<double>> MillingLab::ModelExponents(const MillingExperimentSetup& setup,
                                                               int /*response*/) {
     const std::int32_t work = setup.Base.WorkMaterial;
     const bool known = work >= 0 && work < static_cast<std::int32_t>(kWorkMaterials.size());
@@ -193,7 +193,7 @@ std::vector<std::optional<double>> MillingLab::ModelExponents(const MillingPlanS
     return exponents;
 }
 
-std::vector<cutsim::lab::ReportHeading> MillingLab::Headings(const MillingPlanSetup& setup,
+std::vector<cutsim::lab::ReportHeading> MillingLab::Headings(const MillingExperimentSetup& setup,
                                                              char decimalSeparator) {
     const MillingRegime& base = setup.Base;
     std::vector<std::string> workNames;

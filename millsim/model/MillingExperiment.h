@@ -34,7 +34,7 @@ using MillingFactorLevels = cutsim::lab::FactorLevels<MillingFactor>;
 // Materials and the values of everything not varied in MillingRegime Base. A feed per tooth
 // that is not varied stays that of the base: the table feed follows the row's speed and
 // diameter.
-using MillingPlanSetup = cutsim::lab::LabSetup<MillingRegime, MillingFactor>;
+using MillingExperimentSetup = cutsim::lab::ExperimentSetup<MillingRegime, MillingFactor>;
 
 // The lab traits of millsim (common/lab/ProgramExperiment.h says what each one gives).
 struct MillingLab {
@@ -50,7 +50,7 @@ struct MillingLab {
     static std::string FactorProblem(Factor factor, const Regime& base);
     // Fails when a level cannot be set: a table feed outside 50..600 mm/min,
     // an allowance above the limit of the row's cutter diameter.
-    static cutsim::Result<Regime> RegimeForRow(const MillingPlanSetup& setup,
+    static cutsim::Result<Regime> RegimeForRow(const MillingExperimentSetup& setup,
                                                const cutsim::lab::PlanRow& row);
     static double ValueOf(Factor factor, const Measurement& measurement);
     // F_sr (N) and the peak force F_max (N), both fitted.
@@ -67,9 +67,9 @@ struct MillingLab {
     // (s_z · sin φ)^y, for "uporedi sa modelom": x for a, y for s_z, 0 for v; absent for B and
     // D, which change the teeth in the cut rather than a term of the law. The same for both
     // responses (0: F_sr, 1: F_max), which are sums of that law.
-    static std::vector<std::optional<double>> ModelExponents(const MillingPlanSetup& setup,
+    static std::vector<std::optional<double>> ModelExponents(const MillingExperimentSetup& setup,
                                                              int response);
-    static std::vector<cutsim::lab::ReportHeading> Headings(const MillingPlanSetup& setup,
+    static std::vector<cutsim::lab::ReportHeading> Headings(const MillingExperimentSetup& setup,
                                                             char decimalSeparator);
 };
 
@@ -93,28 +93,29 @@ inline cutsim::lab::FactorDefinition MillingFactorDefinition(MillingFactor facto
 inline std::vector<cutsim::lab::Response> MillingResponses() {
     return MillingLab::Responses();
 }
-inline cutsim::Result<cutsim::lab::ExperimentPlan> MakeMillingPlan(const MillingPlanSetup& setup) {
+inline cutsim::Result<cutsim::lab::ExperimentPlan> MakeMillingPlan(
+    const MillingExperimentSetup& setup) {
     return cutsim::lab::MakeLabPlan<MillingLab>(setup);
 }
-inline cutsim::Result<MillingRegime> MillingRegimeForRow(const MillingPlanSetup& setup,
+inline cutsim::Result<MillingRegime> MillingRegimeForRow(const MillingExperimentSetup& setup,
                                                          const cutsim::lab::PlanRow& row) {
     return MillingLab::RegimeForRow(setup, row);
 }
-inline cutsim::lab::RunOutcome MeasureMillingRow(const MillingPlanSetup& setup,
+inline cutsim::lab::RunOutcome MeasureMillingRow(const MillingExperimentSetup& setup,
                                                  const cutsim::lab::ExperimentPlan& /*plan*/,
                                                  const cutsim::lab::PlanRow& row) {
     return cutsim::lab::MeasureLabRow<MillingLab>(setup, row);
 }
-inline cutsim::lab::ExperimentReport RunMillingPlan(const MillingPlanSetup& setup,
+inline cutsim::lab::ExperimentReport RunMillingPlan(const MillingExperimentSetup& setup,
                                                     const cutsim::lab::ExperimentPlan& plan) {
     return cutsim::lab::RunLabPlan<MillingLab>(setup, plan);
 }
-inline std::vector<std::optional<double>> MillingModelExponents(const MillingPlanSetup& setup,
+inline std::vector<std::optional<double>> MillingModelExponents(const MillingExperimentSetup& setup,
                                                                 int response) {
     return MillingLab::ModelExponents(setup, response);
 }
-inline std::vector<cutsim::lab::ReportHeading> MillingReportHeadings(const MillingPlanSetup& setup,
-                                                                     char decimalSeparator) {
+inline std::vector<cutsim::lab::ReportHeading> MillingReportHeadings(
+    const MillingExperimentSetup& setup, char decimalSeparator) {
     return MillingLab::Headings(setup, decimalSeparator);
 }
 

@@ -23,7 +23,7 @@
 #include "common/desktop/Translation.h"
 #include "millsim/model/MillingTables.h"
 #include "millsim/view/ProcessView.h"
-#include "millsim/window/MillingPlan.h"
+#include "millsim/window/MillingFormExperiment.h"
 #include "millsim/window/ModelTexts.h"
 #include "millsim/window/Unit2.h"
 
@@ -424,7 +424,7 @@ void TForm1::Button2Click() {
 void TForm1::ShowPlanWindow() {
     Messages.Guard([this] {
         if (PlanWindow_ == nullptr) {
-            Plan_ = std::make_unique<MillingPlan>(*this);
+            Plan_ = std::make_unique<MillingFormExperiment>(*this);
             PlanWindow_ = new cutsim::desktop::PlanWindow(*Plan_, {}, this);
         }
         PlanWindow_->show();

@@ -30,7 +30,7 @@ class SpinEdit;
 namespace millsim {
 
 class TForm2;
-class MillingPlan;
+class MillingFormExperiment;
 
 // The main window of the face-milling simulator. It owns the one MillingSimulation of the
 // program and the view's frame bitmap, forwards every control event to one model operation,
@@ -161,7 +161,7 @@ class TForm1 : public QWidget, public MillingDisplay {
     cutsim::raster::Bitmap FrameBitmap;
     TForm2* HelpWindow_ = nullptr;
     // The experiment plan over this window's regime, and its window (a child of this one).
-    std::unique_ptr<MillingPlan> Plan_;
+    std::unique_ptr<MillingFormExperiment> Plan_;
     cutsim::desktop::PlanWindow* PlanWindow_ = nullptr;
     // The traces as they stood at the last RefreshOscilloscope: force, depth sum, mean force.
     QList<QPointF> ForcePoints_;

@@ -65,7 +65,7 @@ class ReadoutCatalogue : public QTranslator {
 
 // A program with two factors (a feed in mm/o, a discrete width) and one response following
 // F = 100 · s^0.5 · B^0.8, measured at once.
-class StandInPlan : public PlanProgram {
+class StandInPlan : public ExperimentProgram {
   public:
     std::string ProgramName() const override { return "probasim"; }
     void TakeBase() override {}

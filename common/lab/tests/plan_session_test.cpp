@@ -11,7 +11,7 @@ namespace {
 
 // A program of one factor whose model gives F = 10 · s exactly; rows of a feed above 50
 // hundredths cannot be set in its main window.
-class StandInProgram : public PlanProgram {
+class StandInProgram : public ExperimentProgram {
   public:
     std::string ProgramName() const override { return "probasim"; }
     void TakeBase() override { ++BasesTaken; }

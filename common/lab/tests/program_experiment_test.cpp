@@ -45,7 +45,8 @@ struct ToyLab {
     static std::string FactorProblem(Factor factor, const Regime& base) {
         return factor == ToyFactor::Width && base.Narrow ? "B: narrow work" : "";
     }
-    static Result<Regime> RegimeForRow(const LabSetup<Regime, Factor>& setup, const PlanRow& row) {
+    static Result<Regime> RegimeForRow(const ExperimentSetup<Regime, Factor>& setup,
+                                       const PlanRow& row) {
         Regime regime = setup.Base;
         for (std::size_t i = 0; i < setup.Factors.size(); ++i) {
             (setup.Factors[i].Factor == ToyFactor::Speed ? regime.Speed : regime.Width) =

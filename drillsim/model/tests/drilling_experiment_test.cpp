@@ -21,15 +21,15 @@ constexpr std::int32_t kC1540 = 0;
 constexpr double kDrillingDepthConstant = 0.005;   // k of the depth factor in drilling
 constexpr double kEnlargingDepthConstant = 0.003;  // and in enlarging
 
-DrillingPlanSetup C1540Setup(std::vector<DrillingFactorLevels> factors) {
-    DrillingPlanSetup setup;
+DrillingExperimentSetup C1540Setup(std::vector<DrillingFactorLevels> factors) {
+    DrillingExperimentSetup setup;
     setup.Base.ToolMaterial = kC7680;
     setup.Base.WorkMaterial = kC1540;
     setup.Factors = std::move(factors);
     return setup;
 }
 
-std::pair<ExperimentPlan, ExperimentReport> RunPlan(const DrillingPlanSetup& setup) {
+std::pair<ExperimentPlan, ExperimentReport> RunPlan(const DrillingExperimentSetup& setup) {
     const cutsim::Result<ExperimentPlan> plan = MakeDrillingPlan(setup);
     EXPECT_TRUE(plan) << plan.Why();
     return {*plan, RunDrillingPlan(setup, *plan)};
@@ -85,7 +85,7 @@ double ExponentTolerance(const ExperimentReport& report, int factor, double k) {
     return band / 2.0 * weights;
 }
 
-void ExpectTableExponents(const DrillingPlanSetup& setup, const ExperimentReport& report,
+void ExpectTableExponents(const DrillingExperimentSetup& setup, const ExperimentReport& report,
                           const char* name) {
     for (int response = 0; response < 2; ++response) {
         const PowerLawFit& fit = report.Fits[static_cast<std::size_t>(response)];
@@ -103,7 +103,7 @@ void ExpectTableExponents(const DrillingPlanSetup& setup, const ExperimentReport
 }
 
 TEST(DrillingExperiment, WithoutScatterTheFitRecoversTheFeedExponentOfC1540) {
-    const DrillingPlanSetup setup = C1540Setup({{DrillingFactor::Feed, 10, 40}});
+    const DrillingExperimentSetup setup = C1540Setup({{DrillingFactor::Feed, 10, 40}});
     const auto [plan, report] = RunPlan(setup);
     EXPECT_EQ(DrillingModelExponents(setup, 0), (std::vector<std::optional<double>>{0.7}));
     EXPECT_EQ(DrillingModelExponents(setup, 1), (std::vector<std::optional<double>>{0.8}));
@@ -112,7 +112,7 @@ TEST(DrillingExperiment, WithoutScatterTheFitRecoversTheFeedExponentOfC1540) {
 
 TEST(DrillingExperiment, WithoutScatterTheFitRecoversTheDiameterAndFeedExponentsOfC1540) {
     // 10..30 mm and 0.1..0.3 mm/rev: no drill breaks (the 10 mm drill at 0.4 would).
-    const DrillingPlanSetup setup =
+    const DrillingExperimentSetup setup =
         C1540Setup({{DrillingFactor::Diameter, 10, 30}, {DrillingFactor::Feed, 10, 30}});
     const auto [plan, report] = RunPlan(setup);
     for (const auto& run : report.Runs) ASSERT_TRUE(run->Outcome.Measured) << run->Outcome.Note;
@@ -123,7 +123,7 @@ TEST(DrillingExperiment, WithoutScatterTheFitRecoversTheDiameterAndFeedExponents
 
 TEST(DrillingExperiment, WithoutScatterTheFitRecoversTheEnlargingExponentsOfC1540) {
     // A 20 mm drill, t = 2..5 mm through pre-holes of 16..10 mm, s = 0.1..0.2 mm/rev.
-    DrillingPlanSetup setup =
+    DrillingExperimentSetup setup =
         C1540Setup({{DrillingFactor::DepthOfCut, 4, 10}, {DrillingFactor::Feed, 10, 20}});
     setup.Base.Mode = Enlarging;
     const auto [plan, report] = RunPlan(setup);
@@ -134,7 +134,7 @@ TEST(DrillingExperiment, WithoutScatterTheFitRecoversTheEnlargingExponentsOfC154
 
 TEST(DrillingExperiment, ARowThatBreaksTheDrillIsMarkedAndLeftOutOfTheFit) {
     // The 10 mm drill at 0.4 mm/rev in C1540 breaks before its full diameter is engaged.
-    const DrillingPlanSetup setup =
+    const DrillingExperimentSetup setup =
         C1540Setup({{DrillingFactor::Diameter, 10, 30}, {DrillingFactor::Feed, 10, 40}});
     const auto [plan, report] = RunPlan(setup);
     ASSERT_EQ(report.Runs.size(), 8u);
@@ -161,7 +161,7 @@ TEST(DrillingExperiment, ARowThatBreaksTheDrillIsMarkedAndLeftOutOfTheFit) {
 // Golden readings: seed 2026 with σ = 2 % on the feed plan. A teacher's answer key depends on
 // them; the factors 1 + ε are exact on every machine, the model's values to its last digits.
 TEST(DrillingExperiment, AFixedSeedGivesFixedReadings) {
-    DrillingPlanSetup setup = C1540Setup({{DrillingFactor::Feed, 10, 40}});
+    DrillingExperimentSetup setup = C1540Setup({{DrillingFactor::Feed, 10, 40}});
     setup.SigmaPercent = 2.0;
     setup.Seed = 2026;
     const auto [plan, report] = RunPlan(setup);
@@ -181,7 +181,7 @@ TEST(DrillingExperiment, AFixedSeedGivesFixedReadings) {
 }
 
 TEST(DrillingExperiment, StandardErrorsShrinkWithTheScatter) {
-    DrillingPlanSetup setup =
+    DrillingExperimentSetup setup =
         C1540Setup({{DrillingFactor::Diameter, 10, 30}, {DrillingFactor::Feed, 10, 30}});
     setup.Seed = 7;
     std::vector<double> previous;
@@ -202,7 +202,7 @@ TEST(DrillingExperiment, StandardErrorsShrinkWithTheScatter) {
 }
 
 TEST(DrillingExperiment, RowsBecomeTheControlsValues) {
-    DrillingPlanSetup setup;
+    DrillingExperimentSetup setup;
     setup.Base.Mode = Enlarging;
     setup.Base.DrillSize = 4;
     setup.Base.PreHoleDiameter = 10;  // t = 5 mm while t is not varied
@@ -239,7 +239,7 @@ TEST(DrillingExperiment, RowsBecomeTheControlsValues) {
         }
     }
 
-    DrillingPlanSetup drilling;
+    DrillingExperimentSetup drilling;
     drilling.Factors = {{DrillingFactor::DepthOfCut, 2, 10}};
     const cutsim::Result<ExperimentPlan> refused = MakeDrillingPlan(drilling);
     EXPECT_FALSE(refused);

@@ -243,7 +243,7 @@ void LanguageTest::EveryModelMessageHasItsTranslation() {
         texts.push_back(drillsim::DrillingFactorDefinition(f).Name);
     }
     for (const cutsim::lab::Response& r : drillsim::DrillingResponses()) texts.push_back(r.Name);
-    drillsim::DrillingPlanSetup setup;
+    drillsim::DrillingExperimentSetup setup;
     setup.Factors = {{drillsim::DrillingFactor::DepthOfCut, 2, 10}};
     const cutsim::Result<cutsim::lab::ExperimentPlan> plan = drillsim::MakeDrillingPlan(setup);
     QVERIFY(!plan);

@@ -28,14 +28,14 @@
 #include "common/desktop/SpinEdit.h"
 #include "common/desktop/tests/FullDisk.h"
 #include "drillsim/model/DrillingExperiment.h"
-#include "drillsim/window/DrillingPlan.h"
+#include "drillsim/window/DrillingFormExperiment.h"
 #include "drillsim/window/Unit1.h"
 
 using cutsim::desktop::MessageKind;
 using cutsim::desktop::PlanWindow;
+using drillsim::DrillingExperimentSetup;
 using drillsim::DrillingFactor;
-using drillsim::DrillingPlan;
-using drillsim::DrillingPlanSetup;
+using drillsim::DrillingFormExperiment;
 using drillsim::TForm1;
 
 namespace {
@@ -47,8 +47,8 @@ constexpr int kFeed = 1;
 constexpr int kTickLimit = 5000;  // far more ticks than a run to the measuring point takes
 
 // The 2² plan of the issue: D 10 / 20 mm, s 0.10 / 0.20 mm/rev, four centre runs.
-DrillingPlanSetup TwoByTwo(std::int32_t highDiameter = 20, std::int32_t highFeed = 20) {
-    DrillingPlanSetup setup;
+DrillingExperimentSetup TwoByTwo(std::int32_t highDiameter = 20, std::int32_t highFeed = 20) {
+    DrillingExperimentSetup setup;
     setup.Base.ToolMaterial = kC7680;
     setup.Base.WorkMaterial = kC1540;
     setup.Factors = {{DrillingFactor::Diameter, 10, highDiameter},
@@ -56,7 +56,7 @@ DrillingPlanSetup TwoByTwo(std::int32_t highDiameter = 20, std::int32_t highFeed
     return setup;
 }
 
-cutsim::lab::ExperimentPlan PlanOf(const DrillingPlanSetup& setup) {
+cutsim::lab::ExperimentPlan PlanOf(const DrillingExperimentSetup& setup) {
     const cutsim::Result<cutsim::lab::ExperimentPlan> plan = MakeDrillingPlan(setup);
     if (!plan) qFatal("the reference plan: %s", plan.Why().c_str());
     return *plan;
@@ -102,7 +102,7 @@ class PlanWindowTest : public QObject {
 
     std::vector<QString> Messages;
     std::unique_ptr<TForm1> Form;
-    std::unique_ptr<DrillingPlan> Program;
+    std::unique_ptr<DrillingFormExperiment> Program;
     std::unique_ptr<PlanWindow> Window;
 };
 
@@ -117,7 +117,7 @@ void PlanWindowTest::init() {
     Form = std::make_unique<TForm1>(record);
     Form->ComboBox1->setCurrentIndex(kC7680);
     Form->ComboBox2->setCurrentIndex(kC1540);
-    Program = std::make_unique<DrillingPlan>(*Form);
+    Program = std::make_unique<DrillingFormExperiment>(*Form);
     Window = std::make_unique<PlanWindow>(*Program, record);
 }
 
@@ -206,7 +206,7 @@ void PlanWindowTest::FillsThePlanTableOfATwoByTwoPlan() {
 void PlanWindowTest::RunAllGivesTheFitOfTheLogic() {
     SetTwoByTwo();
     Window->RunAllButton->click();
-    const DrillingPlanSetup setup = TwoByTwo();
+    const DrillingExperimentSetup setup = TwoByTwo();
     const cutsim::lab::ExperimentReport expected = RunDrillingPlan(setup, PlanOf(setup));
     const cutsim::lab::ExperimentReport& report = *Window->Report();
     for (std::size_t q = 0; q < 2; ++q) {
@@ -266,7 +266,7 @@ void PlanWindowTest::SetRegimePutsTheLevelsIntoTheMainWindowAndRecordsTheReading
     const std::optional<cutsim::lab::RunRecord>& run = Window->Report()->Runs[3];
     QVERIFY(run.has_value());
     QVERIFY(run->Outcome.Measured);
-    const DrillingPlanSetup setup = TwoByTwo();
+    const DrillingExperimentSetup setup = TwoByTwo();
     const cutsim::lab::ExperimentPlan plan = PlanOf(setup);
     const cutsim::lab::RunOutcome expected = MeasureDrillingRow(setup, plan, plan.Rows[3]);
     QCOMPARE(run->Outcome.ModelValues, expected.ModelValues);
@@ -322,7 +322,7 @@ void PlanWindowTest::TheScatterOfASeedIsReproducible() {
     Window->RunAllButton->click();
     const cutsim::lab::ExperimentReport first = *Window->Report();
 
-    DrillingPlanSetup setup = TwoByTwo();
+    DrillingExperimentSetup setup = TwoByTwo();
     setup.SigmaPercent = 5.0;
     setup.Seed = 1234;
     const cutsim::lab::ExperimentReport expected = RunDrillingPlan(setup, PlanOf(setup));
@@ -362,7 +362,7 @@ void PlanWindowTest::CsvExportWritesTheReportOfTheLogic() {
     QVERIFY(Window->SaveTableTo(path));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const DrillingPlanSetup setup = TwoByTwo();
+    const DrillingExperimentSetup setup = TwoByTwo();
     const std::string expected =
         cutsim::lab::ReportCsv(RunDrillingPlan(setup, PlanOf(setup)),
                                drillsim::DrillingReportHeadings(setup, ','), {',', true});

@@ -16,8 +16,8 @@ using cutsim::lab::ExperimentReport;
 constexpr std::int32_t kToolK40 = 1;
 constexpr std::int32_t kWorkSL200 = 0;
 
-MillingPlanSetup SL200Setup(std::vector<MillingFactorLevels> factors) {
-    MillingPlanSetup setup;
+MillingExperimentSetup SL200Setup(std::vector<MillingFactorLevels> factors) {
+    MillingExperimentSetup setup;
     setup.Base.ToolMaterial = kToolK40;
     setup.Base.WorkMaterial = kWorkSL200;
     setup.Factors = std::move(factors);
@@ -34,7 +34,7 @@ MillingPlanSetup SL200Setup(std::vector<MillingFactorLevels> factors) {
 // peak force, the largest of those sums times the same law, likewise. The feed per tooth
 // enters the fit as the model ran it (the table feed is a whole number of mm/min).
 TEST(MillingExperiment, WithoutScatterTheFitRecoversTheAllowanceAndFeedExponentsOfSL200) {
-    const MillingPlanSetup setup =
+    const MillingExperimentSetup setup =
         SL200Setup({{MillingFactor::Allowance, 10, 59}, {MillingFactor::FeedPerTooth, 50, 200}});
     const cutsim::Result<ExperimentPlan> plan = MakeMillingPlan(setup);
     ASSERT_TRUE(plan) << plan.Why();
@@ -56,9 +56,9 @@ TEST(MillingExperiment, WithoutScatterTheFitRecoversTheAllowanceAndFeedExponents
 }
 
 TEST(MillingExperiment, RowsBecomeTheControlsValues) {
-    MillingPlanSetup setup = SL200Setup({{MillingFactor::CuttingSpeed, 60, 250},
-                                         {MillingFactor::CutterDiameter, 50, 240},
-                                         {MillingFactor::Allowance, 20, 59}});
+    MillingExperimentSetup setup = SL200Setup({{MillingFactor::CuttingSpeed, 60, 250},
+                                               {MillingFactor::CutterDiameter, 50, 240},
+                                               {MillingFactor::Allowance, 20, 59}});
     // The base feed per tooth stays: 400 / (8 · 318.3) mm.
     const cutsim::Result<ExperimentPlan> plan = MakeMillingPlan(setup);
     ASSERT_TRUE(plan) << plan.Why();
@@ -79,7 +79,7 @@ TEST(MillingExperiment, RowsBecomeTheControlsValues) {
     EXPECT_FALSE(deep);  // 60, 50 mm, 5.9 mm
     EXPECT_NE(deep.Why().find("3,0 mm"), std::string::npos) << deep.Why();
     // The note's number is written as the report's numbers are.
-    MillingPlanSetup point = setup;
+    MillingExperimentSetup point = setup;
     point.DecimalSeparator = '.';
     const cutsim::Result<MillingRegime> pointed = MillingRegimeForRow(point, plan->Rows[4]);
     EXPECT_FALSE(pointed);

@@ -234,7 +234,7 @@ void LanguageTest::EveryModelMessageHasItsTranslation() {
         texts.push_back(millsim::MillingFactorDefinition(f, base).Name);
     }
     for (const cutsim::lab::Response& r : millsim::MillingResponses()) texts.push_back(r.Name);
-    millsim::MillingPlanSetup setup;
+    millsim::MillingExperimentSetup setup;
     cutsim::lab::PlanRow row;
     setup.Factors = {{millsim::MillingFactor::CuttingSpeed, 60, 250}};
     row.Units = {250};  // the table feed of 400 mm/min at 100 m/min becomes 1000 mm/min

@@ -20,14 +20,14 @@
 #include "common/desktop/SpinEdit.h"
 #include "common/desktop/tests/FullDisk.h"
 #include "millsim/model/MillingExperiment.h"
-#include "millsim/window/MillingPlan.h"
+#include "millsim/window/MillingFormExperiment.h"
 #include "millsim/window/Unit1.h"
 
 using cutsim::desktop::MessageKind;
 using cutsim::desktop::PlanWindow;
+using millsim::MillingExperimentSetup;
 using millsim::MillingFactor;
-using millsim::MillingPlan;
-using millsim::MillingPlanSetup;
+using millsim::MillingFormExperiment;
 using millsim::TForm1;
 
 namespace {
@@ -39,15 +39,15 @@ constexpr int kFeedPerTooth = 1;
 constexpr int kTickLimit = 20000;  // far more ticks than a run to the measuring point takes
 
 // a 1.0 / 5.9 mm, s_z 0.05 / 0.2 mm, four centre runs, on the main window's start regime.
-MillingPlanSetup TwoByTwo() {
-    MillingPlanSetup setup;
+MillingExperimentSetup TwoByTwo() {
+    MillingExperimentSetup setup;
     setup.Base.ToolMaterial = kToolK40;
     setup.Base.WorkMaterial = kWorkSL200;
     setup.Factors = {{MillingFactor::Allowance, 10, 59}, {MillingFactor::FeedPerTooth, 50, 200}};
     return setup;
 }
 
-cutsim::lab::ExperimentPlan PlanOf(const MillingPlanSetup& setup) {
+cutsim::lab::ExperimentPlan PlanOf(const MillingExperimentSetup& setup) {
     const cutsim::Result<cutsim::lab::ExperimentPlan> plan = MakeMillingPlan(setup);
     if (!plan) qFatal("the reference plan: %s", plan.Why().c_str());
     return *plan;
@@ -76,7 +76,7 @@ class PlanWindowTest : public QObject {
 
     std::vector<QString> Messages;
     std::unique_ptr<TForm1> Form;
-    std::unique_ptr<MillingPlan> Program;
+    std::unique_ptr<MillingFormExperiment> Program;
     std::unique_ptr<PlanWindow> Window;
 };
 
@@ -91,7 +91,7 @@ void PlanWindowTest::init() {
     Form = std::make_unique<TForm1>(record);
     Form->ComboBox1->setCurrentIndex(kToolK40);
     Form->ComboBox2->setCurrentIndex(kWorkSL200);
-    Program = std::make_unique<MillingPlan>(*Form);
+    Program = std::make_unique<MillingFormExperiment>(*Form);
     Window = std::make_unique<PlanWindow>(*Program, record);
 }
 
@@ -131,7 +131,7 @@ void PlanWindowTest::FillsThePlanTable() {
 void PlanWindowTest::RunAllGivesTheFitOfTheLogic() {
     SetTwoByTwo();
     Window->RunAllButton->click();
-    const MillingPlanSetup setup = TwoByTwo();
+    const MillingExperimentSetup setup = TwoByTwo();
     const cutsim::lab::ExperimentReport expected = RunMillingPlan(setup, PlanOf(setup));
     for (std::size_t q = 0; q < 2; ++q) {
         QVERIFY(Window->Report()->Fits[q].Ok);
@@ -159,7 +159,7 @@ void PlanWindowTest::SetRegimePutsTheLevelsIntoTheMainWindowAndRecordsTheReading
     const std::optional<cutsim::lab::RunRecord>& run = Window->Report()->Runs[1];
     QVERIFY(run.has_value());
     QVERIFY2(run->Outcome.Measured, run->Outcome.Note.c_str());
-    const MillingPlanSetup setup = TwoByTwo();
+    const MillingExperimentSetup setup = TwoByTwo();
     const cutsim::lab::ExperimentPlan plan = PlanOf(setup);
     const cutsim::lab::RunOutcome expected = MeasureMillingRow(setup, plan, plan.Rows[1]);
     QCOMPARE(run->Outcome.ModelValues, expected.ModelValues);

@@ -4,17 +4,17 @@
 
 #include <optional>
 
-#include "common/desktop/LabPlanProgram.h"
+#include "common/desktop/FormExperiment.h"
 #include "drillsim/model/DrillingExperiment.h"
 
 namespace drillsim {
 
 class TForm1;
 
-class DrillingPlan final : public cutsim::desktop::LabPlanProgram<DrillingLab, TForm1> {
+class DrillingFormExperiment final : public cutsim::desktop::FormExperiment<DrillingLab, TForm1> {
   public:
     // `form` must outlive this object.
-    explicit DrillingPlan(TForm1& form);
+    explicit DrillingFormExperiment(TForm1& form);
 
   private:
     void PutRegime(const DrillingRegime& regime) override;

@@ -4,17 +4,17 @@
 
 #include <optional>
 
-#include "common/desktop/LabPlanProgram.h"
+#include "common/desktop/FormExperiment.h"
 #include "millsim/model/MillingExperiment.h"
 
 namespace millsim {
 
 class TForm1;
 
-class MillingPlan final : public cutsim::desktop::LabPlanProgram<MillingLab, TForm1> {
+class MillingFormExperiment final : public cutsim::desktop::FormExperiment<MillingLab, TForm1> {
   public:
     // `form` must outlive this object.
-    explicit MillingPlan(TForm1& form);
+    explicit MillingFormExperiment(TForm1& form);
 
   private:
     void PutRegime(const MillingRegime& regime) override;

@@ -21,14 +21,14 @@ namespace cutsim::desktop {
 // `Form` is the program's main form: it gives Simulation() and the signals Ticked, Alerted,
 // RunReset and SampleTaken, and must outlive this object.
 template <class Lab, class Form>
-class LabPlanProgram : public QObject, public PlanProgram {
+class FormExperiment : public QObject, public ExperimentProgram {
   public:
     using Regime = typename Lab::Regime;
     using Measurement = typename Lab::Measurement;
 
     // `changedNote`: the note of a row whose regime was changed in the main window after
     // "Postavi režim", in the model's words (translated as the model's notes are).
-    LabPlanProgram(Form& form, std::string name, std::string changedNote)
+    FormExperiment(Form& form, std::string name, std::string changedNote)
         : Form_(form), Name_(std::move(name)), ChangedNote_(std::move(changedNote)) {
         connect(&form, &Form::Ticked, this, [this] { AfterTick(); });
         connect(&form, &Form::Alerted, this, [this](const QString& text, AlertKind kind) {
@@ -58,7 +58,7 @@ class LabPlanProgram : public QObject, public PlanProgram {
         return setup;
     }
 
-    // PlanProgram.
+    // ExperimentProgram.
     std::string ProgramName() const override { return Name_; }
     void TakeBase() override { Base_ = Lab::RegimeOf(Form_.Simulation()); }
     std::vector<lab::FactorDefinition> Factors() const override {

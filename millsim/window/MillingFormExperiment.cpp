@@ -1,4 +1,4 @@
-#include "millsim/window/MillingPlan.h"
+#include "millsim/window/MillingFormExperiment.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -14,9 +14,10 @@ namespace millsim {
 constexpr const char* kRegimeChangedNote = QT_TRANSLATE_NOOP(
     "millsim::Model", "Režim u glavnom prozoru je izmenjen posle „Postavi režim“");
 
-MillingPlan::MillingPlan(TForm1& form) : LabPlanProgram(form, "millsim", kRegimeChangedNote) {}
+MillingFormExperiment::MillingFormExperiment(TForm1& form)
+    : FormExperiment(form, "millsim", kRegimeChangedNote) {}
 
-void MillingPlan::PutRegime(const MillingRegime& regime) {
+void MillingFormExperiment::PutRegime(const MillingRegime& regime) {
     Form_.Button5->click();
     Form_.SpinEdit1->SetText(QString::number(regime.CutterDiameter));
     Form_.SpinEdit2->SetText(QString::number(regime.CutterSize));
@@ -28,16 +29,16 @@ void MillingPlan::PutRegime(const MillingRegime& regime) {
     Form_.ComboBox2->setCurrentIndex(regime.WorkMaterial);
 }
 
-void MillingPlan::AfterSample() {
+void MillingFormExperiment::AfterSample() {
     if (!Reading_) Reading_ = Point_.AfterSubStep(Form_.Simulation());
 }
 
-void MillingPlan::RunWasReset() {
+void MillingFormExperiment::RunWasReset() {
     Point_.Restart();
     Reading_.reset();
 }
 
-std::optional<MillingMeasurement> MillingPlan::RunEnded() {
+std::optional<MillingMeasurement> MillingFormExperiment::RunEnded() {
     if (Reading_) return ReadMillingMeasurement(Form_.Simulation(), *Reading_);
     if (Form_.Timer1->isActive()) return std::nullopt;
     MillingMeasurement measurement;

@@ -1,4 +1,4 @@
-#include "drillsim/window/DrillingPlan.h"
+#include "drillsim/window/DrillingFormExperiment.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -15,9 +15,10 @@ namespace drillsim {
 constexpr const char* kRegimeChangedNote = QT_TRANSLATE_NOOP(
     "drillsim::Model", "Režim u glavnom prozoru je izmenjen posle „Postavi režim“");
 
-DrillingPlan::DrillingPlan(TForm1& form) : LabPlanProgram(form, "drillsim", kRegimeChangedNote) {}
+DrillingFormExperiment::DrillingFormExperiment(TForm1& form)
+    : FormExperiment(form, "drillsim", kRegimeChangedNote) {}
 
-void DrillingPlan::PutRegime(const DrillingRegime& regime) {
+void DrillingFormExperiment::PutRegime(const DrillingRegime& regime) {
     Form_.Button5->click();
     (regime.Mode == Enlarging ? Form_.RadioButton2 : Form_.RadioButton1)->click();
     Form_.SpinEdit1->SetText(QString::number(regime.DrillSize));
@@ -29,7 +30,7 @@ void DrillingPlan::PutRegime(const DrillingRegime& regime) {
     Form_.ComboBox2->setCurrentIndex(regime.WorkMaterial);
 }
 
-std::optional<DrillingMeasurement> DrillingPlan::RunEnded() {
+std::optional<DrillingMeasurement> DrillingFormExperiment::RunEnded() {
     const DrillingSimulation& model = Form_.Simulation();
     const bool running = Form_.Timer1->isActive();
     if (!running && model.DrillBroken()) {
