@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 #include <cmath>
 #include <limits>
 
@@ -177,6 +178,7 @@ class OscilloscopeTest : public QObject {
     void DragZoomsUndoesOrDoesNothing();
     void ZoomRepeatsAndKeepsTimeRangeUntilUndone();
     void RightDragPans();
+    void MouseOnTheScreenReachesTheChart();
     void OffScaleMarkerShowsTheHighestValueAbove();
     void OffScaleMarkersOfTwoTracesKeepApart();
     void OffScaleMarkerRoundsExactHalvesAwayFromZero_data();
@@ -486,6 +488,18 @@ void OscilloscopeTest::RightDragPans() {
     QCOMPARE(s.Bottom(), panned);
     s.Chart.UndoZoom();
     QCOMPARE(s.Left(), QPointF(0, 6000));
+}
+
+// Mouse input as the screen delivers it, to whatever lies under the pointer: the plot that
+// covers the chart lets it through, so a drag zooms.
+void OscilloscopeTest::MouseOnTheScreenReachesTheChart() {
+    Scope s;
+    QVERIFY(QTest::qWaitForWindowExposed(&s.Chart));
+    QWindow* screen = s.Chart.windowHandle();
+    QTest::mousePress(screen, Qt::LeftButton, {}, s.At(0.2, 0.2));
+    QTest::mouseRelease(screen, Qt::LeftButton, {}, s.At(0.7, 0.8));
+    QVERIFY(s.Chart.Zoomed());
+    COMPARE_NEAR(s.Bottom(), QPointF(-27.6 + 0.2 * 27.6, -27.6 + 0.7 * 27.6), 0.3);
 }
 
 void OscilloscopeTest::OffScaleMarkerShowsTheHighestValueAbove() {
