@@ -159,7 +159,8 @@ void ChartRefresh(benchmark::State& state) {
     typename Program::Form form(recorder.Presenter());
     StartRun<Program>(form);
     int drawings = 0;
-    QObject::connect(form.Chart1, &QCustomPlot::afterReplot, [&drawings] { ++drawings; });
+    QObject::connect(form.Chart1, &cutsim::desktop::Oscilloscope::Drawn,
+                     [&drawings] { ++drawings; });
     for (auto _ : state) {
         form.RefreshOscilloscope();
         QApplication::processEvents();

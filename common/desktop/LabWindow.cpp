@@ -22,6 +22,7 @@
 #include "common/desktop/Controls.h"
 #include "common/desktop/Dialogs.h"
 #include "common/desktop/LabTexts.h"
+#include "common/desktop/Oscilloscope.h"
 #include "common/desktop/SaveFile.h"
 #include "common/desktop/Translation.h"
 #include "common/lab/RunCsv.h"

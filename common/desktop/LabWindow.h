@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/core/Language.h"
-#include "common/desktop/Oscilloscope.h"
+#include "common/desktop/AxisSide.h"
 #include "common/lab/Readout.h"
 #include "common/lab/RunSamples.h"
 
@@ -27,6 +27,7 @@ class QWidget;
 namespace cutsim::desktop {
 
 class Dialogs;
+class Oscilloscope;
 
 // What a program hands to the frame around its main form.
 struct LabProgram {

@@ -1,5 +1,7 @@
 #include "common/desktop/Oscilloscope.h"
 
+#include <qcustomplot.h>
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QLinearGradient>
@@ -8,13 +10,15 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QRubberBand>
 #include <QTransform>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "common/core/NumberText.h"
+#include "common/chart/TickText.h"
 #include "common/core/PlatformError.h"
 #include "common/desktop/Colors.h"
 #include "common/desktop/Controls.h"
@@ -53,27 +57,6 @@ double NiceInterval(double span) {
     return nice * magnitude;
 }
 
-// The value with at most `decimals` decimals, trailing zeros dropped ("12.5", "100", never
-// "-0"), with '.' as the separator; an exact half rounds away from zero ("0.13" for 0.125 to two
-// decimals), as the chart's labels always have. A value that is not finite gives the empty text.
-std::string TrimmedText(double value, int decimals) {
-    std::string text = FixedNumberText(value, decimals, '.', TieRounding::AwayFromZero);
-    if (text.find('.') != std::string::npos) {
-        while (text.back() == '0') text.pop_back();
-        if (text.back() == '.') text.pop_back();
-    }
-    return text;
-}
-
-// The text of a tick value: as many decimals as the interval needs, then trailing zeros dropped,
-// in the locale's decimal separator, without group separators and never in exponent form.
-QString TickText(double value, double interval, const QLocale& locale) {
-    const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(interval) + 1e-9)));
-    std::string text = TrimmedText(value, decimals);
-    std::replace(text.begin(), text.end(), '.', DecimalSeparator(locale));
-    return QString::fromStdString(text);
-}
-
 // Round ticks on exact multiples of the interval: the tick at zero reads "0" and not the
 // residue that adding up the interval leaves (-5.55e-17 after seven steps of 0.1 from -0.7).
 // Each axis has its own, which keeps the ticks of the range it made them for: the vertical
@@ -105,7 +88,8 @@ class RoundTicker : public QCPAxisTicker {
         for (double step = first; step <= last; step += 1.0) {
             const double value = step == 0.0 ? 0.0 : step * interval;
             Ticks_.append(value);
-            Labels_.append(TickText(value, interval, Locale_));
+            Labels_.append(QString::fromStdString(
+                chart::TickText(value, interval, DecimalSeparator(Locale_))));
         }
     }
 
@@ -338,7 +322,7 @@ QString MarkerValue(double value, const QLocale& locale) {
     if (!std::isfinite(value)) return QStringLiteral("–");
     const double magnitude = std::abs(value);
     const int decimals = magnitude >= 100.0 ? 0 : magnitude >= 10.0 ? 1 : 2;
-    const QString text = QString::fromStdString(TrimmedText(value, decimals));
+    const QString text = QString::fromStdString(chart::TrimmedNumberText(value, decimals, '.'));
     const qsizetype point = text.indexOf(u'.');
     QString whole = point < 0 ? text : text.left(point);
     const QString fraction = point < 0 ? QString() : text.mid(point + 1);
@@ -354,51 +338,68 @@ QString MarkerValue(double value, const QLocale& locale) {
 
 }  // namespace
 
-Oscilloscope::Oscilloscope(QWidget* parent) : QCustomPlot(parent) {
+Oscilloscope::Oscilloscope(QWidget* parent) : QWidget(parent), Plot_(new QCustomPlot(this)) {
+    // The plot covers the widget, which paints nothing of its own. The mouse passes through the
+    // plot to the widget, which takes the focus on a click and keeps its mouse events from the
+    // form under it, as the plot itself would.
+    Plot_->setGeometry(rect());
+    Plot_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Plot_->setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoMousePropagation);
+    setFocusPolicy(Qt::ClickFocus);
+    setMouseTracking(true);
+    connect(Plot_, &QCustomPlot::afterReplot, this, &Oscilloscope::Drawn);
+
     // Crisp one-pixel traces and grid, as on a screen of its own; nothing is smoothed.
-    setNotAntialiasedElements(QCP::aeAll);
-    setPlottingHint(QCP::phCacheLabels, true);
+    Plot_->setNotAntialiasedElements(QCP::aeAll);
+    Plot_->setPlottingHint(QCP::phCacheLabels, true);
     // Tick labels in the user's decimal separator, without group separators.
     QLocale numbers;
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);
-    setLocale(numbers);
+    Plot_->setLocale(numbers);
     // The panel is a picture (see resizeEvent), drawn without a brush under it.
-    setBackground(QBrush(Qt::NoBrush));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    addLayer(QStringLiteral("panel"), layer(QStringLiteral("background")), QCustomPlot::limBelow);
-    Panel_ = new Panel(this);
+    Plot_->setBackground(QBrush(Qt::NoBrush));
+    Plot_->setAttribute(Qt::WA_OpaquePaintEvent);
+    Plot_->addLayer(QStringLiteral("panel"), Plot_->layer(QStringLiteral("background")),
+                    QCustomPlot::limBelow);
+    Panel_ = new Panel(Plot_);
 
     // No legend: not shown, and not laid out on every drawing either.
-    setAutoAddPlottableToLegend(false);
-    if (QCPLayoutInset* insets = axisRect()->insetLayout(); insets->take(legend)) {
-        delete legend;
-        legend = nullptr;
+    Plot_->setAutoAddPlottableToLegend(false);
+    if (QCPLayoutInset* insets = Plot_->axisRect()->insetLayout(); insets->take(Plot_->legend)) {
+        delete Plot_->legend;
+        Plot_->legend = nullptr;
     }
     // Everything is drawn into one picture per drawing.
-    layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
+    Plot_->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
 
-    plotLayout()->insertRow(0);
-    Title_ = new TitleElement(this);
-    plotLayout()->addElement(0, 0, Title_);
-    plotLayout()->setRowSpacing(0);
-    plotLayout()->setMargins(QMargins(SideMarginPx, 0, SideMarginPx, 0));
+    QCPLayoutGrid* layout = Plot_->plotLayout();
+    layout->insertRow(0);
+    Title_ = new TitleElement(Plot_);
+    layout->addElement(0, 0, Title_);
+    layout->setRowSpacing(0);
+    layout->setMargins(QMargins(SideMarginPx, 0, SideMarginPx, 0));
 
-    QCPAxisRect* area = axisRect();
+    QCPAxis* const timeAxis = Plot_->xAxis;
+    QCPAxis* const leftAxis = Plot_->yAxis;
+    QCPAxis* const rightAxis = Plot_->yAxis2;
+    QCPAxisRect* area = Plot_->axisRect();
     area->setBackground(QBrush(QColor(Colors::Black)));
-    for (QCPAxis* axis : {xAxis, yAxis, yAxis2}) {
+    for (QCPAxis* axis : {timeAxis, leftAxis, rightAxis}) {
         SetUpAxis(axis, QSharedPointer<QCPAxisTicker>(new RoundTicker));
     }
-    yAxis2->grid()->setVisible(false);
-    Titles_ = new AxisTitles(this);
-    xAxis2->setVisible(false);
-    ShowRange(xAxis, 0.0, 1.0);
-    ShowRange(yAxis, 0.0, 1.0);
-    ShowRange(yAxis2, 0.0, 1.0);
+    rightAxis->grid()->setVisible(false);
+    Titles_ = new AxisTitles(Plot_);
+    Plot_->xAxis2->setVisible(false);
+    ShowRange(timeAxis, 0.0, 1.0);
+    ShowRange(leftAxis, 0.0, 1.0);
+    ShowRange(rightAxis, 0.0, 1.0);
 
     // Room for the widest labels of both programs' scales, so that the plotting area keeps its
     // width; a longer label (a deep zoom) widens the margin.
     const QFontMetrics labels(PixelFont(LabelFontPx, false));
-    const int titleRoom = yAxis->padding();
+    const int titleRoom = leftAxis->padding();
     const int tickRoom = TickOutsidePx + TickLabelPaddingPx;
     const auto labelWidth = [&labels](int digits) {
         // As the axis measures a label, and a pixel to spare.
@@ -408,11 +409,12 @@ Oscilloscope::Oscilloscope(QWidget* parent) : QCustomPlot(parent) {
                                      labels.height() / 2 + 1,
                                      tickRoom + labelWidth(RightLabelDigits) + titleRoom, 0));
 
-    Band_ = new QRubberBand(QRubberBand::Rectangle, this);
+    Band_ = new QRubberBand(QRubberBand::Rectangle, Plot_);
 
     // A reference run lies on a layer of its own, under the live traces.
-    addLayer(QStringLiteral("reference"), layer(QStringLiteral("main")), QCustomPlot::limBelow);
-    Note_ = new QCPItemText(this);
+    Plot_->addLayer(QStringLiteral("reference"), Plot_->layer(QStringLiteral("main")),
+                    QCustomPlot::limBelow);
+    Note_ = new QCPItemText(Plot_);
     Note_->setClipToAxisRect(true);
     Note_->setFont(PixelFont(NoteFontPx, false));
     Note_->setColor(QColor(Colors::Silver));
@@ -421,7 +423,7 @@ Oscilloscope::Oscilloscope(QWidget* parent) : QCustomPlot(parent) {
     Note_->position->setType(QCPItemPosition::ptAxisRectRatio);
     Note_->position->setCoords(0.0, 0.0);
     Note_->setVisible(false);
-    connect(xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+    connect(timeAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
             &Oscilloscope::SliceReference);
 }
 
@@ -430,7 +432,7 @@ Oscilloscope::~Oscilloscope() = default;
 void Oscilloscope::resizeEvent(QResizeEvent* event) {
     // The panel's shade runs over the whole height of the chart; it is painted once per size.
     static_cast<Panel*>(Panel_)->Resize(event->size().expandedTo(QSize(1, 1)));
-    QCustomPlot::resizeEvent(event);
+    Plot_->setGeometry(QRect(QPoint(0, 0), event->size()));
 }
 
 void Oscilloscope::SetTitle(const QString& text, QRgb color) {
@@ -499,23 +501,27 @@ QColor Oscilloscope::VerticalTitleColor(AxisSide side) const {
         side == AxisSide::Left ? AxisTitles::Left : AxisTitles::Right));
 }
 
+QCPAxis* Oscilloscope::BottomAxis() const {
+    return Plot_->xAxis;
+}
+
 QCPAxis* Oscilloscope::VerticalAxis(AxisSide side) const {
-    return side == AxisSide::Left ? yAxis : yAxis2;
+    return side == AxisSide::Left ? Plot_->yAxis : Plot_->yAxis2;
 }
 
 QRect Oscilloscope::PlotArea() const {
-    return axisRect()->rect();
+    return Plot_->axisRect()->rect();
 }
 
 int Oscilloscope::AddSeries(AxisSide side, QRgb color) {
     Trace trace;
     trace.Side = side;
-    trace.Graph = new TraceGraph(xAxis, VerticalAxis(side));
+    trace.Graph = new TraceGraph(Plot_->xAxis, VerticalAxis(side));
     trace.Graph->setPen(QPen(QColor(color), 0));
     trace.Graph->setLineStyle(QCPGraph::lsLine);
     trace.Graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
     trace.Graph->setAdaptiveSampling(false);
-    trace.Marker = new QCPItemText(this);
+    trace.Marker = new QCPItemText(Plot_);
     trace.Marker->setClipToAxisRect(true);
     trace.Marker->setFont(PixelFont(MarkerFontPx, false));
     trace.Marker->setColor(QColor(color));
@@ -586,12 +592,12 @@ void Oscilloscope::ApplyBottomRange() {
             all.Maximum = std::max(all.Maximum, trace.Times.Maximum);
         }
     }
-    if (!all.Empty) ShowRange(xAxis, all.Minimum, all.Maximum);
+    if (!all.Empty) ShowRange(Plot_->xAxis, all.Minimum, all.Maximum);
 }
 
 void Oscilloscope::UpdateOffScaleMarkers() {
-    const QCPRange times = xAxis->range();
-    const QRect area = axisRect()->rect();
+    const QCPRange times = Plot_->xAxis->range();
+    const QRect area = Plot_->axisRect()->rect();
     const double width = std::max(1, area.width());
     const double height = std::max(1, area.height());
     const QFontMetricsF metrics(PixelFont(MarkerFontPx, false));
@@ -616,7 +622,7 @@ void Oscilloscope::UpdateOffScaleMarkers() {
             continue;
         }
         const QString text =
-            QString::fromUtf8("\u25B2 ") + MarkerValue(highest.value, locale()) +
+            QString::fromUtf8("\u25B2 ") + MarkerValue(highest.value, Plot_->locale()) +
             (UnitOf(VerticalTitle(trace.Side)).isEmpty() ? QString()
                                                          : " " + UnitOf(VerticalTitle(trace.Side)));
         const double textWidth = (metrics.horizontalAdvance(text) + 2) / width;
@@ -660,8 +666,8 @@ QRectF Oscilloscope::OffScaleRect(int series) const {
 
 void Oscilloscope::UndoZoom() {
     Zoomed_ = false;
-    ShowRange(yAxis, LeftRange_.Minimum, LeftRange_.Maximum);
-    ShowRange(yAxis2, RightRange_.Minimum, RightRange_.Maximum);
+    ShowRange(Plot_->yAxis, LeftRange_.Minimum, LeftRange_.Maximum);
+    ShowRange(Plot_->yAxis2, RightRange_.Minimum, RightRange_.Maximum);
     ApplyBottomRange();
     UpdateOffScaleMarkers();
     Changed();
@@ -670,7 +676,7 @@ void Oscilloscope::UndoZoom() {
 void Oscilloscope::Changed() {
     // However many changes a tick makes, the chart is laid out and drawn once, from the event
     // loop.
-    replot(QCustomPlot::rpQueuedReplot);
+    Plot_->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void Oscilloscope::mousePressEvent(QMouseEvent* event) {
@@ -719,6 +725,16 @@ void Oscilloscope::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+void Oscilloscope::mouseDoubleClickEvent(QMouseEvent* event) {
+    // A second click of a double click starts no drag; the release that follows ends none.
+    event->accept();
+}
+
+void Oscilloscope::wheelEvent(QWheelEvent* event) {
+    // The wheel neither zooms nor scrolls the form under the chart.
+    event->accept();
+}
+
 void Oscilloscope::ZoomToRectangle(QPoint from, QPoint to) {
     const QRect area = PlotArea();
     const auto clampX = [&](int x) { return std::clamp(x, area.left(), area.right() + 1); };
@@ -732,9 +748,9 @@ void Oscilloscope::ZoomToRectangle(QPoint from, QPoint to) {
         const double b = axis->pixelToCoord(second);
         ShowRange(axis, std::min(a, b), std::max(a, b));
     };
-    zoomAcross(xAxis, left, right);
-    zoomAcross(yAxis, bottom, top);
-    zoomAcross(yAxis2, bottom, top);
+    zoomAcross(Plot_->xAxis, left, right);
+    zoomAcross(Plot_->yAxis, bottom, top);
+    zoomAcross(Plot_->yAxis2, bottom, top);
     Zoomed_ = true;
     UpdateOffScaleMarkers();
     Changed();
@@ -748,9 +764,9 @@ void Oscilloscope::Pan(QPoint delta) {
         ShowRange(axis, axis->range().lower + offset, axis->range().upper + offset);
     };
     // The traces follow the mouse.
-    shift(xAxis, -static_cast<double>(delta.x()) / std::max(1, area.width()));
-    shift(yAxis, static_cast<double>(delta.y()) / std::max(1, area.height()));
-    shift(yAxis2, static_cast<double>(delta.y()) / std::max(1, area.height()));
+    shift(Plot_->xAxis, -static_cast<double>(delta.x()) / std::max(1, area.width()));
+    shift(Plot_->yAxis, static_cast<double>(delta.y()) / std::max(1, area.height()));
+    shift(Plot_->yAxis2, static_cast<double>(delta.y()) / std::max(1, area.height()));
     Zoomed_ = true;
     UpdateOffScaleMarkers();
     Changed();
@@ -761,7 +777,7 @@ void Oscilloscope::ShowReference(std::vector<ReferenceTrace> traces, const QStri
     for (ReferenceTrace& trace : traces) {
         // A curve keeps the points in the order of the run, also where its time starts anew
         // (a new drill size mid-run).
-        auto* curve = new QCPCurve(xAxis, VerticalAxis(trace.Side));
+        auto* curve = new QCPCurve(Plot_->xAxis, VerticalAxis(trace.Side));
         curve->setLayer(QStringLiteral("reference"));
         curve->setPen(QPen(QColor(Dimmed(trace.Color)), 0));
         curve->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
@@ -774,7 +790,7 @@ void Oscilloscope::ShowReference(std::vector<ReferenceTrace> traces, const QStri
 }
 
 void Oscilloscope::HideReference() {
-    for (Reference& reference : Reference_) removePlottable(reference.Curve);
+    for (Reference& reference : Reference_) Plot_->removePlottable(reference.Curve);
     Reference_.clear();
     Note_->setVisible(false);
     Changed();
@@ -802,8 +818,8 @@ QRgb Oscilloscope::Dimmed(QRgb color) {
 }
 
 void Oscilloscope::SliceReference() {
-    const double from = xAxis->range().lower;
-    const double to = xAxis->range().upper;
+    const double from = Plot_->xAxis->range().lower;
+    const double to = Plot_->xAxis->range().upper;
     QVector<QCPCurveData> shown;
     for (Reference& reference : Reference_) {
         // A point is kept when it or a neighbour lies in the range, so the line runs on to
@@ -823,7 +839,7 @@ void Oscilloscope::SliceReference() {
 }
 
 QImage Oscilloscope::Picture(int scale) {
-    return toPixmap(width(), height(), scale).toImage();
+    return Plot_->toPixmap(width(), height(), scale).toImage();
 }
 
 bool Oscilloscope::Print(QPdfWriter& pdf) {
@@ -832,7 +848,7 @@ bool Oscilloscope::Print(QPdfWriter& pdf) {
     painter.setMode(QCPPainter::pmVectorized);
     painter.setMode(QCPPainter::pmNoCaching);
     painter.setWindow(0, 0, width(), height());
-    toPainter(&painter, width(), height());
+    Plot_->toPainter(&painter, width(), height());
     return painter.end();
 }
 

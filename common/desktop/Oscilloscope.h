@@ -1,26 +1,33 @@
 #pragma once
 
-#include <qcustomplot.h>
-
+#include <QColor>
 #include <QList>
+#include <QPoint>
 #include <QPointF>
+#include <QRect>
+#include <QRectF>
 #include <QRgb>
 #include <QString>
+#include <QWidget>
 #include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <vector>
 
-#include "common/desktop/Colors.h"
+#include "common/desktop/AxisSide.h"
 
+class QCPAxis;
+class QCPCurve;
+class QCPGraph;
+class QCPItemText;
+class QCPLayerable;
+class QCPLayoutElement;
+class QCustomPlot;
 class QImage;
 class QPdfWriter;
 class QRubberBand;
 
 namespace cutsim::desktop {
-
-// The two vertical axes of the oscilloscope.
-enum class AxisSide { Left, Right };
 
 // Fills `points` with one point (time, value) per sample of a model's trace against its time
 // axis, oldest first; the list keeps its storage from one refresh to the next.
@@ -32,11 +39,11 @@ inline void TakePoints(QList<QPointF>& points, std::span<const double> times,
     }
 }
 
-// An oscilloscope-style line chart on QCustomPlot: a title, a panel shaded from white at the
-// top to light yellow at the bottom, a black plotting area, a bottom value axis with an
-// automatic range, left and right value axes with fixed ranges, no legend, and line series
-// without point marks, drawn in the order added. Sized and lettered to stay legible at
-// 369 × 137 pixels.
+// An oscilloscope-style line chart, drawn by a QCustomPlot that fills the widget: a title, a
+// panel shaded from white at the top to light yellow at the bottom, a black plotting area, a
+// bottom value axis with an automatic range, left and right value axes with fixed ranges, no
+// legend, and line series without point marks, drawn in the order added. Sized and lettered to
+// stay legible at 369 × 137 pixels.
 //
 // Set-up (once, by the window): SetTitle, SetBottomAxis, SetVerticalAxis for both sides, then
 // AddSeries per trace. Refresh (per tick): one ReplacePoints with the points of every series;
@@ -64,7 +71,7 @@ inline void TakePoints(QList<QPointF>& points, std::span<const double> times,
 // - A drag of MinimumDragPx pixels or less horizontally or vertically does neither.
 // - Right drag pans all three axes, both ways; panning counts as a zoom (undone the same way).
 // - While zoomed or panned the bottom axis keeps its range, so moving traces slide through it.
-class Oscilloscope : public QCustomPlot {
+class Oscilloscope : public QWidget {
     Q_OBJECT
 
   public:
@@ -123,7 +130,7 @@ class Oscilloscope : public QCustomPlot {
     QString VerticalTitle(AxisSide side) const;
     QColor VerticalTitleColor(AxisSide side) const;
 
-    QCPAxis* BottomAxis() const { return xAxis; }
+    QCPAxis* BottomAxis() const;
     QCPAxis* VerticalAxis(AxisSide side) const;
     // The plotting area, in the widget's coordinates (as of the last drawing).
     QRect PlotArea() const;
@@ -167,10 +174,22 @@ class Oscilloscope : public QCustomPlot {
 
     static constexpr int MinimumDragPx = 16;
 
+    // The plot that draws the chart, for a look at its parts (axes, plottables, layers) and
+    // for drawing it at once rather than when the event loop next runs.
+    QCustomPlot& Plot() const { return *Plot_; }
+
+  signals:
+    // The chart has been drawn anew (once per refresh, however many changes it made).
+    void Drawn();
+
   protected:
+    // The plot takes no mouse input of its own: the chart's mouse handling works on the
+    // widget, whose coordinates are the plot's.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
@@ -199,6 +218,7 @@ class Oscilloscope : public QCustomPlot {
     // Hands each reference curve the points of its trace within the time range shown.
     void SliceReference();
 
+    QCustomPlot* Plot_;        // the drawing, filling the widget
     QCPLayerable* Panel_;      // the shaded panel under everything
     QCPLayoutElement* Title_;  // the title row, drawn from a picture made once
     QCPLayerable* Titles_;     // the three axis titles, likewise

@@ -3,11 +3,14 @@
 // mouse, the reference run under the live traces, pictures of the chart.
 #include "common/desktop/Oscilloscope.h"
 
+#include <qcustomplot.h>
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 #include <cmath>
 #include <limits>
 
@@ -52,7 +55,7 @@ struct Scope {
         Chart.ReplacePoints(0, Trace(0.1, layout.LeftMaximum / 6));
         Chart.ReplacePoints(1, Trace(0.1, layout.RightMaximum / 6));
         Chart.show();
-        Chart.replot();
+        Chart.Plot().replot();
     }
     QPoint At(double fx, double fy) const {  // a point of the plotting area by fractions
         const QRect plot = Chart.PlotArea();
@@ -68,7 +71,7 @@ struct Scope {
         QMouseEvent release(QEvent::MouseButtonRelease, to, Chart.mapToGlobal(to), button,
                             Qt::NoButton, {});
         QApplication::sendEvent(&Chart, &release);
-        Chart.replot();
+        Chart.Plot().replot();
     }
     static QPointF Range(const QCPAxis* axis) { return {axis->range().lower, axis->range().upper}; }
     QPointF Bottom() const { return Range(Chart.BottomAxis()); }
@@ -175,6 +178,7 @@ class OscilloscopeTest : public QObject {
     void DragZoomsUndoesOrDoesNothing();
     void ZoomRepeatsAndKeepsTimeRangeUntilUndone();
     void RightDragPans();
+    void MouseOnTheScreenReachesTheChart();
     void OffScaleMarkerShowsTheHighestValueAbove();
     void OffScaleMarkersOfTwoTracesKeepApart();
     void OffScaleMarkerRoundsExactHalvesAwayFromZero_data();
@@ -192,16 +196,16 @@ void OscilloscopeTest::initTestCase() {
 
 void OscilloscopeTest::SetUpAsAnOscilloscope() {
     Scope s;
-    QVERIFY(s.Chart.legend == nullptr || !s.Chart.legend->visible());
-    QCOMPARE(s.Chart.axisRect()->backgroundBrush().color(), QColor(Colors::Black));
+    QVERIFY(s.Chart.Plot().legend == nullptr || !s.Chart.Plot().legend->visible());
+    QCOMPARE(s.Chart.Plot().axisRect()->backgroundBrush().color(), QColor(Colors::Black));
     QCOMPARE(s.Left(), QPointF(0, 6000));
     QCOMPARE(s.Right(), QPointF(0, 60));
     // The time axis spans the samples: -27.6 s to 0.
     QCOMPARE(s.Bottom().x(), -27.6);
     QCOMPARE(s.Bottom().y(), 0.0);
     QCOMPARE(s.Chart.SeriesColor(1), QColor(Colors::LightCyan));
-    QVERIFY(s.Chart.graph(0)->scatterStyle().isNone());
-    QCOMPARE(s.Chart.graph(0)->lineStyle(), QCPGraph::lsLine);
+    QVERIFY(s.Chart.Plot().graph(0)->scatterStyle().isNone());
+    QCOMPARE(s.Chart.Plot().graph(0)->lineStyle(), QCPGraph::lsLine);
     QCOMPARE(s.Chart.Title(), "Oscilograf");
     QCOMPARE(s.Chart.TitleColor(), QColor(Colors::Blue));
     QCOMPARE(s.Chart.VerticalTitle(AxisSide::Left), "Aksijalni otpor, N");
@@ -210,9 +214,9 @@ void OscilloscopeTest::SetUpAsAnOscilloscope() {
     QCOMPARE(s.Chart.BottomTitle(), "Vreme, s");
     QVERIFY(!s.Chart.VerticalAxis(AxisSide::Right)->grid()->visible());
     // The series are drawn in the order added: the torque over the force.
-    QVERIFY(s.Chart.graph(1)->layer() == s.Chart.graph(0)->layer());
-    QVERIFY(s.Chart.graph(1)->layer()->children().indexOf(s.Chart.graph(1)) >
-            s.Chart.graph(0)->layer()->children().indexOf(s.Chart.graph(0)));
+    QVERIFY(s.Chart.Plot().graph(1)->layer() == s.Chart.Plot().graph(0)->layer());
+    QVERIFY(s.Chart.Plot().graph(1)->layer()->children().indexOf(s.Chart.Plot().graph(1)) >
+            s.Chart.Plot().graph(0)->layer()->children().indexOf(s.Chart.Plot().graph(0)));
     // The look, in pixels: black plotting area, white panel at the top, light yellow at the
     // bottom, the title in bold blue.
     const QImage picture = s.Chart.grab().toImage();
@@ -286,7 +290,7 @@ void OscilloscopeTest::RefreshReplacesPointsInOneCall() {
 void OscilloscopeTest::OneDrawingPerTick() {
     Scope s;
     QTest::qWait(50);  // the drawings of the set-up are over
-    QSignalSpy drawn(&s.Chart, &QCustomPlot::afterReplot);
+    QSignalSpy drawn(&s.Chart, &Oscilloscope::Drawn);
     s.Chart.ReplacePoints(0, Trace(0.2, 3000));
     s.Chart.ReplacePoints({{0, Trace(0.2, 2000)}, {1, Trace(0.2, 20)}});
     s.Chart.SetRightMaximum(80);
@@ -312,7 +316,7 @@ void OscilloscopeTest::TickLabelsAreRoundMultiplesOfTheInterval() {
     Scope s;
     s.Chart.ReplacePoints(0, Trace(step, 0.0));
     s.Chart.ReplacePoints(1, Trace(step, 0.0));
-    s.Chart.replot();
+    s.Chart.Plot().replot();
     QCOMPARE(QStringList(s.Chart.BottomAxis()->tickVectorLabels().toList()), labels);
     QCOMPARE(QStringList(s.Chart.VerticalAxis(AxisSide::Left)->tickVectorLabels().toList()),
              (QStringList{"0", "2000", "4000", "6000"}));
@@ -342,7 +346,7 @@ void OscilloscopeTest::TickLabelsWholeAtEveryAllowedMaximum() {
     const AxisSide axisSide = side == 0 ? AxisSide::Left : AxisSide::Right;
     for (int maximum = first; maximum <= last; maximum += step) {
         s.Chart.SetMaximum(axisSide, maximum);
-        s.Chart.replot();
+        s.Chart.Plot().replot();
         const QString faults = LabelFaults(s.Chart, s.Chart.VerticalAxis(axisSide));
         QVERIFY2(faults.isEmpty(), qPrintable(QString("maximum %1: %2").arg(maximum).arg(faults)));
         // The time axis and the other axis keep whole labels beside it.
@@ -357,7 +361,7 @@ void OscilloscopeTest::TickLabelsWholeAfterZoomsAndPans() {
         // Time axes of a run: the drilling step at 20 mm and 30 m/min, a millsim step.
         s.Chart.ReplacePoints({{0, Trace(20.0 / 159.0, 500)}, {1, Trace(20.0 / 159.0, 5)}});
         const auto check = [&s](const char* after) {
-            s.Chart.replot();
+            s.Chart.Plot().replot();
             for (QCPAxis* axis : {s.Chart.BottomAxis(), s.Chart.VerticalAxis(AxisSide::Left),
                                   s.Chart.VerticalAxis(AxisSide::Right)}) {
                 const QString faults = LabelFaults(s.Chart, axis);
@@ -389,7 +393,7 @@ void OscilloscopeTest::PlottingAreaKeepsItsWidthAcrossMaxima() {
         s.Chart.SetLeftMaximum(maximum);
         for (const int torque : {1, 5, 12, 25, 120, 200}) {
             s.Chart.SetRightMaximum(torque);
-            s.Chart.replot();
+            s.Chart.Plot().replot();
             QVERIFY2(
                 s.Chart.PlotArea() == start,
                 qPrintable(
@@ -486,6 +490,18 @@ void OscilloscopeTest::RightDragPans() {
     QCOMPARE(s.Left(), QPointF(0, 6000));
 }
 
+// Mouse input as the screen delivers it, to whatever lies under the pointer: the plot that
+// covers the chart lets it through, so a drag zooms.
+void OscilloscopeTest::MouseOnTheScreenReachesTheChart() {
+    Scope s;
+    QVERIFY(QTest::qWaitForWindowExposed(&s.Chart));
+    QWindow* screen = s.Chart.windowHandle();
+    QTest::mousePress(screen, Qt::LeftButton, {}, s.At(0.2, 0.2));
+    QTest::mouseRelease(screen, Qt::LeftButton, {}, s.At(0.7, 0.8));
+    QVERIFY(s.Chart.Zoomed());
+    COMPARE_NEAR(s.Bottom(), QPointF(-27.6 + 0.2 * 27.6, -27.6 + 0.7 * 27.6), 0.3);
+}
+
 void OscilloscopeTest::OffScaleMarkerShowsTheHighestValueAbove() {
     Scope s(Milling);
     // The milling force with peaks above the 4000 N of the scale, the highest 11 250 N.
@@ -494,7 +510,7 @@ void OscilloscopeTest::OffScaleMarkerShowsTheHighestValueAbove() {
     force[200].setY(11250);
     force[201].setY(4500);
     s.Chart.ReplacePoints({{0, force}, {1, Trace(0.01, 5)}});
-    s.Chart.replot();
+    s.Chart.Plot().replot();
     QCOMPARE(s.Chart.OffScaleText(0), QString::fromUtf8("\u25B2 11 250 N"));
     QCOMPARE(s.Chart.OffScaleText(1), QString());
     // At the top edge of the plotting area, inside it, over the highest point.
@@ -520,7 +536,7 @@ void OscilloscopeTest::OffScaleMarkerShowsTheHighestValueAbove() {
     QCOMPARE(s.Chart.OffScaleText(0), QString());
     // Zoomed onto the first peak only: it tells that one's value.
     s.Chart.SetLeftMaximum(4000);
-    s.Chart.replot();
+    s.Chart.Plot().replot();
     const double from = (force[90].x() - s.Bottom().x()) / (s.Bottom().y() - s.Bottom().x());
     const double to = (force[110].x() - s.Bottom().x()) / (s.Bottom().y() - s.Bottom().x());
     s.Drag(Qt::LeftButton, s.At(from, 0.0), s.At(to, 1.0));
@@ -538,7 +554,7 @@ void OscilloscopeTest::OffScaleMarkerShowsTheHighestValueAbove() {
 void OscilloscopeTest::OffScaleMarkersOfTwoTracesKeepApart() {
     Scope s;
     s.Chart.ReplacePoints({{0, Trace(0.1, 7500)}, {1, Trace(0.1, 75)}});
-    s.Chart.replot();
+    s.Chart.Plot().replot();
     QCOMPARE(s.Chart.OffScaleText(0), QString::fromUtf8("\u25B2 7500 N"));  // four digits: no gap
     QCOMPARE(s.Chart.OffScaleText(1), QString::fromUtf8("\u25B2 75 Nm"));
     QVERIFY(!s.Chart.OffScaleRect(0).intersects(s.Chart.OffScaleRect(1)));
@@ -569,7 +585,7 @@ void OscilloscopeTest::OffScaleMarkerRoundsExactHalvesAwayFromZero() {
     QList<QPointF> trace = Trace(0.1, 1);
     trace[100].setY(value);
     s.Chart.ReplacePoints({{series, trace}, {1 - series, Trace(0.1, 1)}});
-    s.Chart.replot();
+    s.Chart.Plot().replot();
     QCOMPARE(s.Chart.OffScaleText(series), text);
     QCOMPARE(s.Chart.OffScaleText(1 - series), QString());
 }
@@ -600,14 +616,14 @@ void OscilloscopeTest::ReferenceLiesUnderTheLiveTracesWithinTheTimeShown() {
     Scope s;
     QList<QPointF> run;
     for (int i = 1; i <= 1000; ++i) run.append({i * 0.1 - 30.05, 500.0 + i});
-    const int plottables = s.Chart.plottableCount();
+    const int plottables = s.Chart.Plot().plottableCount();
     s.Chart.ShowReference({{AxisSide::Left, Colors::LightRed, run}}, "Referenca: probni režim");
     QVERIFY(s.Chart.ReferenceShown());
     QCOMPARE(s.Chart.ReferenceNote(), QStringLiteral("Referenca: probni režim"));
     QCOMPARE(s.Chart.SeriesCount(), 2);
-    QCOMPARE(s.Chart.plottableCount(), plottables + 1);
-    QCPAbstractPlottable* reference = s.Chart.plottable(plottables);
-    QVERIFY(reference->layer()->index() < s.Chart.graph(0)->layer()->index());
+    QCOMPARE(s.Chart.Plot().plottableCount(), plottables + 1);
+    QCPAbstractPlottable* reference = s.Chart.Plot().plottable(plottables);
+    QVERIFY(reference->layer()->index() < s.Chart.Plot().graph(0)->layer()->index());
     QCOMPARE(s.Chart.ReferenceColor(0), Oscilloscope::Dimmed(Colors::LightRed));
     QVERIFY(Oscilloscope::Dimmed(Colors::LightRed) != Colors::LightRed);
     QCOMPARE(s.Chart.BottomAxis()->range().lower, -27.6);  // the live traces' range
@@ -624,7 +640,7 @@ void OscilloscopeTest::ReferenceLiesUnderTheLiveTracesWithinTheTimeShown() {
 
     s.Chart.HideReference();
     QVERIFY(!s.Chart.ReferenceShown());
-    QCOMPARE(s.Chart.plottableCount(), plottables);
+    QCOMPARE(s.Chart.Plot().plottableCount(), plottables);
     QCOMPARE(s.Chart.ReferenceNote(), QString());
 }
 

@@ -3,6 +3,8 @@
 // (two samples a tick), the export and the reference run of three traces. The parts the two
 // programs share are tested at length with the drilling window.
 
+#include <qcustomplot.h>
+
 #include <QAction>
 #include <QComboBox>
 #include <QDir>

@@ -2,6 +2,8 @@
 // shown. The tests run in the program's own folder, where the frame pictures lie, and drive the
 // run by calling the timer's handler directly.
 
+#include <qcustomplot.h>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFocusEvent>
