@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -9,10 +10,10 @@
 #include <utility>
 
 #include "common/core/Alert.h"
+#include "common/desktop/Controls.h"
 #include "common/desktop/Dialogs.h"
 #include "common/desktop/LabWindow.h"
 
-class QComboBox;
 class QEvent;
 class QPushButton;
 class QTimer;
@@ -150,6 +151,44 @@ class LabForm : public QWidget {
     std::unique_ptr<PlanProgram> Plan_;
     cutsim::desktop::PlanWindow* PlanWindow_ = nullptr;
     bool Ticking_ = false;
+};
+
+// The form over a program's model, made with the user's decimal separator: it owns
+// the model for the life of the window and forwards to it the events of the common controls
+// that are nothing but a model operation (the material lists, "Proces", "Pauza", "Polazno
+// stanje" and the run's timer).
+template <class Model>
+class ModelForm : public LabForm {
+  public:
+    const Model& Simulation() const { return Simulation_; }
+
+    void ComboBox1Change() {
+        Messages.Guard([this] { Simulation_.SelectToolMaterial(ComboBox1->currentIndex()); });
+    }
+    void ComboBox2Change() {
+        Messages.Guard([this] { Simulation_.SelectWorkMaterial(ComboBox2->currentIndex()); });
+    }
+    void Button3Click() override {
+        Messages.Guard([this] { Simulation_.Start(); });
+    }
+    void Button4Click() override {
+        Messages.Guard([this] { Simulation_.Pause(); });
+    }
+    void Button5Click() override {
+        Messages.Guard([this] {
+            Simulation_.Reset();
+            emit RunReset();
+        });
+    }
+    void Timer1Timer() {
+        RunTick([this] { Simulation_.Tick(); });
+    }
+
+  protected:
+    ModelForm(MessagePresenter presenter, const FormLook& look, QWidget* parent)
+        : LabForm(std::move(presenter), look, parent), Simulation_(DecimalSeparator()) {}
+
+    Model Simulation_;
 };
 
 // The instructions window of both simulators, made hidden at program start: "Help" shows it,

@@ -71,8 +71,7 @@ constexpr double TorqueAxisMaximum = 60.0;   // N·m
 }  // namespace
 
 TForm1::TForm1(cutsim::desktop::MessagePresenter presenter, QWidget* parent)
-    : LabForm(std::move(presenter), Look(), parent),
-      Simulation_(cutsim::desktop::DecimalSeparator()) {
+    : ModelForm(std::move(presenter), Look(), parent) {
     RegisterModelTexts();
     CreateControls();
     SetUpChart();
@@ -328,33 +327,6 @@ void TForm1::RadioButton2Click() {
         SpinEdit5->show();
         Simulation_.SelectEnlarging();
     });
-}
-
-void TForm1::ComboBox1Change() {
-    Messages.Guard([this] { Simulation_.SelectToolMaterial(ComboBox1->currentIndex()); });
-}
-
-void TForm1::ComboBox2Change() {
-    Messages.Guard([this] { Simulation_.SelectWorkMaterial(ComboBox2->currentIndex()); });
-}
-
-void TForm1::Button3Click() {
-    Messages.Guard([this] { Simulation_.Start(); });
-}
-
-void TForm1::Button4Click() {
-    Messages.Guard([this] { Simulation_.Pause(); });
-}
-
-void TForm1::Button5Click() {
-    Messages.Guard([this] {
-        Simulation_.Reset();
-        emit RunReset();
-    });
-}
-
-void TForm1::Timer1Timer() {
-    RunTick([this] { Simulation_.Tick(); });
 }
 
 void TForm1::SpinEdit6Change() {

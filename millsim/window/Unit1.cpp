@@ -76,8 +76,7 @@ QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& caption) {
 }  // namespace
 
 TForm1::TForm1(cutsim::desktop::MessagePresenter presenter, QWidget* parent)
-    : LabForm(std::move(presenter), Look(), parent),
-      Simulation_(cutsim::desktop::DecimalSeparator()) {
+    : ModelForm(std::move(presenter), Look(), parent) {
     RegisterModelTexts();
     CreateControls();
     SetUpChart();
@@ -309,37 +308,10 @@ void TForm1::SpinEdit6Change() {
     Messages.Guard([this] { Simulation_.SetWorkpieceWidth(StrToInt(SpinEdit6->Text())); });
 }
 
-void TForm1::ComboBox1Change() {
-    Messages.Guard([this] { Simulation_.SelectToolMaterial(ComboBox1->currentIndex()); });
-}
-
-void TForm1::ComboBox2Change() {
-    Messages.Guard([this] { Simulation_.SelectWorkMaterial(ComboBox2->currentIndex()); });
-}
-
-void TForm1::Button3Click() {
-    Messages.Guard([this] { Simulation_.Start(); });
-}
-
-void TForm1::Button4Click() {
-    Messages.Guard([this] { Simulation_.Pause(); });
-}
-
-void TForm1::Button5Click() {
-    Messages.Guard([this] {
-        Simulation_.Reset();
-        emit RunReset();
-    });
-}
-
-void TForm1::Timer1Timer() {
+void TForm1::TickEnded() {
     // The model refreshes the chart after each of its two sub-steps, but only the second
     // refresh can ever be seen: the chart's series are refilled once, when the tick is over,
     // with the points taken at that second refresh.
-    RunTick([this] { Simulation_.Tick(); });
-}
-
-void TForm1::TickEnded() {
     if (!ChartRefillPending_) return;
     ChartRefillPending_ = false;
     RefillChart();

@@ -27,15 +27,13 @@ namespace millsim {
 // Every handler runs inside the error report of Messages: an error that escapes it (a spin box
 // text that is no integer, a frame file that cannot be read, an axis maximum below its minimum)
 // is shown in a modal box and the program goes on with the next event.
-class TForm1 : public cutsim::desktop::LabForm, public MillingDisplay {
+class TForm1 : public cutsim::desktop::ModelForm<MillingSimulation>, public MillingDisplay {
     Q_OBJECT
 
   public:
     // Builds the window and runs FormCreate. `presenter`, when given, shows every message in
     // place of the modal boxes from the start, FormCreate included (tests record them).
     explicit TForm1(cutsim::desktop::MessagePresenter presenter = {}, QWidget* parent = nullptr);
-
-    const MillingSimulation& Simulation() const { return Simulation_; }
 
     // MillingDisplay.
     void ShowToothCount(const std::string& text) override;
@@ -46,7 +44,8 @@ class TForm1 : public cutsim::desktop::LabForm, public MillingDisplay {
     void Alert(std::string_view text, cutsim::AlertKind kind) override;
     void SetRunning(bool running) override;
 
-    // Handlers, named after control and event.
+    // Handlers, named after control and event; those of the material lists, of "Proces",
+    // "Pauza", "Polazno stanje", "Exit" and "Help" and of the run's timer are the shared form's.
     void FormCreate();
     void SpinEdit1Change();
     void SpinEdit2Change();
@@ -54,12 +53,6 @@ class TForm1 : public cutsim::desktop::LabForm, public MillingDisplay {
     void SpinEdit4Change();
     void SpinEdit5Change();
     void SpinEdit6Change();
-    void ComboBox1Change();
-    void ComboBox2Change();
-    void Button3Click() override;
-    void Button4Click() override;
-    void Button5Click() override;
-    void Timer1Timer();
     void SpinEdit7Change();
     void SpinEdit8Change();
 
@@ -109,8 +102,7 @@ class TForm1 : public cutsim::desktop::LabForm, public MillingDisplay {
     // Hands the points taken at the last refresh to the chart's series.
     void RefillChart();
 
-    // The model and the process view's frame bitmap, for the life of the window.
-    MillingSimulation Simulation_;
+    // The process view's frame bitmap, for the life of the window.
     cutsim::raster::Bitmap FrameBitmap;
     // The traces as they stood at the last RefreshOscilloscope: force, depth sum, mean force.
     QList<QPointF> ForcePoints_;
