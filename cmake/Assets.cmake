@@ -4,7 +4,7 @@
 # program finds its frame bitmaps and pictures in its own folder. With DESTINATION, the files are
 # also installed to dir, which should be the folder the program itself is installed to.
 #
-#     add_executable(drillsim ...)
+#     cutsim_add_executable(drillsim SOURCES main.cpp LIBS drillsim_window)
 #     cutsim_add_assets(drillsim ${PROJECT_SOURCE_DIR}/drillsim/assets DESTINATION bin)
 function(cutsim_add_assets target assets_dir)
     cmake_parse_arguments(ARG "" "DESTINATION" "" ${ARGN})

@@ -7,8 +7,6 @@
 # `cmake --build build --target update_translations` brings the files up to date with the
 # sources (new texts come in unfinished, texts no longer used go). The test NAME_catalogue_test
 # fails while any text of the sources has no finished translation in both files.
-find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
-
 set(CUTSIM_CATALOGUE_CHECK ${CMAKE_CURRENT_LIST_DIR}/CheckCatalogue.cmake)
 
 function(cutsim_add_catalogue target)
@@ -21,12 +19,14 @@ function(cutsim_add_catalogue target)
         TS_FILES ${ts_files}
         SOURCES ${ARG_SOURCES}
         LUPDATE_OPTIONS ${lupdate_options})
-    add_test(NAME ${ARG_NAME}_catalogue_test
-        COMMAND ${CMAKE_COMMAND}
-            -DPROJECT=${CMAKE_CURRENT_BINARY_DIR}/.lupdate/${target}_project.cmake
-            -DLUPDATE=$<TARGET_FILE:Qt6::lupdate>
-            -DGENERATOR=${Qt6LinguistTools_DIR}/GenerateLUpdateProject.cmake
-            -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/catalogue_check_${ARG_NAME}
-            "-DTS_FILES=${ts_files}"
-            -P ${CUTSIM_CATALOGUE_CHECK})
+    if(BUILD_TESTING)
+        add_test(NAME ${ARG_NAME}_catalogue_test
+            COMMAND ${CMAKE_COMMAND}
+                -DPROJECT=${CMAKE_CURRENT_BINARY_DIR}/.lupdate/${target}_project.cmake
+                -DLUPDATE=$<TARGET_FILE:Qt6::lupdate>
+                -DGENERATOR=${Qt6LinguistTools_DIR}/GenerateLUpdateProject.cmake
+                -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/catalogue_check_${ARG_NAME}
+                "-DTS_FILES=${ts_files}"
+                -P ${CUTSIM_CATALOGUE_CHECK})
+    endif()
 endfunction()

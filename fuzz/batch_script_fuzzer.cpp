@@ -16,10 +16,11 @@ namespace {
 constexpr std::int32_t kMaxTicksPerInput = 300;
 
 void RunScript(const cutsim::batch::BatchProgram& program, std::string_view text) {
-    cutsim::batch::ParsedScript script = cutsim::batch::ParseScript(text, program.actions);
-    if (!script.ok()) return;
+    cutsim::Result<cutsim::batch::ParsedScript> script =
+        cutsim::batch::ParseScript(text, program.actions);
+    if (!script) return;
     std::int32_t ticksLeft = kMaxTicksPerInput;
-    for (cutsim::batch::Action& action : script.actions) {
+    for (cutsim::batch::Action& action : script->actions) {
         if (action.name == cutsim::batch::kRunSignature.name) {
             const std::int32_t wanted =
                 action.args.empty() ? cutsim::batch::kRunForever : action.args.front();
@@ -30,7 +31,7 @@ void RunScript(const cutsim::batch::BatchProgram& program, std::string_view text
     }
     std::ostringstream out, err;
     auto model = program.create(out, err);
-    cutsim::batch::RunActions(script.actions, *model, err);
+    cutsim::batch::RunActions(script->actions, *model, err);
     const std::string csv = out.str();
     if (csv.find("nan") != std::string::npos || csv.find("inf") != std::string::npos) {
         std::abort();

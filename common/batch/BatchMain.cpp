@@ -47,15 +47,14 @@ int BatchMain(int argc, const char* const* argv, const BatchProgram& program, st
         return 2;
     }
 
-    std::string text;
     const std::string_view path = argv[plan ? 2 : 1];
-    std::string error;
+    Result<std::string> text = Failure{};
     if (path == "-") {
-        error = ReadScriptText(in, "standard input", text);
+        text = ReadScriptText(in, "standard input");
         // std::cin takes a failed read (standard input redirected from a folder) for the end
         // of the input; the flag of stdio, which it reads through, tells the two apart.
-        if (error.empty() && &in == &std::cin && std::ferror(stdin)) {
-            error = "cannot read standard input";
+        if (text && &in == &std::cin && std::ferror(stdin)) {
+            text = Failure{"cannot read standard input"};
         }
     } else {
         // A folder opens as a file on Linux and fails only when read: refuse it by name.
@@ -69,25 +68,25 @@ int BatchMain(int argc, const char* const* argv, const BatchProgram& program, st
             err << "error: cannot open '" << path << "'\n";
             return 2;
         }
-        error = ReadScriptText(file, "'" + std::string(path) + "'", text);
+        text = ReadScriptText(file, "'" + std::string(path) + "'");
     }
-    if (!error.empty()) {
-        err << "error: " << error << '\n';
+    if (!text) {
+        err << "error: " << text.Why() << '\n';
         return 2;
     }
     if (plan) {
-        const int status = program.runPlan(text, out, err);
+        const int status = program.runPlan(*text, out, err);
         out.flush();
         return status;
     }
 
-    const ParsedScript script = ParseScript(text, program.actions);
-    if (!script.ok()) {
-        err << "error: " << script.error << '\n';
+    const Result<ParsedScript> script = ParseScript(*text, program.actions);
+    if (!script) {
+        err << "error: " << script.Why() << '\n';
         return 2;
     }
     std::unique_ptr<BatchModel> model = program.create(out, err);
-    RunActions(script.actions, *model, err);
+    RunActions(script->actions, *model, err);
     out.flush();
     return 0;
 }

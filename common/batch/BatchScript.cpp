@@ -66,7 +66,8 @@ std::string ArgumentCountText(const ActionSignature& signature) {
 
 }  // namespace
 
-ParsedScript ParseScript(std::string_view text, std::span<const ActionSignature> signatures) {
+Result<ParsedScript> ParseScript(std::string_view text,
+                                 std::span<const ActionSignature> signatures) {
     ParsedScript parsed;
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     int lineNumber = 0;
@@ -78,8 +79,7 @@ ParsedScript ParseScript(std::string_view text, std::span<const ActionSignature>
         pos = end + 1;
         ++lineNumber;
         if (line.size() > kMaxLineBytes) {
-            parsed.error = LineTooLong(lineNumber);
-            return parsed;
+            return Failure{LineTooLong(lineNumber)};
         }
 
         if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) {
@@ -92,24 +92,21 @@ ParsedScript ParseScript(std::string_view text, std::span<const ActionSignature>
         const std::string where = "line " + std::to_string(lineNumber) + ": ";
         const ActionSignature* signature = FindSignature(words.front(), signatures);
         if (signature == nullptr) {
-            parsed.error = where + "unknown action " + Echoed(words.front());
-            return parsed;
+            return Failure{where + "unknown action " + Echoed(words.front())};
         }
         const int given = static_cast<int>(words.size()) - 1;
         const bool countOk = given == signature->argCount ||
                              (signature->optionalLast && given == signature->argCount - 1);
         if (!countOk) {
-            parsed.error = where + std::string(signature->name) + " takes " +
-                           ArgumentCountText(*signature) + ", got " + std::to_string(given);
-            return parsed;
+            return Failure{where + std::string(signature->name) + " takes " +
+                           ArgumentCountText(*signature) + ", got " + std::to_string(given)};
         }
         Action action{std::string(signature->name), {}, lineNumber};
         for (std::size_t i = 1; i < words.size(); ++i) {
             std::int32_t value = 0;
             if (!ParseInteger(words[i], value)) {
-                parsed.error =
-                    where + Echoed(words[i]) + " is not an integer (signed 32-bit decimal)";
-                return parsed;
+                return Failure{where + Echoed(words[i]) +
+                               " is not an integer (signed 32-bit decimal)"};
             }
             action.args.push_back(value);
         }
@@ -119,8 +116,8 @@ ParsedScript ParseScript(std::string_view text, std::span<const ActionSignature>
     return parsed;
 }
 
-std::string ReadScriptText(std::istream& in, std::string_view source, std::string& text) {
-    text.clear();
+Result<std::string> ReadScriptText(std::istream& in, std::string_view source) {
+    std::string text;
     std::array<char, 16 * 1024> piece{};
     int lineNumber = 1;
     std::size_t lineStart = 0;  // where the line being read begins in `text`
@@ -128,26 +125,26 @@ std::string ReadScriptText(std::istream& in, std::string_view source, std::strin
         while (in.read(piece.data(), piece.size()) || in.gcount() > 0) {
             const auto count = static_cast<std::size_t>(in.gcount());
             if (text.size() + count > kMaxScriptBytes) {
-                return std::string(source) + " is longer than " +
-                       std::to_string(kMaxScriptBytes / (1024 * 1024)) + " MiB (" +
-                       std::to_string(kMaxScriptBytes) + " bytes)";
+                return Failure{std::string(source) + " is longer than " +
+                               std::to_string(kMaxScriptBytes / (1024 * 1024)) + " MiB (" +
+                               std::to_string(kMaxScriptBytes) + " bytes)"};
             }
             const std::size_t start = text.size();
             text.append(piece.data(), count);
             for (std::size_t i = start; i < text.size(); ++i) {
                 if (text[i] != '\n') continue;
-                if (i - lineStart > kMaxLineBytes) return LineTooLong(lineNumber);
+                if (i - lineStart > kMaxLineBytes) return Failure{LineTooLong(lineNumber)};
                 ++lineNumber;
                 lineStart = i + 1;
             }
-            if (text.size() - lineStart > kMaxLineBytes) return LineTooLong(lineNumber);
+            if (text.size() - lineStart > kMaxLineBytes) return Failure{LineTooLong(lineNumber)};
         }
     } catch (const std::exception&) {
         // A stream set to throw, or a file buffer that throws on a read error of its own.
-        return "cannot read " + std::string(source);
+        return Failure{"cannot read " + std::string(source)};
     }
-    if (in.bad()) return "cannot read " + std::string(source);
-    return {};
+    if (in.bad()) return Failure{"cannot read " + std::string(source)};
+    return text;
 }
 
 }  // namespace cutsim::batch

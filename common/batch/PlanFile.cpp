@@ -19,8 +19,8 @@ bool Named(std::span<const ActionSignature> signatures, std::string_view name) {
 
 }  // namespace
 
-ParsedPlan ParsePlan(std::string_view text, std::span<const ActionSignature> regimeActions,
-                     std::span<const ActionSignature> varyActions) {
+Result<ParsedPlan> ParsePlan(std::string_view text, std::span<const ActionSignature> regimeActions,
+                             std::span<const ActionSignature> varyActions) {
     ParsedPlan plan;
     std::vector<ActionSignature> all(regimeActions.begin(), regimeActions.end());
     all.insert(all.end(), varyActions.begin(), varyActions.end());
@@ -28,13 +28,10 @@ ParsedPlan ParsePlan(std::string_view text, std::span<const ActionSignature> reg
     // The run buttons are read so that they can be refused by name.
     for (std::string_view name : {"Start", "Pause", "Reset"}) all.push_back({name, 0});
 
-    const ParsedScript script = ParseScript(text, all);
-    if (!script.ok()) {
-        plan.error = script.error;
-        return plan;
-    }
+    const Result<ParsedScript> script = ParseScript(text, all);
+    if (!script) return Failure{script.Why()};
     std::vector<std::string_view> given;  // the names of the lines read so far, but regime ones
-    for (const Action& action : script.actions) {
+    for (const Action& action : script->actions) {
         const std::string where = "line " + std::to_string(action.line) + ": ";
         const std::int32_t value = action.args.empty() ? 0 : action.args.front();
         if (Named(regimeActions, action.name)) {
@@ -43,44 +40,38 @@ ParsedPlan ParsePlan(std::string_view text, std::span<const ActionSignature> reg
         }
         // A factor or a setting given twice would leave the plan to whichever line came last.
         if (std::find(given.begin(), given.end(), action.name) != given.end()) {
-            plan.error = where + action.name + " is given twice";
-            return plan;
+            return Failure{where + action.name + " is given twice"};
         }
         given.push_back(action.name);
         if (Named(varyActions, action.name)) {
             if (plan.varyActions.size() == static_cast<std::size_t>(lab::kMaxFactors)) {
-                plan.error = where + action.name + ": a plan varies at most " +
-                             std::to_string(lab::kMaxFactors) + " factors";
-                return plan;
+                return Failure{where + action.name + ": a plan varies at most " +
+                               std::to_string(lab::kMaxFactors) + " factors"};
             }
             plan.varyActions.push_back(action);
             continue;
         }
         if (action.name == "CentreRuns") {
             if (value < 0 || value > kMaxCentreRuns) {
-                plan.error = where + "CentreRuns takes 0..20";
-                return plan;
+                return Failure{where + "CentreRuns takes 0..20"};
             }
             plan.centreRuns = value;
         } else if (action.name == "Sigma") {
             if (value < 0 || value > kMaxSigmaTenths) {
-                plan.error = where + "Sigma takes 0..100 tenths of a percent";
-                return plan;
+                return Failure{where + "Sigma takes 0..100 tenths of a percent"};
             }
             plan.sigmaPercent = value / 10.0;
         } else if (action.name == "Seed") {
             if (value < 0) {
-                plan.error = where + "Seed takes 0 or more";
-                return plan;
+                return Failure{where + "Seed takes 0 or more"};
             }
             plan.seed = static_cast<std::uint64_t>(value);
         } else {
-            plan.error =
-                where + action.name + " has no place in a plan: the plan runs each row itself";
-            return plan;
+            return Failure{where + action.name +
+                           " has no place in a plan: the plan runs each row itself"};
         }
     }
-    if (plan.varyActions.empty()) plan.error = "the plan varies no factor (no Vary... line)";
+    if (plan.varyActions.empty()) return Failure{"the plan varies no factor (no Vary... line)"};
     return plan;
 }
 

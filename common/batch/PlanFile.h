@@ -11,6 +11,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,8 +21,10 @@
 
 #include "common/batch/BatchActions.h"
 #include "common/batch/BatchScript.h"
+#include "common/core/Alert.h"
 #include "common/lab/Experiment.h"
 #include "common/lab/ExperimentPlan.h"
+#include "common/lab/ProgramExperiment.h"
 
 namespace cutsim::batch {
 
@@ -29,8 +34,6 @@ struct ParsedPlan {
     int centreRuns = 4;
     double sigmaPercent = 0.0;
     std::uint64_t seed = 1;
-    std::string error;  // empty when the plan file is valid; otherwise "line L: ..."
-    bool ok() const { return error.empty(); }
 };
 
 // The model actions of a table that set a regime: all but the run buttons.
@@ -45,9 +48,10 @@ std::vector<ActionSignature> RegimeSignatures(std::span<const ModelAction<Model>
     return signatures;
 }
 
-// Reads a plan file whose regime actions and Vary actions take the given signatures.
-ParsedPlan ParsePlan(std::string_view text, std::span<const ActionSignature> regimeActions,
-                     std::span<const ActionSignature> varyActions);
+// Reads a plan file whose regime actions and Vary actions take the given signatures; a plan
+// file that cannot be read fails with "line L: ...".
+Result<ParsedPlan> ParsePlan(std::string_view text, std::span<const ActionSignature> regimeActions,
+                             std::span<const ActionSignature> varyActions);
 
 // A factor a runner's plan file can vary: its Vary action and the factor. The action's levels
 // are whole numbers; a plan level is (level / UnitsPerLevel) control units, and the levels
@@ -63,34 +67,34 @@ struct VaryRow {
 // Reads a plan file into `setup`: the regime actions are performed on `model` (initialised by
 // the caller, who then takes the regime from it), the Vary actions become setup.Factors (in
 // order), and the centre runs, σ and seed are set. Returns the plan file's lines, for messages
-// that name them, with the error ("line L: ...") when it cannot be read.
+// that name them, or fails ("line L: ...") when it cannot be read.
 template <class Simulation, class Setup, class Factor>
-ParsedPlan ReadPlanFile(std::string_view text, std::span<const ModelAction<Simulation>> actions,
-                        std::span<const VaryRow<Factor>> varyRows, Simulation& model,
-                        Setup& setup) {
+Result<ParsedPlan> ReadPlanFile(std::string_view text,
+                                std::span<const ModelAction<Simulation>> actions,
+                                std::span<const VaryRow<Factor>> varyRows, Simulation& model,
+                                Setup& setup) {
     std::vector<ActionSignature> vary;
     for (const VaryRow<Factor>& row : varyRows) vary.push_back({row.name, 2});
-    ParsedPlan parsed = ParsePlan(text, RegimeSignatures(actions), vary);
-    if (!parsed.ok()) return parsed;
-    for (const Action& action : parsed.regimeActions) {
+    Result<ParsedPlan> parsed = ParsePlan(text, RegimeSignatures(actions), vary);
+    if (!parsed) return parsed;
+    for (const Action& action : parsed->regimeActions) {
         FindAction(actions, action.name)->perform(model, action);
     }
-    for (const Action& action : parsed.varyActions) {
+    for (const Action& action : parsed->varyActions) {
         for (const VaryRow<Factor>& row : varyRows) {
             if (row.name != action.name) continue;
             if (action.args[0] % row.unitsPerLevel != 0 ||
                 action.args[1] % row.unitsPerLevel != 0) {
-                parsed.error = "line " + std::to_string(action.line) + ": " + action.name +
-                               " takes multiples of " + std::to_string(row.unitsPerLevel);
-                return parsed;
+                return Failure{"line " + std::to_string(action.line) + ": " + action.name +
+                               " takes multiples of " + std::to_string(row.unitsPerLevel)};
             }
             setup.Factors.push_back({row.factor, action.args[0] / row.unitsPerLevel,
                                      action.args[1] / row.unitsPerLevel});
         }
     }
-    setup.CentreRuns = parsed.centreRuns;
-    setup.SigmaPercent = parsed.sigmaPercent;
-    setup.Seed = parsed.seed;
+    setup.CentreRuns = parsed->centreRuns;
+    setup.SigmaPercent = parsed->sigmaPercent;
+    setup.Seed = parsed->seed;
     return parsed;
 }
 
@@ -138,6 +142,64 @@ lab::ExperimentReport ReportWithoutCutting(const lab::ExperimentPlan& plan,
                                            std::vector<lab::Response> responses,
                                            double sigmaPercent, std::uint64_t seed,
                                            const std::string& note);
+
+// Why the regime a plan holds fixed cannot cut: the warning for standard error ("line L:
+// NAME: ...") and the note of every run, in the words of the report; both empty when it cuts.
+struct NoCut {
+    std::string warning;
+    std::string note;
+};
+
+// What a runner gives the run of a plan file, beside its lab traits `Lab`: its action table
+// (the regime actions), its Vary lines, and its own checks: the first Vary line that cannot be
+// planned on the plan's regime ("line L: ...", or empty) and why the fixed regime cannot cut.
+template <class Lab, class Simulation>
+struct PlanFileRunner {
+    std::span<const ModelAction<Simulation>> actions;
+    std::span<const VaryRow<typename Lab::Factor>> varyRows;
+    std::function<std::string(const ParsedPlan&, const lab::SetupOf<Lab>&)> varyProblem;
+    std::function<NoCut(const ParsedPlan&, const lab::SetupOf<Lab>&)> noCut;
+};
+
+// Runs a plan file: its regime actions on a fresh silent model (`Display` keeps nothing), the
+// plan over its Vary lines, every row headless, the report as CSV with '.' on `out`. A plan
+// file that cannot be read or planned is refused with "error: ..." on `err` and status 2; a
+// fixed regime that cannot cut is warned of, and every run is left out.
+template <class Lab, class Simulation, class Display>
+int RunPlanFile(std::string_view text, const PlanFileRunner<Lab, Simulation>& runner,
+                std::ostream& out, std::ostream& err) {
+    Display display;
+    Simulation model('.');
+    model.Initialize(display);
+    lab::SetupOf<Lab> setup;
+    setup.DecimalSeparator = '.';
+    const Result<ParsedPlan> read =
+        ReadPlanFile<Simulation>(text, runner.actions, runner.varyRows, model, setup);
+    if (!read) {
+        err << "error: " << read.Why() << '\n';
+        return 2;
+    }
+    const ParsedPlan& parsed = *read;
+    setup.Base = Lab::RegimeOf(model);
+    if (const std::string problem = runner.varyProblem(parsed, setup); !problem.empty()) {
+        err << "error: " << problem << '\n';
+        return 2;
+    }
+    const Result<lab::ExperimentPlan> plan = lab::MakeLabPlan<Lab>(setup);
+    if (!plan) {
+        // The lines were checked above; what the plan still refuses is said in its own words.
+        err << "error: the plan cannot be made: " << plan.Why() << '\n';
+        return 2;
+    }
+    const NoCut noCut = runner.noCut(parsed, setup);
+    if (!noCut.warning.empty()) err << AlertLine(AlertKind::Warning, noCut.warning) << '\n';
+    const lab::ExperimentReport report =
+        noCut.note.empty() ? lab::RunLabPlan<Lab>(setup, *plan)
+                           : ReportWithoutCutting(*plan, Lab::Responses(), setup.SigmaPercent,
+                                                  setup.Seed, noCut.note);
+    out << lab::ReportCsv(report, Lab::Headings(setup, '.'), {'.', false});
+    return 0;
+}
 
 // The part of --help that describes plan files; `varyHelp` lists the runner's Vary actions and
 // `example` names its example file.

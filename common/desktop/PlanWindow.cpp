@@ -38,9 +38,6 @@ constexpr double kDefaultSigmaPercent = 2.0;
 constexpr double kSigmaStepPercent = 0.5;
 constexpr double kMinSigmaPercent = 0.1;
 constexpr int kNewSeedLimit = 1000000;  // a new seed short enough to dictate
-// Default levels: at these fractions of a continuous control's range.
-constexpr double kDefaultLowFraction = 0.05;
-constexpr double kDefaultHighFraction = 0.15;
 constexpr int kResidualDecimals = 4;
 constexpr int kExponentDecimals = 3;
 constexpr int kRSquaredDecimals = 4;
@@ -73,11 +70,6 @@ QString CodedText(int coded) {
                        : QStringLiteral("0");
 }
 
-std::int32_t RoundedToStep(const lab::FactorDefinition& d, double units) {
-    const double steps = std::round((units - d.Min) / d.Step);
-    return std::clamp(d.Min + static_cast<std::int32_t>(steps) * d.Step, d.Min, d.Max);
-}
-
 // A factor or a response as the lists name it: "D — prečnik burgije, mm".
 QString QuantityText(const std::string& symbol, const std::string& name, const std::string& unit) {
     return Text(symbol) + QStringLiteral(" — ") + ModelText(name) + QStringLiteral(", ") +
@@ -99,20 +91,17 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignR
 }  // namespace
 
 PlanWindow::PlanWindow(PlanProgram& program, MessagePresenter presenter, QWidget* parent)
-    : QWidget(parent, Qt::Window), Program_(program), Presenter_(std::move(presenter)) {
+    : QWidget(parent, Qt::Window), Session_(program), Presenter_(std::move(presenter)) {
     setObjectName(QStringLiteral("PlanWindow"));
     RegisterSharedTexts();
     CreateControls();
     RetranslateUi();
-    Program_.SetRunEnded(
-        [this](int run, lab::RunOutcome outcome) { RecordRow(run, std::move(outcome)); });
+    Session_.SetRowRecorded(
+        [this](int run, const lab::RunOutcome& outcome) { ShowRowRecorded(run, outcome); });
     TakeBase();
 }
 
-PlanWindow::~PlanWindow() {
-    Program_.SetRunEnded({});
-    Program_.StopWatching();
-}
+PlanWindow::~PlanWindow() = default;
 
 void PlanWindow::CreateControls() {
     auto* base = new QGroupBox(this);
@@ -284,7 +273,7 @@ void PlanWindow::CreateControls() {
 }
 
 void PlanWindow::RetranslateUi() {
-    setWindowTitle(tr("Plan eksperimenta — %1").arg(Program_.ProgramName()));
+    setWindowTitle(tr("Plan eksperimenta — %1").arg(Text(Session_.Program().ProgramName())));
     BaseGroup_->setTitle(tr("Polazni režim"));
     TakeBaseButton->setText(tr("Preuzmi iz &glavnog prozora"));
     TakeBaseButton->setToolTip(
@@ -323,7 +312,7 @@ void PlanWindow::RetranslateUi() {
         FactorRows[i].Chosen->setText(QuantityText(d.Symbol, d.Name, d.Unit));
     }
     if (ResponseBox->count() > 0) {
-        const std::vector<lab::Response> responses = Program_.Responses();
+        const std::vector<lab::Response> responses = Session_.Program().Responses();
         for (std::size_t i = 0; i < responses.size() && static_cast<int>(i) < ResponseBox->count();
              ++i) {
             const lab::Response& r = responses[i];
@@ -341,11 +330,9 @@ void PlanWindow::changeEvent(QEvent* event) {
 }
 
 void PlanWindow::TakeBase() {
-    Program_.StopWatching();
-    WatchedRun_ = 0;
-    Program_.TakeBase();
+    Session_.TakeBase();
     BuildFactorRows();
-    const std::vector<lab::Response> responses = Program_.Responses();
+    const std::vector<lab::Response> responses = Session_.Program().Responses();
     const int shown = ResponseBox->currentIndex();
     Building_ = true;
     ResponseBox->clear();
@@ -372,7 +359,7 @@ void PlanWindow::BuildFactorRows() {
         delete row.Centre;
     }
     FactorRows.clear();
-    Definitions_ = Program_.Factors();
+    Definitions_ = Session_.Program().Factors();
 
     Building_ = true;
     QWidget* box = FactorGrid_->parentWidget();
@@ -399,16 +386,7 @@ void PlanWindow::BuildFactorRows() {
             connect(spin, &QDoubleSpinBox::valueChanged, this, &PlanWindow::Rebuild);
             return spin;
         };
-        std::int32_t low = 0;
-        std::int32_t high = 0;
-        if (d.IsDiscrete()) {
-            const std::size_t n = d.Allowed.size();
-            low = d.Allowed[n >= 4 ? 1 : 0];
-            high = d.Allowed[n >= 4 ? 3 : n - 1];
-        } else {
-            low = RoundedToStep(d, d.Min + (d.Max - d.Min) * kDefaultLowFraction);
-            high = RoundedToStep(d, d.Min + (d.Max - d.Min) * kDefaultHighFraction);
-        }
+        auto [low, high] = lab::DefaultLevels(d);
         bool chosen = first && i < 2;
         for (const auto& [symbol, f] : kept) {
             if (symbol != d.Symbol) continue;
@@ -482,8 +460,6 @@ int PlanWindow::ShownResponse() const {
 
 void PlanWindow::Rebuild() {
     if (Building_) return;
-    Program_.StopWatching();
-    WatchedRun_ = 0;
     const PlanChoice choice = Choice();
 
     // No more than four factors: the others cannot be chosen while four are.
@@ -503,13 +479,11 @@ void PlanWindow::Rebuild() {
                    : QString());
     }
 
-    std::string problem;
-    Plan_ = Program_.MakePlan(choice, &problem);
-    if (Plan_) {
-        Report_ = Program_.NewReport(choice, *Plan_);
-        const int k = static_cast<int>(Plan_->Factors.size());
-        const int centre = Plan_->CentreRuns;
-        const auto rows = static_cast<qsizetype>(Plan_->Rows.size());
+    const Result<lab::ExperimentPlan>& plan = Session_.Rebuild(choice);
+    if (plan) {
+        const int k = static_cast<int>(plan->Factors.size());
+        const int centre = plan->CentreRuns;
+        const auto rows = static_cast<qsizetype>(plan->Rows.size());
         ShowStatus([k, centre, rows] {
             return tr("Plan: 2^%1 + %2 = %3 opita. „Izvedi plan“ izvodi sve opite; "
                       "„Postavi režim“ izvodi izabrani opit u glavnom prozoru.")
@@ -518,36 +492,23 @@ void PlanWindow::Rebuild() {
                 .arg(rows);
         });
     } else {
-        Report_.reset();
-        ShowStatus([problem] { return ModelText(problem); });
+        ShowStatus([why = plan.Why()] { return ModelText(why); });
     }
-    RunAllButton->setEnabled(Plan_.has_value());
-    SetRegimeButton->setEnabled(Plan_.has_value());
+    RunAllButton->setEnabled(plan.Ok());
+    SetRegimeButton->setEnabled(plan.Ok());
     ShowReport();
 }
 
 void PlanWindow::ApplyScatter() {
-    if (Building_ || !Plan_ || !Report_) return;
-    // The runs keep what the model gave; only the scatter on the readings is drawn anew.
-    lab::ExperimentReport report = Program_.NewReport(Choice(), *Plan_);
-    for (std::size_t r = 0; r < Report_->Runs.size(); ++r) {
-        if (!Report_->Runs[r]) continue;
-        lab::RecordRun(report, static_cast<int>(r) + 1, Report_->Runs[r]->Outcome);
-    }
-    Report_ = std::move(report);
+    if (Building_ || !Session_.Report()) return;
+    Session_.Rescatter(Choice());
     ShowReport();
 }
 
 void PlanWindow::RunAll() {
-    if (!Plan_) return;
-    Program_.StopWatching();
-    WatchedRun_ = 0;
-    Report_ = Program_.RunPlan(Choice(), *Plan_);
-    int missing = 0;
-    for (const std::optional<lab::RunRecord>& run : Report_->Runs) {
-        if (!run || !run->Outcome.Measured) ++missing;
-    }
-    const auto runs = static_cast<qsizetype>(Report_->Runs.size());
+    if (!Session_.Plan()) return;
+    const int missing = Session_.RunAll(Choice());
+    const auto runs = static_cast<qsizetype>(Session_.Report()->Runs.size());
     ShowStatus([runs, missing] {
         return missing == 0 ? tr("Izvedeno je svih %1 opita.").arg(runs)
                             : tr("Izvedeno je %1 opita; %2 nije izmereno (razlog u napomeni) i "
@@ -559,24 +520,18 @@ void PlanWindow::RunAll() {
 }
 
 void PlanWindow::SetSelectedRegime() {
-    if (!Plan_ || !Report_) return;
     const int index = PlanTable->currentRow();
-    if (index < 0 || index >= static_cast<int>(Plan_->Rows.size())) {
-        ShowStatus([] { return tr("Izaberite opit u tabeli plana."); });
-        return;
+    switch (Session_.SetRegime(Choice(), index)) {
+        case lab::PlanSession::RowSetting::NoPlan:
+        case lab::PlanSession::RowSetting::NotSettable:  // recorded and shown as the row's result
+            return;
+        case lab::PlanSession::RowSetting::NoSuchRow:
+            ShowStatus([] { return tr("Izaberite opit u tabeli plana."); });
+            return;
+        case lab::PlanSession::RowSetting::Watched:
+            break;
     }
-    const lab::PlanRow& row = Plan_->Rows[static_cast<std::size_t>(index)];
-    WatchedRun_ = 0;
-    if (const std::optional<std::string> problem = Program_.SetRegime(Choice(), *Plan_, row)) {
-        // A level the controls cannot take is the row's result, as in a headless run.
-        lab::RunOutcome outcome;
-        outcome.Note = *problem;
-        outcome.FactorValues = row.Levels;
-        RecordRow(row.Run, std::move(outcome));
-        return;
-    }
-    WatchedRun_ = row.Run;
-    ShowStatus([run = row.Run] {
+    ShowStatus([run = Session_.WatchedRun()] {
         return tr("Režim opita %1 je postavljen u glavnom prozoru. Pokrenite „Proces“; "
                   "očitavanje se beleži kada opit dostigne merno mesto.")
             .arg(run);
@@ -584,13 +539,8 @@ void PlanWindow::SetSelectedRegime() {
     ShowReport();
 }
 
-void PlanWindow::RecordRow(int run, lab::RunOutcome outcome) {
-    if (!Report_ || run < 1 || run > static_cast<int>(Report_->Runs.size())) return;
-    if (run == WatchedRun_) WatchedRun_ = 0;
-    const bool measured = outcome.Measured;
-    const std::string note = outcome.Note;
-    lab::RecordRun(*Report_, run, std::move(outcome));
-    ShowStatus([measured, run, note] {
+void PlanWindow::ShowRowRecorded(int run, const lab::RunOutcome& outcome) {
+    ShowStatus([measured = outcome.Measured, run, note = outcome.Note] {
         return measured ? tr("Opit %1 je izmeren.").arg(run)
                         : tr("Opit %1 nije izmeren: %2").arg(run).arg(ModelText(note));
     });
@@ -600,7 +550,8 @@ void PlanWindow::RecordRow(int run, lab::RunOutcome outcome) {
 void PlanWindow::ShowReport() {
     if (Building_) return;
     const char separator = DecimalSeparator();
-    const std::vector<lab::ReportHeading> headings = Program_.Headings(Choice(), separator);
+    const std::vector<lab::ReportHeading> headings =
+        Session_.Program().Headings(Choice(), separator);
     QStringList lines;
     for (const lab::ReportHeading& heading : headings) {
         lines << ModelText(heading.Name) + QStringLiteral(": ") + ModelText(heading.Value);
@@ -609,13 +560,14 @@ void PlanWindow::ShowReport() {
 
     const int previousRow = PlanTable->currentRow();
     PlanTable->clear();
-    if (!Report_) {
+    const std::optional<lab::ExperimentReport>& current = Session_.Report();
+    if (!current) {
         PlanTable->setRowCount(0);
         PlanTable->setColumnCount(0);
         ShowFit();
         return;
     }
-    const lab::ExperimentReport& report = *Report_;
+    const lab::ExperimentReport& report = *current;
     const int shown = std::min<int>(ShownResponse(), static_cast<int>(report.Responses.size()) - 1);
     const lab::Response& response = report.Responses[static_cast<std::size_t>(shown)];
     const lab::PowerLawFit& fit = report.Fits[static_cast<std::size_t>(shown)];
@@ -668,7 +620,7 @@ void PlanWindow::ShowReport() {
             colour = kNotMeasuredColour;
         } else if (run) {
             note = ModelText(run->Outcome.Note);
-        } else if (row.Run == WatchedRun_) {
+        } else if (row.Run == Session_.WatchedRun()) {
             note = tr("postavljen u glavnom prozoru, čeka merno mesto");
             colour = kPendingColour;
         }
@@ -692,13 +644,13 @@ void PlanWindow::ShowFit() {
     const char separator = DecimalSeparator();
     FitTable->setColumnHidden(3, !CompareBox->isChecked());
     FitTable->setRowCount(0);
-    if (!Report_) {
+    if (!Session_.Report()) {
         LawLabel->setText(QString());
         QualityLabel->setText(QString());
         Plot->Clear();
         return;
     }
-    const lab::ExperimentReport& report = *Report_;
+    const lab::ExperimentReport& report = *Session_.Report();
     const int shown = std::min<int>(ShownResponse(), static_cast<int>(report.Responses.size()) - 1);
     const lab::Response& response = report.Responses[static_cast<std::size_t>(shown)];
     const lab::PowerLawFit& fit = report.Fits[static_cast<std::size_t>(shown)];
@@ -717,9 +669,9 @@ void PlanWindow::ShowFit() {
     }
     LawLabel->setText(LawText());
 
-    const std::vector<std::optional<double>> model = CompareBox->isChecked()
-                                                         ? Program_.ModelExponents(Choice(), shown)
-                                                         : std::vector<std::optional<double>>{};
+    const std::vector<std::optional<double>> model =
+        CompareBox->isChecked() ? Session_.Program().ModelExponents(Choice(), shown)
+                                : std::vector<std::optional<double>>{};
     const auto errorText = [&](double error) {
         return fit.HasStandardErrors ? QStringLiteral("± ") +
                                            Text(lab::FixedText(error, kExponentDecimals, separator))
@@ -766,14 +718,15 @@ void PlanWindow::ShowFit() {
 }
 
 QString PlanWindow::LawText() const {
-    if (!Report_) return {};
+    const std::optional<lab::ExperimentReport>& report = Session_.Report();
+    if (!report) return {};
     const int shown =
-        std::min<int>(ShownResponse(), static_cast<int>(Report_->Responses.size()) - 1);
-    const lab::PowerLawFit& fit = Report_->Fits[static_cast<std::size_t>(shown)];
+        std::min<int>(ShownResponse(), static_cast<int>(report->Responses.size()) - 1);
+    const lab::PowerLawFit& fit = report->Fits[static_cast<std::size_t>(shown)];
     if (!fit.Ok) return ModelText(fit.Problem);
     std::vector<std::string> symbols;
-    for (const lab::PlanFactor& f : Report_->Plan.Factors) symbols.push_back(f.Definition.Symbol);
-    return Text(lab::LawText(Report_->Responses[static_cast<std::size_t>(shown)].Symbol, symbols,
+    for (const lab::PlanFactor& f : report->Plan.Factors) symbols.push_back(f.Definition.Symbol);
+    return Text(lab::LawText(report->Responses[static_cast<std::size_t>(shown)].Symbol, symbols,
                              fit, DecimalSeparator()));
 }
 
@@ -783,27 +736,29 @@ void PlanWindow::ShowStatus(std::function<QString()> text) {
 }
 
 void PlanWindow::SaveTable() {
-    if (!Report_) return;
-    const QString path = AskSavePath(
-        this, tr("Sačuvaj tabelu plana"), Program_.ProgramName() + QStringLiteral("-plan.csv"),
-        tr("CSV tabela (*.csv);;Sve datoteke (*)").split(QStringLiteral(";;")));
+    if (!Session_.Report()) return;
+    const QString path =
+        AskSavePath(this, tr("Sačuvaj tabelu plana"),
+                    Text(Session_.Program().ProgramName()) + QStringLiteral("-plan.csv"),
+                    tr("CSV tabela (*.csv);;Sve datoteke (*)").split(QStringLiteral(";;")));
     if (!path.isEmpty()) SaveTableTo(path);
 }
 
 void PlanWindow::SavePlot() {
-    const QString path = AskSavePath(
-        this, tr("Sačuvaj grafik"), Program_.ProgramName() + QStringLiteral("-grafik.png"),
-        tr("Slika PNG (*.png);;Dokument PDF (*.pdf)").split(QStringLiteral(";;")));
+    const QString path =
+        AskSavePath(this, tr("Sačuvaj grafik"),
+                    Text(Session_.Program().ProgramName()) + QStringLiteral("-grafik.png"),
+                    tr("Slika PNG (*.png);;Dokument PDF (*.pdf)").split(QStringLiteral(";;")));
     if (!path.isEmpty()) SavePlotTo(path);
 }
 
 bool PlanWindow::SaveTableTo(const QString& path) {
-    if (!Report_) return false;
+    if (!Session_.Report()) return false;
     const char separator = DecimalSeparator();
     lab::CsvConventions conventions;
     conventions.DecimalSeparator = separator;
-    const std::string text =
-        lab::ReportCsv(*Report_, Program_.Headings(Choice(), separator), conventions);
+    const std::string text = lab::ReportCsv(
+        *Session_.Report(), Session_.Program().Headings(Choice(), separator), conventions);
     if (!WriteFile(path, QByteArray::fromStdString(text))) return false;
     ShowStatus(
         [name = QFileInfo(path).fileName()] { return tr("Tabela je sačuvana u „%1“.").arg(name); });

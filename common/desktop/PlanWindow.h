@@ -15,6 +15,7 @@
 
 #include "common/desktop/Dialogs.h"
 #include "common/lab/Experiment.h"
+#include "common/lab/PlanSession.h"
 
 class QCheckBox;
 class QComboBox;
@@ -32,74 +33,8 @@ namespace cutsim::desktop {
 
 class PlanPlot;
 
-// The student's choices: which of the program's factors vary (positions in
-// PlanProgram::Factors()) with their levels in control units, the centre runs and the scatter.
-struct PlanChoice {
-    struct Factor {
-        int Index = 0;
-        std::int32_t Low = 0;
-        std::int32_t High = 0;
-    };
-    std::vector<Factor> Factors;
-    int CentreRuns = lab::kDefaultCentreRuns;
-    double SigmaPercent = 0.0;  // 0: no scatter
-    std::uint64_t Seed = 1;
-};
-
-// What a program gives the plan window: its factors and responses, the plan's runs through its
-// model, and the main window's controls for the row-by-row way. The base regime (materials,
-// mode, everything not varied) is taken from the main window by TakeBase.
-class PlanProgram {
-  public:
-    // A row run in the main window has ended: measured at the measuring point, or not, with
-    // the reason.
-    using RunEnded = std::function<void(int run, lab::RunOutcome outcome)>;
-
-    virtual ~PlanProgram() = default;
-
-    // The program's name, for the title and the file names: "drillsim".
-    virtual QString ProgramName() const = 0;
-    // Takes the main window's regime and materials as the base of the plan.
-    virtual void TakeBase() = 0;
-    // The factors that may vary from the base, and the responses read at the measuring point.
-    virtual std::vector<lab::FactorDefinition> Factors() const = 0;
-    virtual std::vector<lab::Response> Responses() const = 0;
-
-    virtual std::optional<lab::ExperimentPlan> MakePlan(const PlanChoice& choice,
-                                                        std::string* problem) const = 0;
-    virtual lab::ExperimentReport NewReport(const PlanChoice& choice,
-                                            const lab::ExperimentPlan& plan) const = 0;
-    // Every row run headless, and the fit.
-    virtual lab::ExperimentReport RunPlan(const PlanChoice& choice,
-                                          const lab::ExperimentPlan& plan) const = 0;
-
-    // "Postavi režim": puts the row's regime into the main window's controls after "Polazno
-    // stanje", as the user would, and watches the run that the user then starts: RunEnded is
-    // called once, when it reaches the measuring point or ends before it. Returns why the row
-    // cannot be set, or nothing.
-    virtual std::optional<std::string> SetRegime(const PlanChoice& choice,
-                                                 const lab::ExperimentPlan& plan,
-                                                 const lab::PlanRow& row) = 0;
-    // The run set up last is no longer watched.
-    virtual void StopWatching() = 0;
-
-    // The material table's own exponents of the plan's factors in the law of `response`.
-    virtual std::vector<std::optional<double>> ModelExponents(const PlanChoice& choice,
-                                                              int response) const = 0;
-    // The base regime as name–value lines: shown above the plan and written into the CSV.
-    virtual std::vector<lab::ReportHeading> Headings(const PlanChoice& choice,
-                                                     char decimalSeparator) const = 0;
-
-    void SetRunEnded(RunEnded handler) { RunEnded_ = std::move(handler); }
-
-  protected:
-    void EndRun(int run, lab::RunOutcome outcome) const {
-        if (RunEnded_) RunEnded_(run, std::move(outcome));
-    }
-
-  private:
-    RunEnded RunEnded_;
-};
+using lab::PlanChoice;
+using lab::PlanProgram;
 
 // The plan window. It owns nothing of the program's model; `program` must outlive it.
 class PlanWindow : public QWidget {
@@ -117,7 +52,7 @@ class PlanWindow : public QWidget {
     // The choices as the controls hold them; the plan and its report (absent while the
     // choices make no plan).
     PlanChoice Choice() const;
-    const std::optional<lab::ExperimentReport>& Report() const { return Report_; }
+    const std::optional<lab::ExperimentReport>& Report() const { return Session_.Report(); }
     // The response whose fit, fitted values and residuals are shown (0: the first).
     int ShownResponse() const;
 
@@ -176,7 +111,8 @@ class PlanWindow : public QWidget {
     void BuildFactorRows();
     void Rebuild();
     void ApplyScatter();
-    void RecordRow(int run, lab::RunOutcome outcome);
+    // A row's run was recorded: says so, and shows the report.
+    void ShowRowRecorded(int run, const lab::RunOutcome& outcome);
     void ShowReport();
     void ShowFit();
     // The status line, worded anew in the language in use on every change of language.
@@ -185,7 +121,7 @@ class PlanWindow : public QWidget {
     bool WriteFile(const QString& path, const QByteArray& bytes);
     void Fail(const QString& text);
 
-    PlanProgram& Program_;
+    lab::PlanSession Session_;
     MessagePresenter Presenter_;
     std::vector<lab::FactorDefinition> Definitions_;
     QGridLayout* FactorGrid_ = nullptr;
@@ -201,9 +137,6 @@ class PlanWindow : public QWidget {
     QLabel* SeedLabel_ = nullptr;
     QLabel* ResponseLabel_ = nullptr;
     std::function<QString()> Status_;
-    std::optional<lab::ExperimentPlan> Plan_;
-    std::optional<lab::ExperimentReport> Report_;
-    int WatchedRun_ = 0;  // the row put into the main window, 0 for none
     bool Building_ = false;
 };
 

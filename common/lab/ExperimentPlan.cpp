@@ -50,11 +50,9 @@ std::optional<std::string> LevelProblem(const PlanFactor& factor) {
     return std::nullopt;
 }
 
-std::optional<ExperimentPlan> MakePlan(const std::vector<PlanFactor>& factors, int centreRuns,
-                                       std::string* problem) {
-    const auto refuse = [problem](std::string text) -> std::optional<ExperimentPlan> {
-        if (problem) *problem = std::move(text);
-        return std::nullopt;
+Result<ExperimentPlan> MakePlan(const std::vector<PlanFactor>& factors, int centreRuns) {
+    const auto refuse = [](std::string text) -> Result<ExperimentPlan> {
+        return Failure{std::move(text)};
     };
     const int k = static_cast<int>(factors.size());
     if (k < kMinFactors || k > kMaxFactors) return refuse("plan ima od 1 do 4 faktora");
@@ -88,7 +86,6 @@ std::optional<ExperimentPlan> MakePlan(const std::vector<PlanFactor>& factors, i
         }
         plan.Rows.push_back(std::move(row));
     }
-    if (problem) problem->clear();
     return plan;
 }
 

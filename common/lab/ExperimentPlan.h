@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/core/Result.h"
+
 namespace cutsim::lab {
 
 // A factor a program offers, described by the control that sets it. Levels are whole numbers
@@ -67,9 +69,8 @@ inline constexpr int kMaxCentreRuns = 20;
 
 // The plan over 1..4 factors: the factorial rows in standard order (the first factor
 // alternates fastest: −, +, −, + ...; the second in pairs; and so on), then the centre rows.
-// Empty when the factor count, a factor's levels, a symbol used twice or the number of centre
-// runs (0..20) is not usable; `problem` then says why, in the user's words.
-std::optional<ExperimentPlan> MakePlan(const std::vector<PlanFactor>& factors, int centreRuns,
-                                       std::string* problem = nullptr);
+// A failure, in the user's words, when the factor count, a factor's levels, a symbol used twice
+// or the number of centre runs (0..20) is not usable.
+Result<ExperimentPlan> MakePlan(const std::vector<PlanFactor>& factors, int centreRuns);
 
 }  // namespace cutsim::lab

@@ -1,6 +1,5 @@
 #include "drillsim/batch/DrillingBatch.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -11,7 +10,6 @@
 #include "common/batch/BatchAdapter.h"
 #include "common/batch/CsvText.h"
 #include "common/batch/PlanFile.h"
-#include "common/core/Alert.h"
 #include "drillsim/model/DrillingExperiment.h"
 #include "drillsim/model/DrillingSimulation.h"
 #include "drillsim/model/IdleDrillingDisplay.h"
@@ -160,53 +158,20 @@ std::string VaryProblem(const cutsim::batch::ParsedPlan& parsed, const DrillingP
         });
 }
 
-bool Varied(const DrillingPlanSetup& setup, DrillingFactor factor) {
-    return std::any_of(setup.Factors.begin(), setup.Factors.end(),
-                       [factor](const DrillingFactorLevels& l) { return l.Factor == factor; });
+// A drill that does not turn reads no force at all: the runs are not measurements.
+cutsim::batch::NoCut FixedRegimeNoCut(const cutsim::batch::ParsedPlan& parsed,
+                                      const DrillingPlanSetup& setup) {
+    const std::int32_t speed = setup.Base.CuttingSpeed;
+    if (speed > 0 || cutsim::lab::Varies(setup, DrillingFactor::CuttingSpeed)) return {};
+    return {cutsim::batch::AtSetting(parsed, "SetCuttingSpeed",
+                                     "at " + std::to_string(speed) +
+                                         " m/min the drill does not cut, so every run is left out"),
+            "brzina rezanja v = " + std::to_string(speed) + " m/min: burgija ne reže"};
 }
 
 int RunPlanFile(std::string_view text, std::ostream& out, std::ostream& err) {
-    IdleDrillingDisplay display;  // the plan's regime actions are performed on a silent model
-    DrillingSimulation model('.');
-    model.Initialize(display);
-    DrillingPlanSetup setup;
-    const cutsim::batch::ParsedPlan parsed = cutsim::batch::ReadPlanFile<DrillingSimulation>(
-        text, kActions, std::span<const cutsim::batch::VaryRow<DrillingFactor>>(kVaryRows), model,
-        setup);
-    if (!parsed.ok()) {
-        err << "error: " << parsed.error << '\n';
-        return 2;
-    }
-    setup.Base = DrillingRegimeOf(model);
-    if (const std::string problem = VaryProblem(parsed, setup); !problem.empty()) {
-        err << "error: " << problem << '\n';
-        return 2;
-    }
-    std::string problem;
-    const std::optional<cutsim::lab::ExperimentPlan> plan = MakeDrillingPlan(setup, &problem);
-    if (!plan) {
-        // The lines were checked above; what the plan still refuses is said in its own words.
-        err << "error: the plan cannot be made: " << problem << '\n';
-        return 2;
-    }
-    // A drill that does not turn reads no force at all: the runs are not measurements.
-    const std::int32_t speed = setup.Base.CuttingSpeed;
-    const bool cuts = speed > 0 || Varied(setup, DrillingFactor::CuttingSpeed);
-    if (!cuts) {
-        err << cutsim::AlertLine(cutsim::AlertKind::Warning,
-                                 cutsim::batch::AtSetting(
-                                     parsed, "SetCuttingSpeed",
-                                     "at " + std::to_string(speed) +
-                                         " m/min the drill does not cut, so every run is left out"))
-            << '\n';
-    }
-    const cutsim::lab::ExperimentReport report =
-        cuts ? RunDrillingPlan(setup, *plan)
-             : cutsim::batch::ReportWithoutCutting(
-                   *plan, DrillingResponses(), setup.SigmaPercent, setup.Seed,
-                   "brzina rezanja v = " + std::to_string(speed) + " m/min: burgija ne reže");
-    out << cutsim::lab::ReportCsv(report, DrillingReportHeadings(setup, '.'), {'.', false});
-    return 0;
+    return cutsim::batch::RunPlanFile<DrillingLab, DrillingSimulation, IdleDrillingDisplay>(
+        text, {kActions, kVaryRows, VaryProblem, FixedRegimeNoCut}, out, err);
 }
 
 }  // namespace

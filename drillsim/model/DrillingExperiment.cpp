@@ -1,7 +1,5 @@
 #include "drillsim/model/DrillingExperiment.h"
 
-#include <algorithm>
-
 #include "drillsim/model/DrillingTables.h"
 
 namespace drillsim {
@@ -15,25 +13,17 @@ double DrillDiameterOf(std::int32_t size) {
                : 0.0;
 }
 
-std::string Joined(const std::vector<std::string>& texts) {
-    std::string joined;
-    for (const std::string& text : texts) {
-        if (!joined.empty()) joined += "; ";
-        joined += text;
-    }
-    return joined;
-}
-
 }  // namespace
 
-std::vector<DrillingFactor> DrillingFactors(DrillingMode mode) {
+std::vector<DrillingFactor> DrillingLab::FactorsOf(const DrillingRegime& base) {
     std::vector<DrillingFactor> factors{DrillingFactor::Diameter, DrillingFactor::Feed,
                                         DrillingFactor::CuttingSpeed};
-    if (mode == Enlarging) factors.push_back(DrillingFactor::DepthOfCut);
+    if (base.Mode == Enlarging) factors.push_back(DrillingFactor::DepthOfCut);
     return factors;
 }
 
-cutsim::lab::FactorDefinition DrillingFactorDefinition(DrillingFactor factor) {
+cutsim::lab::FactorDefinition DrillingLab::Definition(DrillingFactor factor,
+                                                      const DrillingRegime& /*base*/) {
     switch (factor) {
         case DrillingFactor::Diameter: {
             cutsim::lab::FactorDefinition d{"D", "prečnik burgije", "mm", 1, 5, 35, 5, {}};
@@ -52,26 +42,19 @@ cutsim::lab::FactorDefinition DrillingFactorDefinition(DrillingFactor factor) {
     return {};
 }
 
-std::vector<cutsim::lab::Response> DrillingResponses() {
+std::vector<cutsim::lab::Response> DrillingLab::Responses() {
     return {{"F", "aksijalna sila", "N", true}, {"M", "obrtni moment", "N·m", true}};
 }
 
-std::optional<cutsim::lab::ExperimentPlan> MakeDrillingPlan(const DrillingPlanSetup& setup,
-                                                            std::string* problem) {
-    std::vector<cutsim::lab::PlanFactor> factors;
-    for (const DrillingFactorLevels& levels : setup.Factors) {
-        if (levels.Factor == DrillingFactor::DepthOfCut && setup.Base.Mode != Enlarging) {
-            if (problem) *problem = "t: dubina rezanja se menja samo pri proširivanju";
-            return std::nullopt;
-        }
-        factors.push_back({DrillingFactorDefinition(levels.Factor), levels.Low, levels.High});
+std::string DrillingLab::FactorProblem(DrillingFactor factor, const DrillingRegime& base) {
+    if (factor == DrillingFactor::DepthOfCut && base.Mode != Enlarging) {
+        return "t: dubina rezanja se menja samo pri proširivanju";
     }
-    return cutsim::lab::MakePlan(factors, setup.CentreRuns, problem);
+    return {};
 }
 
-std::optional<DrillingRegime> DrillingRegimeForRow(const DrillingPlanSetup& setup,
-                                                   const cutsim::lab::PlanRow& row,
-                                                   std::string* problem) {
+cutsim::Result<DrillingRegime> DrillingLab::RegimeForRow(const DrillingPlanSetup& setup,
+                                                         const cutsim::lab::PlanRow& row) {
     DrillingRegime regime = setup.Base;
     // t in half millimetres: the base's own unless t is varied.
     std::int32_t depthUnits = static_cast<std::int32_t>(DrillDiameterOf(setup.Base.DrillSize)) -
@@ -101,66 +84,53 @@ std::optional<DrillingRegime> DrillingRegimeForRow(const DrillingPlanSetup& setu
         const std::int32_t preHole =
             static_cast<std::int32_t>(DrillDiameterOf(regime.DrillSize)) - depthUnits;
         if (preHole < 0 || preHole > kMaxPreHole) {
-            if (problem) {
-                *problem = "predbušeni otvor d0 = " + std::to_string(preHole) +
-                           " mm je van opsega 0..30 mm";
-            }
-            return std::nullopt;
+            return cutsim::Failure{"predbušeni otvor d0 = " + std::to_string(preHole) +
+                                   " mm je van opsega 0..30 mm"};
         }
         regime.PreHoleDiameter = preHole;
     }
-    if (problem) problem->clear();
     return regime;
 }
 
-cutsim::lab::RunOutcome DrillingOutcomeOf(const DrillingMeasurement& measurement,
-                                          const cutsim::lab::ExperimentPlan& plan) {
-    cutsim::lab::RunOutcome outcome;
-    outcome.Measured = measurement.Measured();
-    outcome.Note =
-        outcome.Measured ? Joined(measurement.Warnings) : DrillingRunEndText(measurement);
-    if (!outcome.Measured) return outcome;
-    for (const cutsim::lab::PlanFactor& factor : plan.Factors) {
-        const std::string& symbol = factor.Definition.Symbol;
-        outcome.FactorValues.push_back(symbol == "D"   ? measurement.EngagedDiameter
-                                       : symbol == "s" ? measurement.Feed
-                                       : symbol == "v" ? measurement.CuttingSpeed
-                                                       : measurement.DepthOfCut);
+double DrillingLab::ValueOf(DrillingFactor factor, const DrillingMeasurement& measurement) {
+    switch (factor) {
+        case DrillingFactor::Diameter:
+            return measurement.EngagedDiameter;
+        case DrillingFactor::Feed:
+            return measurement.Feed;
+        case DrillingFactor::CuttingSpeed:
+            return measurement.CuttingSpeed;
+        case DrillingFactor::DepthOfCut:
+            return measurement.DepthOfCut;
     }
-    outcome.ModelValues = {measurement.AxialForce, measurement.Torque};
-    return outcome;
+    return 0.0;
 }
 
-cutsim::lab::RunOutcome MeasureDrillingRow(const DrillingPlanSetup& setup,
-                                           const cutsim::lab::ExperimentPlan& plan,
-                                           const cutsim::lab::PlanRow& row) {
-    std::string problem;
-    const std::optional<DrillingRegime> regime = DrillingRegimeForRow(setup, row, &problem);
-    if (!regime) {
-        cutsim::lab::RunOutcome outcome;
-        outcome.Note = problem;
-        outcome.FactorValues = row.Levels;
-        return outcome;
-    }
-    cutsim::lab::RunOutcome outcome = DrillingOutcomeOf(MeasureDrilling(*regime), plan);
-    if (!outcome.Measured) outcome.FactorValues = row.Levels;
-    return outcome;
+std::vector<double> DrillingLab::ResponseValues(const DrillingMeasurement& measurement) {
+    return {measurement.AxialForce, measurement.Torque};
 }
 
-cutsim::lab::ExperimentReport NewDrillingReport(const DrillingPlanSetup& setup,
-                                                const cutsim::lab::ExperimentPlan& plan) {
-    return cutsim::lab::NewReport(plan, DrillingResponses(), setup.SigmaPercent, setup.Seed);
+std::string DrillingLab::EndText(const DrillingMeasurement& measurement) {
+    return DrillingRunEndText(measurement);
 }
 
-cutsim::lab::ExperimentReport RunDrillingPlan(const DrillingPlanSetup& setup,
-                                              const cutsim::lab::ExperimentPlan& plan) {
-    return cutsim::lab::RunPlan(
-        plan, DrillingResponses(), setup.SigmaPercent, setup.Seed,
-        [&](const cutsim::lab::PlanRow& row) { return MeasureDrillingRow(setup, plan, row); });
+DrillingMeasurement DrillingLab::Measure(const DrillingRegime& regime) {
+    return MeasureDrilling(regime);
 }
 
-std::vector<std::optional<double>> DrillingModelExponents(const DrillingPlanSetup& setup,
-                                                          int response) {
+DrillingRegime DrillingLab::RegimeOf(const DrillingSimulation& model) {
+    return DrillingRegimeOf(model);
+}
+
+bool DrillingLab::SameRun(const DrillingRegime& a, const DrillingRegime& b) {
+    return a.Mode == b.Mode && a.DrillSize == b.DrillSize && a.CuttingSpeed == b.CuttingSpeed &&
+           a.FeedHundredths == b.FeedHundredths && a.ToolMaterial == b.ToolMaterial &&
+           a.WorkMaterial == b.WorkMaterial &&
+           (a.Mode != Enlarging || a.PreHoleDiameter == b.PreHoleDiameter);
+}
+
+std::vector<std::optional<double>> DrillingLab::ModelExponents(const DrillingPlanSetup& setup,
+                                                               int response) {
     const std::int32_t work = setup.Base.WorkMaterial;
     const CuttingCoefficients c =
         work >= 0 && work < static_cast<std::int32_t>(kWorkMaterials.size())
@@ -195,27 +165,21 @@ std::vector<std::optional<double>> DrillingModelExponents(const DrillingPlanSetu
     return exponents;
 }
 
-std::vector<cutsim::lab::ReportHeading> DrillingReportHeadings(const DrillingPlanSetup& setup,
-                                                               char decimalSeparator) {
+std::vector<cutsim::lab::ReportHeading> DrillingLab::Headings(const DrillingPlanSetup& setup,
+                                                              char decimalSeparator) {
     const DrillingRegime& base = setup.Base;
-    const auto name = [](auto& list, std::int32_t index) {
-        return index >= 0 && index < static_cast<std::int32_t>(list.size())
-                   ? std::string(list[static_cast<std::size_t>(index)])
-                   : std::string("—");
-    };
     std::vector<std::string> workNames;
     for (const WorkpieceMaterial& material : kWorkMaterials) {
         workNames.emplace_back(material.Name);
     }
     const auto varied = [&setup](DrillingFactor factor) {
-        return std::any_of(setup.Factors.begin(), setup.Factors.end(),
-                           [factor](const DrillingFactorLevels& l) { return l.Factor == factor; });
+        return cutsim::lab::Varies(setup, factor);
     };
     std::vector<cutsim::lab::ReportHeading> headings{
         {"Program", "drillsim"},
         {"Obrada", base.Mode == Enlarging ? "proširivanje" : "bušenje"},
-        {"Materijal alata", name(kToolMaterialNames, base.ToolMaterial)},
-        {"Materijal obratka", name(workNames, base.WorkMaterial)},
+        {"Materijal alata", cutsim::lab::NameAt(kToolMaterialNames, base.ToolMaterial)},
+        {"Materijal obratka", cutsim::lab::NameAt(workNames, base.WorkMaterial)},
     };
     // The values the plan does not vary.
     const std::int32_t diameter = static_cast<std::int32_t>(DrillDiameterOf(base.DrillSize));

@@ -11,14 +11,15 @@
 //   2. MakeDrillingPlan(setup) gives the plan (rows in standard order, centre levels shown
 //      from row.Units / row.Levels) or says what is wrong.
 //   3. "Izvedi plan": RunDrillingPlan(setup, plan) runs every row headless and fits.
-//      Row by row: NewDrillingReport(setup, plan); for a row, DrillingRegimeForRow gives the
-//      control values that "Postavi režim" puts into the controls (in the order that
-//      MeasureDrilling documents, after "Polazno stanje", so the run starts afresh); when
-//      AtMeasuringPoint(model) first holds after a tick, DrillingOutcomeOf(
-//      ReadMeasurement(model), plan) goes to cutsim::lab::RecordRun(report, row.Run, ...),
-//      which puts the row's scatter on. A run that breaks, is refused or ends first is
-//      recorded the same way from a DrillingMeasurement with that End and the model's message
-//      (DrillingRunEndText gives the note).
+//      Row by row: cutsim::lab::NewLabReport<DrillingLab>(setup, plan); for a row,
+//      DrillingRegimeForRow gives the control values that "Postavi režim" puts into the
+//      controls (in the order that MeasureDrilling documents, after "Polazno stanje", so the
+//      run starts afresh) and a cutsim::lab::RowWatch watches the run: when
+//      AtMeasuringPoint(model) first holds after a tick, ReadMeasurement(model) gives the
+//      row's outcome for cutsim::lab::RecordRun(report, row.Run, ...), which puts the row's
+//      scatter on. A run that breaks, is refused or ends first is recorded the same way from
+//      a DrillingMeasurement with that End and the model's message (DrillingRunEndText gives
+//      the note).
 //   4. The report's Fits hold C, exponents, standard errors, R², fitted values and residuals;
 //      cutsim::lab::LawText writes the law, DrillingModelExponents gives the material table's
 //      own exponents ("uporedi sa modelom"), cutsim::lab::ReportCsv the CSV.
@@ -30,6 +31,7 @@
 #include <vector>
 
 #include "common/lab/Experiment.h"
+#include "common/lab/ProgramExperiment.h"
 #include "drillsim/model/DrillingMeasurement.h"
 
 namespace drillsim {
@@ -41,65 +43,85 @@ enum class DrillingFactor {
     DepthOfCut,    // t, mm (enlarging): in half millimetres, through the pre-hole d0 = D − 2t
 };
 
-// The factors of a mode: D, s, v, and t in enlarging.
-std::vector<DrillingFactor> DrillingFactors(DrillingMode mode);
-cutsim::lab::FactorDefinition DrillingFactorDefinition(DrillingFactor factor);
+using DrillingFactorLevels = cutsim::lab::FactorLevels<DrillingFactor>;
+// Mode, materials and the values of everything not varied in DrillingRegime Base. In
+// enlarging, a t that is not varied stays (D − d0) / 2 of the base whatever D a row has.
+using DrillingPlanSetup = cutsim::lab::LabSetup<DrillingRegime, DrillingFactor>;
 
-// The responses read off at the measuring point: F (N) and M (N·m).
-std::vector<cutsim::lab::Response> DrillingResponses();
+// The lab traits of drillsim (common/lab/ProgramExperiment.h says what each one gives).
+struct DrillingLab {
+    using Regime = DrillingRegime;
+    using Factor = DrillingFactor;
+    using Measurement = DrillingMeasurement;
 
-struct DrillingFactorLevels {
-    DrillingFactor Factor = DrillingFactor::Feed;
-    std::int32_t Low = 0;  // control units (hundredths of mm/rev for s, half mm for t)
-    std::int32_t High = 0;
+    // D, s, v, and t in enlarging.
+    static std::vector<Factor> FactorsOf(const Regime& base);
+    static cutsim::lab::FactorDefinition Definition(Factor factor, const Regime& base = {});
+    // t outside enlarging.
+    static std::string FactorProblem(Factor factor, const Regime& base);
+    // Fails when a level cannot be set (a pre-hole outside 0..30 mm).
+    static cutsim::Result<Regime> RegimeForRow(const DrillingPlanSetup& setup,
+                                               const cutsim::lab::PlanRow& row);
+    // The engaged diameter, feed, speed or depth of cut at the point.
+    static double ValueOf(Factor factor, const Measurement& measurement);
+    // F (N) and M (N·m).
+    static std::vector<cutsim::lab::Response> Responses();
+    static std::vector<double> ResponseValues(const Measurement& measurement);
+    static std::string EndText(const Measurement& measurement);
+    static Measurement Measure(const Regime& regime);
+    static Regime RegimeOf(const DrillingSimulation& model);
+    // Whether the model still runs the regime that "Postavi režim" set: a control changed in
+    // the main window in between would give a reading of another run than the plan's row. The
+    // hole depth only decides whether the point is reached, and the pre-hole counts in
+    // enlarging only.
+    static bool SameRun(const Regime& a, const Regime& b);
+
+    // The material table's own exponent of each plan factor in the law of response `response`
+    // (0: F, 1: M) for the setup's workpiece material and mode, for "uporedi sa modelom"; 0
+    // where the law has no such factor (D in the axial force of enlarging), never absent.
+    static std::vector<std::optional<double>> ModelExponents(const DrillingPlanSetup& setup,
+                                                             int response);
+    // The heading lines of the CSV: program, operation, materials, the values not varied.
+    static std::vector<cutsim::lab::ReportHeading> Headings(const DrillingPlanSetup& setup,
+                                                            char decimalSeparator);
 };
 
-struct DrillingPlanSetup {
-    // Mode, materials and the values of everything not varied. In enlarging, a t that is not
-    // varied stays (D − d0) / 2 of this regime whatever D a row has.
-    DrillingRegime Base;
-    std::vector<DrillingFactorLevels> Factors;
-    int CentreRuns = cutsim::lab::kDefaultCentreRuns;
-    double SigmaPercent = 0.0;  // 0: no scatter
-    std::uint64_t Seed = 1;
-};
-
-// The plan of the setup, or empty with the reason in `problem` (t outside enlarging, too many
-// factors, levels outside the controls' ranges ...).
-std::optional<cutsim::lab::ExperimentPlan> MakeDrillingPlan(const DrillingPlanSetup& setup,
-                                                            std::string* problem = nullptr);
-
-// The control values of one row: the base with the row's levels put in. Empty with the reason
-// in `problem` when a level cannot be set (a pre-hole outside 0..30 mm).
-std::optional<DrillingRegime> DrillingRegimeForRow(const DrillingPlanSetup& setup,
-                                                   const cutsim::lab::PlanRow& row,
-                                                   std::string* problem = nullptr);
-
-// A measurement as the outcome of a plan row; a run not measured has no factor values: the factor
-// values the model ran with (the engaged diameter, feed, speed, depth of cut at the point), F and
-// M, or the reason.
-cutsim::lab::RunOutcome DrillingOutcomeOf(const DrillingMeasurement& measurement,
-                                          const cutsim::lab::ExperimentPlan& plan);
-
-// One row run headless: its regime measured by MeasureDrilling.
-cutsim::lab::RunOutcome MeasureDrillingRow(const DrillingPlanSetup& setup,
-                                           const cutsim::lab::ExperimentPlan& plan,
-                                           const cutsim::lab::PlanRow& row);
-
-// A report with no row run yet, for the row-by-row way; and the whole plan run headless.
-cutsim::lab::ExperimentReport NewDrillingReport(const DrillingPlanSetup& setup,
-                                                const cutsim::lab::ExperimentPlan& plan);
-cutsim::lab::ExperimentReport RunDrillingPlan(const DrillingPlanSetup& setup,
-                                              const cutsim::lab::ExperimentPlan& plan);
-
-// The material table's own exponent of each plan factor in the law of response `response`
-// (0: F, 1: M) for the setup's workpiece material and mode, for "uporedi sa modelom"; 0 where
-// the law has no such factor (D in the axial force of enlarging), never absent in drillsim.
-std::vector<std::optional<double>> DrillingModelExponents(const DrillingPlanSetup& setup,
-                                                          int response);
-
-// The heading lines of the CSV: program, operation, materials, the values not varied.
-std::vector<cutsim::lab::ReportHeading> DrillingReportHeadings(const DrillingPlanSetup& setup,
-                                                               char decimalSeparator);
+// The names the batch runner, the benchmarks and the tests use.
+inline std::vector<DrillingFactor> DrillingFactors(DrillingMode mode) {
+    DrillingRegime base;
+    base.Mode = mode;
+    return DrillingLab::FactorsOf(base);
+}
+inline cutsim::lab::FactorDefinition DrillingFactorDefinition(DrillingFactor factor) {
+    return DrillingLab::Definition(factor);
+}
+inline std::vector<cutsim::lab::Response> DrillingResponses() {
+    return DrillingLab::Responses();
+}
+inline cutsim::Result<cutsim::lab::ExperimentPlan> MakeDrillingPlan(
+    const DrillingPlanSetup& setup) {
+    return cutsim::lab::MakeLabPlan<DrillingLab>(setup);
+}
+inline cutsim::Result<DrillingRegime> DrillingRegimeForRow(const DrillingPlanSetup& setup,
+                                                           const cutsim::lab::PlanRow& row) {
+    return DrillingLab::RegimeForRow(setup, row);
+}
+inline cutsim::lab::RunOutcome MeasureDrillingRow(const DrillingPlanSetup& setup,
+                                                  const cutsim::lab::ExperimentPlan& /*plan*/,
+                                                  const cutsim::lab::PlanRow& row) {
+    return cutsim::lab::MeasureLabRow<DrillingLab>(setup, row);
+}
+inline cutsim::lab::ExperimentReport RunDrillingPlan(const DrillingPlanSetup& setup,
+                                                     const cutsim::lab::ExperimentPlan& plan) {
+    return cutsim::lab::RunLabPlan<DrillingLab>(setup, plan);
+}
+inline std::vector<std::optional<double>> DrillingModelExponents(const DrillingPlanSetup& setup,
+                                                                 int response) {
+    return DrillingLab::ModelExponents(setup, response);
+}
+inline std::vector<cutsim::lab::ReportHeading> DrillingReportHeadings(
+    const DrillingPlanSetup& setup, char decimalSeparator) {
+    return DrillingLab::Headings(setup, decimalSeparator);
+}
 
 }  // namespace drillsim

@@ -312,7 +312,7 @@ void DrillingSimulation::Tick() {
         ComputeForceAndTorque();
     }
 
-    if (DrillStress > StressLimit) {
+    if (DrillBroken()) {
         // The run is off before the message opens, so no tick comes while it is shown; the
         // view keeps the picture of the previous tick.
         display_->SetRunning(false);

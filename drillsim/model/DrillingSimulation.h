@@ -31,6 +31,9 @@ class DrillingSimulation {
     // decimalSeparator is the user's, for the diameter and feed texts.
     explicit DrillingSimulation(char decimalSeparator = ',');
 
+    // Whether the drill's stress is past its breakage limit: the run stops there.
+    bool DrillBroken() const { return DrillStress > StressLimit; }
+
     // Regime and tool.
     std::int32_t DrillSizeIndex = 0;    // 1..7, row of kDrillSizes
     double DrillDiameter = 0.0;         // mm

@@ -1,6 +1,5 @@
 #include "millsim/batch/MillingBatch.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -12,7 +11,6 @@
 #include "common/batch/BatchAdapter.h"
 #include "common/batch/CsvText.h"
 #include "common/batch/PlanFile.h"
-#include "common/core/Alert.h"
 #include "common/lab/Readout.h"
 #include "millsim/model/IdleMillingDisplay.h"
 #include "millsim/model/MillingExperiment.h"
@@ -215,33 +213,23 @@ std::string VaryProblem(const cutsim::batch::ParsedPlan& parsed, const MillingPl
         });
 }
 
-bool Varied(const MillingPlanSetup& setup, MillingFactor factor) {
-    return std::any_of(setup.Factors.begin(), setup.Factors.end(),
-                       [factor](const MillingFactorLevels& l) { return l.Factor == factor; });
-}
-
-// Why the regime the plan holds fixed cannot cut, as "line L: NAME: ..." for standard error
-// and as the note of every run, in the words of the report; both empty when it can cut.
-struct NoCut {
-    std::string warning;
-    std::string note;
-};
-
-NoCut FixedRegimeNoCut(const cutsim::batch::ParsedPlan& parsed, const MillingPlanSetup& setup) {
+// Why the regime the plan holds fixed cannot cut; nothing when it can.
+cutsim::batch::NoCut FixedRegimeNoCut(const cutsim::batch::ParsedPlan& parsed,
+                                      const MillingPlanSetup& setup) {
     const MillingRegime& base = setup.Base;
     const std::string leftOut = "every run is left out";
-    if (base.CuttingSpeed <= 0 && !Varied(setup, MillingFactor::CuttingSpeed)) {
+    if (base.CuttingSpeed <= 0 && !cutsim::lab::Varies(setup, MillingFactor::CuttingSpeed)) {
         return {
             SpindleStanding(parsed, base, "so " + leftOut),
             "brzina rezanja v = " + std::to_string(base.CuttingSpeed) + " m/min: glodalo ne reže"};
     }
-    if (base.CutterDiameter <= 0 && !Varied(setup, MillingFactor::CutterDiameter)) {
+    if (base.CutterDiameter <= 0 && !cutsim::lab::Varies(setup, MillingFactor::CutterDiameter)) {
         return {
             SpindleStanding(parsed, base, "so " + leftOut),
             "prečnik glodala D = " + std::to_string(base.CutterDiameter) + " mm: glodalo ne reže"};
     }
     // A feed per tooth the plan keeps is taken from the regime's own spindle speed.
-    if (!Varied(setup, MillingFactor::FeedPerTooth)) {
+    if (!cutsim::lab::Varies(setup, MillingFactor::FeedPerTooth)) {
         const std::string standing = SpindleStanding(
             parsed, base, "so the feed per tooth the plan keeps is not defined: " + leftOut);
         if (!standing.empty()) {
@@ -251,7 +239,7 @@ NoCut FixedRegimeNoCut(const cutsim::batch::ParsedPlan& parsed, const MillingPla
                                        : "D = " + std::to_string(base.CutterDiameter) + " mm")};
         }
     }
-    if (base.AllowanceTenths <= 0 && !Varied(setup, MillingFactor::Allowance)) {
+    if (base.AllowanceTenths <= 0 && !cutsim::lab::Varies(setup, MillingFactor::Allowance)) {
         return {
             cutsim::batch::AtSetting(
                 parsed, "SetAllowance",
@@ -265,41 +253,8 @@ NoCut FixedRegimeNoCut(const cutsim::batch::ParsedPlan& parsed, const MillingPla
 }
 
 int RunPlanFile(std::string_view text, std::ostream& out, std::ostream& err) {
-    IdleMillingDisplay display;  // the plan's regime actions are performed on a silent model
-    MillingSimulation model('.');
-    model.Initialize(display);
-    MillingPlanSetup setup;
-    setup.DecimalSeparator = '.';
-    const cutsim::batch::ParsedPlan parsed = cutsim::batch::ReadPlanFile<MillingSimulation>(
-        text, kActions, std::span<const cutsim::batch::VaryRow<MillingFactor>>(kVaryRows), model,
-        setup);
-    if (!parsed.ok()) {
-        err << "error: " << parsed.error << '\n';
-        return 2;
-    }
-    setup.Base = MillingRegimeOf(model);
-    if (const std::string problem = VaryProblem(parsed, setup); !problem.empty()) {
-        err << "error: " << problem << '\n';
-        return 2;
-    }
-    std::string problem;
-    const std::optional<cutsim::lab::ExperimentPlan> plan = MakeMillingPlan(setup, &problem);
-    if (!plan) {
-        // The lines were checked above; what the plan still refuses is said in its own words.
-        err << "error: the plan cannot be made: " << problem << '\n';
-        return 2;
-    }
-    const NoCut noCut = FixedRegimeNoCut(parsed, setup);
-    if (!noCut.warning.empty()) {
-        err << cutsim::AlertLine(cutsim::AlertKind::Warning, noCut.warning) << '\n';
-    }
-    const cutsim::lab::ExperimentReport report =
-        noCut.note.empty()
-            ? RunMillingPlan(setup, *plan)
-            : cutsim::batch::ReportWithoutCutting(*plan, MillingResponses(), setup.SigmaPercent,
-                                                  setup.Seed, noCut.note);
-    out << cutsim::lab::ReportCsv(report, MillingReportHeadings(setup, '.'), {'.', false});
-    return 0;
+    return cutsim::batch::RunPlanFile<MillingLab, MillingSimulation, IdleMillingDisplay>(
+        text, {kActions, kVaryRows, VaryProblem, FixedRegimeNoCut}, out, err);
 }
 
 }  // namespace

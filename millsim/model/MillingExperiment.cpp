@@ -1,6 +1,5 @@
 #include "millsim/model/MillingExperiment.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "common/core/RoundHalfEven.h"
@@ -11,9 +10,6 @@ namespace {
 
 constexpr std::int32_t kMinFeedRate = 50;  // mm/min, range of the table feed control
 constexpr std::int32_t kMaxFeedRate = 600;
-constexpr long double kSpeedToRevolutions = 318.3L;  // rev/min per (m/min / mm)
-constexpr long double kDrawnDepthTenths = 160.0L;    // 16 px of the view, in tenths of mm · px
-constexpr long double kCutterWidthPx = 270.0L;       // the cutter as drawn
 
 int ToothCountOf(std::int32_t size) {
     return size >= 1 && size <= static_cast<std::int32_t>(kCutterSizes.size())
@@ -21,39 +17,28 @@ int ToothCountOf(std::int32_t size) {
                : kCutterSizes.front().ToothCount;
 }
 
-// Spindle speed in rev/min, as the model forms it; 0 for a diameter typed as 0 or below.
-long double SpindleSpeedOf(std::int32_t speed, std::int32_t diameter) {
-    return diameter > 0 ? speed * kSpeedToRevolutions / diameter : 0.0L;
-}
-
-// The upper limit the allowance control takes for a cutter diameter, in tenths of mm.
-std::int32_t AllowanceLimit(std::int32_t diameter) {
-    const double pixelsPerMm = static_cast<double>(kCutterWidthPx / diameter);
-    return cutsim::RoundHalfEven(kDrawnDepthTenths / pixelsPerMm);
-}
-
-std::string Joined(const std::vector<std::string>& texts) {
-    std::string joined;
-    for (const std::string& text : texts) {
-        if (!joined.empty()) joined += "; ";
-        joined += text;
-    }
-    return joined;
+// The feed per tooth, mm, of a regime's table feed.
+long double FeedPerToothOf(const MillingRegime& regime) {
+    return regime.FeedRate /
+           (ToothCountOf(regime.CutterSize) *
+            MillingSimulation::SpindleSpeedOf(regime.CuttingSpeed, regime.CutterDiameter));
 }
 
 }  // namespace
 
-std::vector<MillingFactor> MillingFactors() {
+std::vector<MillingFactor> MillingLab::FactorsOf(const MillingRegime& /*base*/) {
     return {MillingFactor::Allowance, MillingFactor::FeedPerTooth, MillingFactor::CuttingSpeed,
             MillingFactor::WorkpieceWidth, MillingFactor::CutterDiameter};
 }
 
-cutsim::lab::FactorDefinition MillingFactorDefinition(MillingFactor factor,
-                                                      const MillingRegime& base) {
+cutsim::lab::FactorDefinition MillingLab::Definition(MillingFactor factor,
+                                                     const MillingRegime& base) {
     switch (factor) {
         case MillingFactor::Allowance:
-            return {"a", "dodatak za obradu", "mm", 10, 5, AllowanceLimit(base.CutterDiameter), 1,
-                    {}};
+            return {"a",  "dodatak za obradu",
+                    "mm", 10,
+                    5,    MillingSimulation::AllowanceLimitOf(base.CutterDiameter),
+                    1,    {}};
         case MillingFactor::FeedPerTooth: {
             const long double perThousandth = MillingTableFeedPerThousandth(base);
             // A speed or diameter typed as 0 or below leaves no feed per tooth to vary.
@@ -81,31 +66,22 @@ cutsim::lab::FactorDefinition MillingFactorDefinition(MillingFactor factor,
 
 long double MillingTableFeedPerThousandth(const MillingRegime& regime) {
     return ToothCountOf(regime.CutterSize) *
-           SpindleSpeedOf(regime.CuttingSpeed, regime.CutterDiameter) / 1000.0L;
+           MillingSimulation::SpindleSpeedOf(regime.CuttingSpeed, regime.CutterDiameter) / 1000.0L;
 }
 
-std::vector<cutsim::lab::Response> MillingResponses() {
+std::vector<cutsim::lab::Response> MillingLab::Responses() {
     return {{"F_sr", "srednja sila", "N", true}, {"F_max", "najveća sila", "N", true}};
 }
 
-std::optional<cutsim::lab::ExperimentPlan> MakeMillingPlan(const MillingPlanSetup& setup,
-                                                           std::string* problem) {
-    std::vector<cutsim::lab::PlanFactor> factors;
-    for (const MillingFactorLevels& levels : setup.Factors) {
-        factors.push_back(
-            {MillingFactorDefinition(levels.Factor, setup.Base), levels.Low, levels.High});
-    }
-    return cutsim::lab::MakePlan(factors, setup.CentreRuns, problem);
+std::string MillingLab::FactorProblem(MillingFactor /*factor*/, const MillingRegime& /*base*/) {
+    return {};
 }
 
-std::optional<MillingRegime> MillingRegimeForRow(const MillingPlanSetup& setup,
-                                                 const cutsim::lab::PlanRow& row,
-                                                 std::string* problem) {
+cutsim::Result<MillingRegime> MillingLab::RegimeForRow(const MillingPlanSetup& setup,
+                                                       const cutsim::lab::PlanRow& row) {
     MillingRegime regime = setup.Base;
     // s_z in mm: the base's own unless varied.
-    long double feedPerTooth =
-        setup.Base.FeedRate / (ToothCountOf(setup.Base.CutterSize) *
-                               SpindleSpeedOf(setup.Base.CuttingSpeed, setup.Base.CutterDiameter));
+    long double feedPerTooth = FeedPerToothOf(setup.Base);
     for (std::size_t i = 0; i < setup.Factors.size() && i < row.Units.size(); ++i) {
         const std::int32_t units = row.Units[i];
         switch (setup.Factors[i].Factor) {
@@ -126,30 +102,23 @@ std::optional<MillingRegime> MillingRegimeForRow(const MillingPlanSetup& setup,
                 break;
         }
     }
-    const long double feedRate = feedPerTooth * ToothCountOf(regime.CutterSize) *
-                                 SpindleSpeedOf(regime.CuttingSpeed, regime.CutterDiameter);
+    const long double feedRate =
+        feedPerTooth * ToothCountOf(regime.CutterSize) *
+        MillingSimulation::SpindleSpeedOf(regime.CuttingSpeed, regime.CutterDiameter);
     // In whole mm/min, as the control takes it (RoundHalfEven saturates, and gives 0 for a
     // feed that a speed or diameter typed as 0 leaves undefined).
     regime.FeedRate = cutsim::RoundHalfEven(feedRate);
     if (regime.FeedRate < kMinFeedRate || regime.FeedRate > kMaxFeedRate) {
-        if (problem) {
-            *problem = "posmak stola " + std::to_string(regime.FeedRate) +
-                       " mm/min je van opsega 50..600 mm/min";
-        }
-        return std::nullopt;
+        return cutsim::Failure{"posmak stola " + std::to_string(regime.FeedRate) +
+                               " mm/min je van opsega 50..600 mm/min"};
     }
-    const std::int32_t limit = AllowanceLimit(regime.CutterDiameter);
+    const std::int32_t limit = MillingSimulation::AllowanceLimitOf(regime.CutterDiameter);
     if (regime.AllowanceTenths > limit) {
-        if (problem) {
-            *problem =
-                "dodatak je veći od " +
-                cutsim::lab::FixedText(limit / 10.0, 1, setup.DecimalSeparator) +
-                " mm, koliko dozvoljava glodalo D = " + std::to_string(regime.CutterDiameter) +
-                " mm";
-        }
-        return std::nullopt;
+        return cutsim::Failure{
+            "dodatak je veći od " +
+            cutsim::lab::FixedText(limit / 10.0, 1, setup.DecimalSeparator) +
+            " mm, koliko dozvoljava glodalo D = " + std::to_string(regime.CutterDiameter) + " mm"};
     }
-    if (problem) problem->clear();
     return regime;
 }
 
@@ -166,54 +135,47 @@ MillingMeasurement ReadMillingMeasurement(const MillingSimulation& model,
     return result;
 }
 
-cutsim::lab::RunOutcome MillingOutcomeOf(const MillingMeasurement& measurement,
-                                         const cutsim::lab::ExperimentPlan& plan) {
-    cutsim::lab::RunOutcome outcome;
-    outcome.Measured = measurement.Measured();
-    outcome.Note = outcome.Measured ? Joined(measurement.Warnings) : MillingRunEndText(measurement);
-    if (!outcome.Measured) return outcome;
-    for (const cutsim::lab::PlanFactor& factor : plan.Factors) {
-        const std::string& symbol = factor.Definition.Symbol;
-        outcome.FactorValues.push_back(symbol == "a"     ? measurement.Allowance
-                                       : symbol == "s_z" ? measurement.FeedPerTooth
-                                       : symbol == "v"   ? measurement.CuttingSpeed
-                                       : symbol == "B"   ? measurement.WorkpieceWidth
-                                                         : measurement.Diameter);
+double MillingLab::ValueOf(MillingFactor factor, const MillingMeasurement& measurement) {
+    switch (factor) {
+        case MillingFactor::Allowance:
+            return measurement.Allowance;
+        case MillingFactor::FeedPerTooth:
+            return measurement.FeedPerTooth;
+        case MillingFactor::CuttingSpeed:
+            return measurement.CuttingSpeed;
+        case MillingFactor::WorkpieceWidth:
+            return measurement.WorkpieceWidth;
+        case MillingFactor::CutterDiameter:
+            return measurement.Diameter;
     }
-    outcome.ModelValues = {measurement.Reading.MeanForce, measurement.Reading.PeakForce};
-    return outcome;
+    return 0.0;
 }
 
-cutsim::lab::RunOutcome MeasureMillingRow(const MillingPlanSetup& setup,
-                                          const cutsim::lab::ExperimentPlan& plan,
-                                          const cutsim::lab::PlanRow& row) {
-    std::string problem;
-    const std::optional<MillingRegime> regime = MillingRegimeForRow(setup, row, &problem);
-    if (!regime) {
-        cutsim::lab::RunOutcome outcome;
-        outcome.Note = problem;
-        outcome.FactorValues = row.Levels;
-        return outcome;
-    }
-    cutsim::lab::RunOutcome outcome = MillingOutcomeOf(MeasureMilling(*regime), plan);
-    if (!outcome.Measured) outcome.FactorValues = row.Levels;
-    return outcome;
+std::vector<double> MillingLab::ResponseValues(const MillingMeasurement& measurement) {
+    return {measurement.Reading.MeanForce, measurement.Reading.PeakForce};
 }
 
-cutsim::lab::ExperimentReport NewMillingReport(const MillingPlanSetup& setup,
-                                               const cutsim::lab::ExperimentPlan& plan) {
-    return cutsim::lab::NewReport(plan, MillingResponses(), setup.SigmaPercent, setup.Seed);
+std::string MillingLab::EndText(const MillingMeasurement& measurement) {
+    return MillingRunEndText(measurement);
 }
 
-cutsim::lab::ExperimentReport RunMillingPlan(const MillingPlanSetup& setup,
-                                             const cutsim::lab::ExperimentPlan& plan) {
-    return cutsim::lab::RunPlan(
-        plan, MillingResponses(), setup.SigmaPercent, setup.Seed,
-        [&](const cutsim::lab::PlanRow& row) { return MeasureMillingRow(setup, plan, row); });
+MillingMeasurement MillingLab::Measure(const MillingRegime& regime) {
+    return MeasureMilling(regime);
 }
 
-std::vector<std::optional<double>> MillingModelExponents(const MillingPlanSetup& setup,
-                                                         int /*response*/) {
+MillingRegime MillingLab::RegimeOf(const MillingSimulation& model) {
+    return MillingRegimeOf(model);
+}
+
+bool MillingLab::SameRun(const MillingRegime& a, const MillingRegime& b) {
+    return a.CutterDiameter == b.CutterDiameter && a.CutterSize == b.CutterSize &&
+           a.CuttingSpeed == b.CuttingSpeed && a.FeedRate == b.FeedRate &&
+           a.WorkpieceWidth == b.WorkpieceWidth && a.ToolMaterial == b.ToolMaterial &&
+           a.WorkMaterial == b.WorkMaterial;
+}
+
+std::vector<std::optional<double>> MillingLab::ModelExponents(const MillingPlanSetup& setup,
+                                                              int /*response*/) {
     const std::int32_t work = setup.Base.WorkMaterial;
     const bool known = work >= 0 && work < static_cast<std::int32_t>(kWorkMaterials.size());
     std::vector<std::optional<double>> exponents;
@@ -231,24 +193,18 @@ std::vector<std::optional<double>> MillingModelExponents(const MillingPlanSetup&
     return exponents;
 }
 
-std::vector<cutsim::lab::ReportHeading> MillingReportHeadings(const MillingPlanSetup& setup,
-                                                              char decimalSeparator) {
+std::vector<cutsim::lab::ReportHeading> MillingLab::Headings(const MillingPlanSetup& setup,
+                                                             char decimalSeparator) {
     const MillingRegime& base = setup.Base;
-    const auto name = [](auto& list, std::int32_t index) {
-        return index >= 0 && index < static_cast<std::int32_t>(list.size())
-                   ? std::string(list[static_cast<std::size_t>(index)])
-                   : std::string("—");
-    };
     std::vector<std::string> workNames;
     for (const WorkpieceMaterial& material : kWorkMaterials) workNames.emplace_back(material.Name);
     const auto varied = [&setup](MillingFactor factor) {
-        return std::any_of(setup.Factors.begin(), setup.Factors.end(),
-                           [factor](const MillingFactorLevels& l) { return l.Factor == factor; });
+        return cutsim::lab::Varies(setup, factor);
     };
     std::vector<cutsim::lab::ReportHeading> headings{
         {"Program", "millsim"},
-        {"Materijal alata", name(kToolMaterialNames, base.ToolMaterial)},
-        {"Materijal obratka", name(workNames, base.WorkMaterial)},
+        {"Materijal alata", cutsim::lab::NameAt(kToolMaterialNames, base.ToolMaterial)},
+        {"Materijal obratka", cutsim::lab::NameAt(workNames, base.WorkMaterial)},
         {"z", std::to_string(ToothCountOf(base.CutterSize))},
     };
     // The values the plan does not vary.
@@ -259,9 +215,7 @@ std::vector<cutsim::lab::ReportHeading> MillingReportHeadings(const MillingPlanS
         headings.push_back({"v, m/min", std::to_string(base.CuttingSpeed)});
     }
     if (!varied(MillingFactor::FeedPerTooth)) {
-        const long double feedPerTooth =
-            base.FeedRate / (ToothCountOf(base.CutterSize) *
-                             SpindleSpeedOf(base.CuttingSpeed, base.CutterDiameter));
+        const long double feedPerTooth = FeedPerToothOf(base);
         headings.push_back({"s_z, mm", cutsim::lab::FixedText(static_cast<double>(feedPerTooth), 4,
                                                               decimalSeparator)});
     }

@@ -59,6 +59,15 @@ void StoreQuotient(double& field, long double numerator, long double denominator
 
 }  // namespace
 
+long double MillingSimulation::SpindleSpeedOf(std::int32_t cuttingSpeed, std::int32_t diameter) {
+    return diameter > 0 ? cuttingSpeed * kSpindleSpeedFactor / diameter : 0.0L;
+}
+
+std::int32_t MillingSimulation::AllowanceLimitOf(std::int32_t diameter) {
+    const double pixelsPerMm = static_cast<double>(kCutterWidthPx / diameter);
+    return cutsim::RoundHalfEven(kMaxDepthTenthsPx / pixelsPerMm);
+}
+
 MillingSimulation::MillingSimulation(char decimalSeparator) : decimalSeparator_(decimalSeparator) {}
 
 void MillingSimulation::Initialize(MillingDisplay& display) {

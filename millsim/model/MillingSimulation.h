@@ -33,6 +33,14 @@ class MillingSimulation {
     // other operation; the display must outlive the model.
     void Initialize(MillingDisplay& display);
 
+    // The model's own arithmetic of a regime, for plans made before any run.
+    // Spindle speed n = 318.3 · v / D, rev/min, for v in m/min and D in mm; 0 for a diameter
+    // of 0 or below.
+    static long double SpindleSpeedOf(std::int32_t cuttingSpeed, std::int32_t diameter);
+    // The largest allowance the view can draw for a cutter diameter, in tenths of mm: what
+    // the allowance control is limited to.
+    static std::int32_t AllowanceLimitOf(std::int32_t diameter);
+
     // Cutter and cutting regime: each takes the integer value of its spin control.
     void SetCutterDiameter(std::int32_t diameter);  // mm
     void SetCutterSize(std::int32_t size);          // 1..4

@@ -23,7 +23,7 @@ constexpr std::array<ActionSignature, 3> kSignatures{{
 }};
 
 TEST(ParseScript, ReadsActionsCommentsAndBlankLines) {
-    const ParsedScript script = ParseScript(
+    const Result<ParsedScript> script = ParseScript(
         "# a drilling\n"
         "\n"
         "SetDrillSize 3 20   # 15 mm drill\n"
@@ -33,16 +33,16 @@ TEST(ParseScript, ReadsActionsCommentsAndBlankLines) {
         "Run\n"
         "SetFeed +7",
         kSignatures);
-    ASSERT_TRUE(script.ok()) << script.error;
-    ASSERT_EQ(script.actions.size(), 6u);
-    EXPECT_EQ(script.actions[0].name, "SetDrillSize");
-    EXPECT_EQ(script.actions[0].args, (std::vector<std::int32_t>{3, 20}));
-    EXPECT_EQ(script.actions[0].line, 3);
-    EXPECT_EQ(script.actions[1].args, (std::vector<std::int32_t>{-25}));
-    EXPECT_TRUE(script.actions[2].args.empty());
-    EXPECT_EQ(script.actions[3].args, (std::vector<std::int32_t>{10}));
-    EXPECT_TRUE(script.actions[4].args.empty());
-    EXPECT_EQ(script.actions[5].args, (std::vector<std::int32_t>{7}));
+    ASSERT_TRUE(script.Ok()) << script.Why();
+    ASSERT_EQ(script->actions.size(), 6u);
+    EXPECT_EQ(script->actions[0].name, "SetDrillSize");
+    EXPECT_EQ(script->actions[0].args, (std::vector<std::int32_t>{3, 20}));
+    EXPECT_EQ(script->actions[0].line, 3);
+    EXPECT_EQ(script->actions[1].args, (std::vector<std::int32_t>{-25}));
+    EXPECT_TRUE(script->actions[2].args.empty());
+    EXPECT_EQ(script->actions[3].args, (std::vector<std::int32_t>{10}));
+    EXPECT_TRUE(script->actions[4].args.empty());
+    EXPECT_EQ(script->actions[5].args, (std::vector<std::int32_t>{7}));
 }
 
 TEST(ParseScript, ReportsTheFirstFaultWithItsLine) {
@@ -65,7 +65,7 @@ TEST(ParseScript, ReportsTheFirstFaultWithItsLine) {
         {"SetFeed +-5\n", "line 1: '+-5' is not an integer (signed 32-bit decimal)"},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(ParseScript(row.script, kSignatures).error, row.error) << row.script;
+        EXPECT_EQ(ParseScript(row.script, kSignatures).Why(), row.error) << row.script;
     }
 }
 
@@ -82,12 +82,13 @@ TEST(ParseScript, TakesAtMostOneSignBeforeANumber) {
         {"-+0", false, 0}, {"+-0", false, 0},
     };
     for (const Row& row : rows) {
-        const ParsedScript script = ParseScript(std::string("SetFeed ") + row.word, kSignatures);
-        EXPECT_EQ(script.ok(), row.accepted) << row.word << ": " << script.error;
-        if (row.accepted && script.ok()) {
-            EXPECT_EQ(script.actions[0].args, (std::vector<std::int32_t>{row.value})) << row.word;
+        const Result<ParsedScript> script =
+            ParseScript(std::string("SetFeed ") + row.word, kSignatures);
+        EXPECT_EQ(script.Ok(), row.accepted) << row.word << ": " << script.Why();
+        if (row.accepted && script.Ok()) {
+            EXPECT_EQ(script->actions[0].args, (std::vector<std::int32_t>{row.value})) << row.word;
         } else if (!row.accepted) {
-            EXPECT_EQ(script.error, "line 1: '" + std::string(row.word) +
+            EXPECT_EQ(script.Why(), "line 1: '" + std::string(row.word) +
                                         "' is not an integer (signed 32-bit decimal)");
         }
     }
@@ -99,18 +100,18 @@ TEST(ParseScript, SkipsAByteOrderMarkAtTheStart) {
     const std::string bom = "\xEF\xBB\xBF";
     for (const std::string& text :
          {bom + "SetFeed 5\r\nStart\r\n", bom + "SetFeed 5\nStart", bom + "SetFeed 5\nStart\n"}) {
-        const ParsedScript script = ParseScript(text, kSignatures);
-        ASSERT_TRUE(script.ok()) << script.error;
-        ASSERT_EQ(script.actions.size(), 2u);
-        EXPECT_EQ(script.actions[0].name, "SetFeed");
-        EXPECT_EQ(script.actions[1].line, 2);
+        const Result<ParsedScript> script = ParseScript(text, kSignatures);
+        ASSERT_TRUE(script.Ok()) << script.Why();
+        ASSERT_EQ(script->actions.size(), 2u);
+        EXPECT_EQ(script->actions[0].name, "SetFeed");
+        EXPECT_EQ(script->actions[1].line, 2);
     }
-    EXPECT_TRUE(ParseScript(bom, kSignatures).ok());
-    EXPECT_TRUE(ParseScript(bom + "# only a comment\n", kSignatures).ok());
+    EXPECT_TRUE(ParseScript(bom, kSignatures).Ok());
+    EXPECT_TRUE(ParseScript(bom + "# only a comment\n", kSignatures).Ok());
     // Only the start of the text may hold one; elsewhere it is part of a word.
-    EXPECT_EQ(ParseScript("Start\n" + bom + "Start\n", kSignatures).error,
+    EXPECT_EQ(ParseScript("Start\n" + bom + "Start\n", kSignatures).Why(),
               "line 2: unknown action '" + bom + "Start'");
-    EXPECT_EQ(ParseScript(bom + bom + "Start\n", kSignatures).error,
+    EXPECT_EQ(ParseScript(bom + bom + "Start\n", kSignatures).Why(),
               "line 1: unknown action '" + bom + "Start'");
 }
 
@@ -119,10 +120,10 @@ TEST(ParseScript, SkipsAByteOrderMarkAtTheStart) {
 TEST(ParseScript, RefusesAnOverlongLineAndShortensTheWordsItEchoes) {
     const std::size_t limit = 64 * 1024;
     const std::string fullLine = "#" + std::string(limit - 1, 'x');  // a comment: ignored
-    EXPECT_TRUE(ParseScript("Start\n" + fullLine + "\nStart\n", kSignatures).ok());
-    EXPECT_EQ(ParseScript("Start\n" + fullLine + "x\nStart\n", kSignatures).error,
+    EXPECT_TRUE(ParseScript("Start\n" + fullLine + "\nStart\n", kSignatures).Ok());
+    EXPECT_EQ(ParseScript("Start\n" + fullLine + "x\nStart\n", kSignatures).Why(),
               "line 2: the line is longer than 64 KiB (65536 bytes)");
-    EXPECT_EQ(ParseScript("Start\n\n" + std::string(limit + 1, '\0'), kSignatures).error,
+    EXPECT_EQ(ParseScript("Start\n\n" + std::string(limit + 1, '\0'), kSignatures).Why(),
               "line 3: the line is longer than 64 KiB (65536 bytes)");
 
     struct Row {
@@ -141,14 +142,15 @@ TEST(ParseScript, RefusesAnOverlongLineAndShortensTheWordsItEchoes) {
         {z40, "line 1: unknown action '" + z40 + "'"},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(ParseScript(row.script, kSignatures).error, row.error);
+        EXPECT_EQ(ParseScript(row.script, kSignatures).Why(), row.error);
     }
 }
 
 TEST(ParseScript, AcceptsTheEndsOfTheIntegerRange) {
-    const ParsedScript script = ParseScript("SetDrillSize -2147483648 2147483647", kSignatures);
-    ASSERT_TRUE(script.ok()) << script.error;
-    EXPECT_EQ(script.actions[0].args,
+    const Result<ParsedScript> script =
+        ParseScript("SetDrillSize -2147483648 2147483647", kSignatures);
+    ASSERT_TRUE(script.Ok()) << script.Why();
+    EXPECT_EQ(script->actions[0].args,
               (std::vector<std::int32_t>{std::numeric_limits<std::int32_t>::min(),
                                          std::numeric_limits<std::int32_t>::max()}));
 }
@@ -189,11 +191,11 @@ TEST(RunActions, RunTicksOnlyWhileRunningAndAtMostN) {
         {"Start\nRun 10\nRun 10", 15, 15},  // the second Run stops when the model does
     };
     for (const Row& row : rows) {
-        const ParsedScript script = ParseScript(row.script, kSignatures);
-        ASSERT_TRUE(script.ok()) << script.error;
+        const Result<ParsedScript> script = ParseScript(row.script, kSignatures);
+        ASSERT_TRUE(script.Ok()) << script.Why();
         CountingModel model(row.stopAfter);
         std::ostringstream err;
-        RunActions(script.actions, model, err);
+        RunActions(script->actions, model, err);
         EXPECT_EQ(model.ticks, row.expectedTicks) << row.script;
         EXPECT_EQ(err.str(), "") << row.script;
     }
@@ -212,11 +214,11 @@ TEST(RunActions, RunSaysSoWhenItStopsAtItsCapWithTheRunStillOn) {
         {"Start\nRun 1000000", kRunForever + 1, ""},  // N given: stopping at N is what was asked
     };
     for (const Row& row : rows) {
-        const ParsedScript script = ParseScript(row.script, kSignatures);
-        ASSERT_TRUE(script.ok()) << script.error;
+        const Result<ParsedScript> script = ParseScript(row.script, kSignatures);
+        ASSERT_TRUE(script.Ok()) << script.Why();
         CountingModel model(row.stopAfter);
         std::ostringstream err;
-        RunActions(script.actions, model, err);
+        RunActions(script->actions, model, err);
         EXPECT_EQ(model.ticks, kRunForever) << row.script;
         EXPECT_EQ(err.str(), row.err) << row.script;
     }
@@ -435,25 +437,25 @@ constexpr std::array<ActionSignature, 2> kRegime{{{"SetFeed", 1}, {"SetDrillSize
 constexpr std::array<ActionSignature, 2> kVary{{{"VaryFeed", 2}, {"VaryDiameter", 2}}};
 
 TEST(ParsePlan, SortsRegimeAndVaryActionsAndReadsTheSettings) {
-    const ParsedPlan plan = ParsePlan(
+    const Result<ParsedPlan> plan = ParsePlan(
         "SetFeed 20\nVaryDiameter 10 30  # D\nSetDrillSize 4 20\nVaryFeed 10 40\n"
         "CentreRuns 3\nSigma 25\nSeed 2026\n",
         kRegime, kVary);
-    ASSERT_TRUE(plan.ok()) << plan.error;
-    ASSERT_EQ(plan.regimeActions.size(), 2u);
-    EXPECT_EQ(plan.regimeActions[1].name, "SetDrillSize");
-    ASSERT_EQ(plan.varyActions.size(), 2u);
-    EXPECT_EQ(plan.varyActions[0].name, "VaryDiameter");
-    EXPECT_EQ(plan.varyActions[1].args, (std::vector<std::int32_t>{10, 40}));
-    EXPECT_EQ(plan.centreRuns, 3);
-    EXPECT_EQ(plan.sigmaPercent, 2.5);
-    EXPECT_EQ(plan.seed, 2026u);
+    ASSERT_TRUE(plan.Ok()) << plan.Why();
+    ASSERT_EQ(plan->regimeActions.size(), 2u);
+    EXPECT_EQ(plan->regimeActions[1].name, "SetDrillSize");
+    ASSERT_EQ(plan->varyActions.size(), 2u);
+    EXPECT_EQ(plan->varyActions[0].name, "VaryDiameter");
+    EXPECT_EQ(plan->varyActions[1].args, (std::vector<std::int32_t>{10, 40}));
+    EXPECT_EQ(plan->centreRuns, 3);
+    EXPECT_EQ(plan->sigmaPercent, 2.5);
+    EXPECT_EQ(plan->seed, 2026u);
 
-    const ParsedPlan defaults = ParsePlan("VaryFeed 10 40\n", kRegime, kVary);
-    ASSERT_TRUE(defaults.ok());
-    EXPECT_EQ(defaults.centreRuns, 4);
-    EXPECT_EQ(defaults.sigmaPercent, 0.0);
-    EXPECT_EQ(defaults.seed, 1u);
+    const Result<ParsedPlan> defaults = ParsePlan("VaryFeed 10 40\n", kRegime, kVary);
+    ASSERT_TRUE(defaults.Ok());
+    EXPECT_EQ(defaults->centreRuns, 4);
+    EXPECT_EQ(defaults->sigmaPercent, 0.0);
+    EXPECT_EQ(defaults->seed, 1u);
 }
 
 TEST(ParsePlan, RefusesWhatAPlanCannotHold) {
@@ -473,19 +475,19 @@ TEST(ParsePlan, RefusesWhatAPlanCannotHold) {
         {"VaryFeed 10 40\nSeed 1\nSetFeed 2\nSeed 7\n", "line 4: Seed is given twice"},
     };
     for (const auto& [text, error] : cases) {
-        const ParsedPlan plan = ParsePlan(text, kRegime, kVary);
-        EXPECT_EQ(plan.error.rfind(error, 0), 0u) << text << " gave " << plan.error;
+        const Result<ParsedPlan> plan = ParsePlan(text, kRegime, kVary);
+        EXPECT_EQ(plan.Why().rfind(error, 0), 0u) << text << " gave " << plan.Why();
     }
     // A regime action may come again: the model keeps the last value, as a script's would.
-    EXPECT_TRUE(ParsePlan("SetFeed 1\nVaryDiameter 10 30\nSetFeed 2\n", kRegime, kVary).ok());
+    EXPECT_TRUE(ParsePlan("SetFeed 1\nVaryDiameter 10 30\nSetFeed 2\n", kRegime, kVary).Ok());
 }
 
 TEST(ParsePlan, RefusesAFifthFactorOnItsLine) {
     constexpr std::array<ActionSignature, 5> kFive{
         {{"VaryA", 2}, {"VaryB", 2}, {"VaryC", 2}, {"VaryD", 2}, {"VaryE", 2}}};
     const char* const fourFactors = "VaryA 1 2\nVaryB 1 2\n# two more\nVaryC 1 2\nVaryD 1 2\n";
-    EXPECT_TRUE(ParsePlan(fourFactors, kRegime, kFive).ok());
-    EXPECT_EQ(ParsePlan(std::string(fourFactors) + "Seed 3\nVaryE 1 2\n", kRegime, kFive).error,
+    EXPECT_TRUE(ParsePlan(fourFactors, kRegime, kFive).Ok());
+    EXPECT_EQ(ParsePlan(std::string(fourFactors) + "Seed 3\nVaryE 1 2\n", kRegime, kFive).Why(),
               "line 7: VaryE: a plan varies at most 4 factors");
 }
 

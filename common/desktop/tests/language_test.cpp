@@ -67,7 +67,7 @@ class ReadoutCatalogue : public QTranslator {
 // F = 100 · s^0.5 · B^0.8, measured at once.
 class StandInPlan : public PlanProgram {
   public:
-    QString ProgramName() const override { return QStringLiteral("probasim"); }
+    std::string ProgramName() const override { return "probasim"; }
     void TakeBase() override {}
     std::vector<lab::FactorDefinition> Factors() const override {
         return {{"s", "pomak", "mm/o", 100, 5, 100, 5, {}},
@@ -76,14 +76,13 @@ class StandInPlan : public PlanProgram {
     std::vector<lab::Response> Responses() const override {
         return {{"F", "aksijalna sila", "N", true}};
     }
-    std::optional<lab::ExperimentPlan> MakePlan(const PlanChoice& choice,
-                                                std::string* problem) const override {
+    Result<lab::ExperimentPlan> MakePlan(const PlanChoice& choice) const override {
         const std::vector<lab::FactorDefinition> definitions = Factors();
         std::vector<lab::PlanFactor> factors;
         for (const PlanChoice::Factor& f : choice.Factors) {
             factors.push_back({definitions[static_cast<std::size_t>(f.Index)], f.Low, f.High});
         }
-        return lab::MakePlan(factors, choice.CentreRuns, problem);
+        return lab::MakePlan(factors, choice.CentreRuns);
     }
     lab::ExperimentReport NewReport(const PlanChoice& choice,
                                     const lab::ExperimentPlan& plan) const override {
@@ -105,9 +104,9 @@ class StandInPlan : public PlanProgram {
                                 return outcome;
                             });
     }
-    std::optional<std::string> SetRegime(const PlanChoice&, const lab::ExperimentPlan&,
-                                         const lab::PlanRow&) override {
-        return std::nullopt;
+    Result<Done> SetRegime(const PlanChoice&, const lab::ExperimentPlan&,
+                           const lab::PlanRow&) override {
+        return Done{};
     }
     void StopWatching() override {}
     std::vector<std::optional<double>> ModelExponents(const PlanChoice& choice,
@@ -368,9 +367,9 @@ void LanguageTest::TheLabsAndThePlatformsMessagesAreTranslated() {
     const lab::FactorDefinition width{"B", "širina", "mm", 1, 20, 80, 10, {20, 40, 60, 80}};
     std::vector<std::string> messages;
     const auto problem = [&](const std::vector<lab::PlanFactor>& factors, int centre) {
-        std::string text;
-        QVERIFY(!lab::MakePlan(factors, centre, &text));
-        messages.push_back(text);
+        const Result<lab::ExperimentPlan> plan = lab::MakePlan(factors, centre);
+        QVERIFY(!plan);
+        messages.push_back(plan.Why());
     };
     problem({}, 4);
     problem({{feed, 5, 10}}, 21);

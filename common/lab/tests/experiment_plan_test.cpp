@@ -25,7 +25,7 @@ TEST(ExperimentPlan, FactorialRowsAreInStandardOrderForOneToFourFactors) {
         for (int i = 0; i < k; ++i) {
             factors.push_back({Continuous("x" + std::to_string(i), 1, 1, 100, 1), 10, 40});
         }
-        const std::optional<ExperimentPlan> plan = MakePlan(factors, kDefaultCentreRuns);
+        const Result<ExperimentPlan> plan = MakePlan(factors, kDefaultCentreRuns);
         ASSERT_TRUE(plan) << k;
         ASSERT_EQ(plan->Rows.size(), static_cast<std::size_t>((1 << k) + 4)) << k;
         for (int run = 0; run < (1 << k); ++run) {
@@ -47,7 +47,7 @@ TEST(ExperimentPlan, FactorialRowsAreInStandardOrderForOneToFourFactors) {
 }
 
 TEST(ExperimentPlan, TheTwoSquaredPlanListsItsLevelsInTheFactorsUnits) {
-    const std::optional<ExperimentPlan> plan =
+    const Result<ExperimentPlan> plan =
         MakePlan({{Diameters(), 10, 30}, {Continuous("s", 100, 5, 100, 5), 10, 40}}, 2);
     ASSERT_TRUE(plan);
     const std::vector<std::vector<double>> levels{{10, 0.1}, {30, 0.1}, {10, 0.4},
@@ -110,13 +110,13 @@ TEST(ExperimentPlan, UnusableLevelsAndCountsAreRefusedWithAReason) {
         {"too many centre runs", {{s, 10, 20}}, 21},
     };
     for (const Case& c : cases) {
-        std::string problem;
-        EXPECT_FALSE(MakePlan(c.factors, c.centreRuns, &problem)) << c.name;
-        EXPECT_FALSE(problem.empty()) << c.name;
+        const Result<ExperimentPlan> plan = MakePlan(c.factors, c.centreRuns);
+        EXPECT_FALSE(plan) << c.name;
+        EXPECT_FALSE(plan.Why().empty()) << c.name;
     }
-    std::string problem = "stale";
-    EXPECT_TRUE(MakePlan({{s, 10, 20}}, 0, &problem));
-    EXPECT_TRUE(problem.empty());
+    const Result<ExperimentPlan> plan = MakePlan({{s, 10, 20}}, 0);
+    EXPECT_TRUE(plan);
+    EXPECT_TRUE(plan.Why().empty());
 }
 
 TEST(ExperimentPlan, DecimalsFollowTheScale) {

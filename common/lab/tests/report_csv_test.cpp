@@ -34,7 +34,7 @@ TEST(CsvDocument, NumbersReadBackExactlyAndNeverShowNaN) {
 // A 2¹ plan with one centre run, one row excluded: the table, the readings and the fit.
 TEST(ReportCsv, HoldsThePlanTheReadingsAndTheFit) {
     const FactorDefinition s{"s", "pomak", "mm/o", 100, 5, 100, 5, {}};
-    const std::optional<ExperimentPlan> plan = MakePlan({{s, 10, 40}}, 2);
+    const Result<ExperimentPlan> plan = MakePlan({{s, 10, 40}}, 2);
     ASSERT_TRUE(plan);
     ExperimentReport report = NewReport(*plan, {{"F", "sila", "N", true}}, 0.0, 5);
     RecordRun(report, 1, {true, "", {0.1}, {100.0}});
@@ -63,7 +63,7 @@ TEST(ReportCsv, HoldsThePlanTheReadingsAndTheFit) {
 
 TEST(ReportCsv, RowsNotYetRunAreMarkedAndAFitWithTooFewRunsSaysWhy) {
     const FactorDefinition v{"v", "brzina", "m/min", 1, 5, 80, 1, {}};
-    const std::optional<ExperimentPlan> plan = MakePlan({{v, 10, 40}}, 0);
+    const Result<ExperimentPlan> plan = MakePlan({{v, 10, 40}}, 0);
     ASSERT_TRUE(plan);
     ExperimentReport report = NewReport(*plan, {{"F", "sila", "N", true}}, 2.0, 9);
     RecordRun(report, 1, {true, "", {10.0}, {100.0}});
@@ -76,7 +76,7 @@ TEST(ReportCsv, RowsNotYetRunAreMarkedAndAFitWithTooFewRunsSaysWhy) {
 
 TEST(Experiment, ScatterDependsOnTheRowNotOnTheOrderOfRunning) {
     const FactorDefinition v{"v", "brzina", "m/min", 1, 5, 80, 1, {}};
-    const std::optional<ExperimentPlan> plan = MakePlan({{v, 10, 40}}, 2);
+    const Result<ExperimentPlan> plan = MakePlan({{v, 10, 40}}, 2);
     ASSERT_TRUE(plan);
     const auto outcome = [](double value) { return RunOutcome{true, "", {value}, {value, 1.0}}; };
     const std::vector<Response> responses{{"F", "", "N", true}, {"M", "", "N·m", true}};

@@ -30,9 +30,8 @@ DrillingPlanSetup C1540Setup(std::vector<DrillingFactorLevels> factors) {
 }
 
 std::pair<ExperimentPlan, ExperimentReport> RunPlan(const DrillingPlanSetup& setup) {
-    std::string problem;
-    const std::optional<ExperimentPlan> plan = MakeDrillingPlan(setup, &problem);
-    EXPECT_TRUE(plan) << problem;
+    const cutsim::Result<ExperimentPlan> plan = MakeDrillingPlan(setup);
+    EXPECT_TRUE(plan) << plan.Why();
     return {*plan, RunDrillingPlan(setup, *plan)};
 }
 
@@ -208,9 +207,9 @@ TEST(DrillingExperiment, RowsBecomeTheControlsValues) {
     setup.Base.DrillSize = 4;
     setup.Base.PreHoleDiameter = 10;  // t = 5 mm while t is not varied
     setup.Factors = {{DrillingFactor::Diameter, 20, 30}, {DrillingFactor::Feed, 10, 40}};
-    std::optional<ExperimentPlan> plan = MakeDrillingPlan(setup);
+    cutsim::Result<ExperimentPlan> plan = MakeDrillingPlan(setup);
     ASSERT_TRUE(plan);
-    std::optional<DrillingRegime> regime = DrillingRegimeForRow(setup, plan->Rows[3]);
+    cutsim::Result<DrillingRegime> regime = DrillingRegimeForRow(setup, plan->Rows[3]);
     ASSERT_TRUE(regime);
     EXPECT_EQ(regime->DrillSize, 6);  // 30 mm
     EXPECT_EQ(regime->FeedHundredths, 40);
@@ -228,8 +227,8 @@ TEST(DrillingExperiment, RowsBecomeTheControlsValues) {
                           Case{1, -1},     // 35 mm, t = 1 mm: 33 mm is beyond the control
                           Case{2, -1},     // 5 mm, t = 5 mm: no pre-hole leaves that much
                           Case{3, 25}}) {  // 35 mm, t = 5 mm
-        std::string problem;
-        regime = DrillingRegimeForRow(setup, plan->Rows[c.row], &problem);
+        regime = DrillingRegimeForRow(setup, plan->Rows[c.row]);
+        const std::string& problem = regime.Why();
         if (c.preHole < 0) {
             EXPECT_FALSE(regime) << c.row;
             EXPECT_NE(problem.find("0..30"), std::string::npos) << c.row;
@@ -242,9 +241,9 @@ TEST(DrillingExperiment, RowsBecomeTheControlsValues) {
 
     DrillingPlanSetup drilling;
     drilling.Factors = {{DrillingFactor::DepthOfCut, 2, 10}};
-    std::string problem;
-    EXPECT_FALSE(MakeDrillingPlan(drilling, &problem));
-    EXPECT_FALSE(problem.empty());
+    const cutsim::Result<ExperimentPlan> refused = MakeDrillingPlan(drilling);
+    EXPECT_FALSE(refused);
+    EXPECT_FALSE(refused.Why().empty());
 }
 
 }  // namespace

@@ -243,16 +243,18 @@ void LanguageTest::EveryModelMessageHasItsTranslation() {
         texts.push_back(drillsim::DrillingFactorDefinition(f).Name);
     }
     for (const cutsim::lab::Response& r : drillsim::DrillingResponses()) texts.push_back(r.Name);
-    std::string problem;
     drillsim::DrillingPlanSetup setup;
     setup.Factors = {{drillsim::DrillingFactor::DepthOfCut, 2, 10}};
-    QVERIFY(!drillsim::MakeDrillingPlan(setup, &problem));
-    texts.push_back(problem);
+    const cutsim::Result<cutsim::lab::ExperimentPlan> plan = drillsim::MakeDrillingPlan(setup);
+    QVERIFY(!plan);
+    texts.push_back(plan.Why());
     setup.Base.Mode = drillsim::Enlarging;
     cutsim::lab::PlanRow row;
     row.Units = {100};  // t = 50 mm: more than the 20 mm drill has
-    QVERIFY(!drillsim::DrillingRegimeForRow(setup, row, &problem));
-    texts.push_back(problem);
+    const cutsim::Result<drillsim::DrillingRegime> rowRegime =
+        drillsim::DrillingRegimeForRow(setup, row);
+    QVERIFY(!rowRegime);
+    texts.push_back(rowRegime.Why());
 
     // The regime of a run and the readouts that hold words.
     drillsim::IdleDrillingDisplay display;

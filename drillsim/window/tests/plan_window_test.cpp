@@ -57,9 +57,8 @@ DrillingPlanSetup TwoByTwo(std::int32_t highDiameter = 20, std::int32_t highFeed
 }
 
 cutsim::lab::ExperimentPlan PlanOf(const DrillingPlanSetup& setup) {
-    std::string problem;
-    const std::optional<cutsim::lab::ExperimentPlan> plan = MakeDrillingPlan(setup, &problem);
-    if (!plan) qFatal("the reference plan: %s", problem.c_str());
+    const cutsim::Result<cutsim::lab::ExperimentPlan> plan = MakeDrillingPlan(setup);
+    if (!plan) qFatal("the reference plan: %s", plan.Why().c_str());
     return *plan;
 }
 

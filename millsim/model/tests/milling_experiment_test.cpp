@@ -36,9 +36,8 @@ MillingPlanSetup SL200Setup(std::vector<MillingFactorLevels> factors) {
 TEST(MillingExperiment, WithoutScatterTheFitRecoversTheAllowanceAndFeedExponentsOfSL200) {
     const MillingPlanSetup setup =
         SL200Setup({{MillingFactor::Allowance, 10, 59}, {MillingFactor::FeedPerTooth, 50, 200}});
-    std::string problem;
-    const std::optional<ExperimentPlan> plan = MakeMillingPlan(setup, &problem);
-    ASSERT_TRUE(plan) << problem;
+    const cutsim::Result<ExperimentPlan> plan = MakeMillingPlan(setup);
+    ASSERT_TRUE(plan) << plan.Why();
     const ExperimentReport report = RunMillingPlan(setup, *plan);
     const std::vector<std::optional<double>> table = MillingModelExponents(setup, 0);
     ASSERT_EQ(table.size(), 2u);
@@ -61,28 +60,30 @@ TEST(MillingExperiment, RowsBecomeTheControlsValues) {
                                          {MillingFactor::CutterDiameter, 50, 240},
                                          {MillingFactor::Allowance, 20, 59}});
     // The base feed per tooth stays: 400 / (8 · 318.3) mm.
-    std::string problem;
-    std::optional<ExperimentPlan> plan = MakeMillingPlan(setup, &problem);
-    ASSERT_TRUE(plan) << problem;
+    const cutsim::Result<ExperimentPlan> plan = MakeMillingPlan(setup);
+    ASSERT_TRUE(plan) << plan.Why();
     EXPECT_EQ(plan->Rows[8].Units, (std::vector<std::int32_t>{120, 110, 34}));  // the centre
 
-    std::optional<MillingRegime> regime =
-        MillingRegimeForRow(setup, plan->Rows[0], &problem);  // 60 m/min, 50 mm, 2 mm
-    ASSERT_TRUE(regime) << problem;
+    const cutsim::Result<MillingRegime> regime =
+        MillingRegimeForRow(setup, plan->Rows[0]);  // 60 m/min, 50 mm, 2 mm
+    ASSERT_TRUE(regime) << regime.Why();
     EXPECT_EQ(regime->CuttingSpeed, 60);
     EXPECT_EQ(regime->CutterDiameter, 50);
     EXPECT_EQ(regime->AllowanceTenths, 20);
     EXPECT_EQ(regime->FeedRate, 480);  // 60 · 318.3 / 50 · 8 · 400 / (8 · 318.3)
 
-    EXPECT_FALSE(MillingRegimeForRow(setup, plan->Rows[1], &problem));  // 250 m/min, 50 mm
-    EXPECT_NE(problem.find("posmak stola 2000 mm/min"), std::string::npos) << problem;
-    EXPECT_FALSE(MillingRegimeForRow(setup, plan->Rows[4], &problem));  // 60, 50 mm, 5.9 mm
-    EXPECT_NE(problem.find("3,0 mm"), std::string::npos) << problem;
+    const cutsim::Result<MillingRegime> fast = MillingRegimeForRow(setup, plan->Rows[1]);
+    EXPECT_FALSE(fast);  // 250 m/min, 50 mm
+    EXPECT_NE(fast.Why().find("posmak stola 2000 mm/min"), std::string::npos) << fast.Why();
+    const cutsim::Result<MillingRegime> deep = MillingRegimeForRow(setup, plan->Rows[4]);
+    EXPECT_FALSE(deep);  // 60, 50 mm, 5.9 mm
+    EXPECT_NE(deep.Why().find("3,0 mm"), std::string::npos) << deep.Why();
     // The note's number is written as the report's numbers are.
     MillingPlanSetup point = setup;
     point.DecimalSeparator = '.';
-    EXPECT_FALSE(MillingRegimeForRow(point, plan->Rows[4], &problem));
-    EXPECT_NE(problem.find("3.0 mm"), std::string::npos) << problem;
+    const cutsim::Result<MillingRegime> pointed = MillingRegimeForRow(point, plan->Rows[4]);
+    EXPECT_FALSE(pointed);
+    EXPECT_NE(pointed.Why().find("3.0 mm"), std::string::npos) << pointed.Why();
 
     // Such rows are marked and left out; the others are measured.
     const ExperimentReport report = RunMillingPlan(setup, *plan);

@@ -234,17 +234,18 @@ void LanguageTest::EveryModelMessageHasItsTranslation() {
         texts.push_back(millsim::MillingFactorDefinition(f, base).Name);
     }
     for (const cutsim::lab::Response& r : millsim::MillingResponses()) texts.push_back(r.Name);
-    std::string problem;
     millsim::MillingPlanSetup setup;
     cutsim::lab::PlanRow row;
     setup.Factors = {{millsim::MillingFactor::CuttingSpeed, 60, 250}};
     row.Units = {250};  // the table feed of 400 mm/min at 100 m/min becomes 1000 mm/min
-    QVERIFY(!millsim::MillingRegimeForRow(setup, row, &problem));
-    texts.push_back(problem);
+    const cutsim::Result<millsim::MillingRegime> fast = millsim::MillingRegimeForRow(setup, row);
+    QVERIFY(!fast);
+    texts.push_back(fast.Why());
     setup.Factors = {{millsim::MillingFactor::Allowance, 10, 800}};
     row.Units = {800};  // 80 mm: more than the 100 mm face mill takes
-    QVERIFY(!millsim::MillingRegimeForRow(setup, row, &problem));
-    texts.push_back(problem);
+    const cutsim::Result<millsim::MillingRegime> deep = millsim::MillingRegimeForRow(setup, row);
+    QVERIFY(!deep);
+    texts.push_back(deep.Why());
 
     // The regime of a run and the readouts that hold words.
     millsim::IdleMillingDisplay display;

@@ -48,9 +48,8 @@ MillingPlanSetup TwoByTwo() {
 }
 
 cutsim::lab::ExperimentPlan PlanOf(const MillingPlanSetup& setup) {
-    std::string problem;
-    const std::optional<cutsim::lab::ExperimentPlan> plan = MakeMillingPlan(setup, &problem);
-    if (!plan) qFatal("the reference plan: %s", problem.c_str());
+    const cutsim::Result<cutsim::lab::ExperimentPlan> plan = MakeMillingPlan(setup);
+    if (!plan) qFatal("the reference plan: %s", plan.Why().c_str());
     return *plan;
 }
 

@@ -1,0 +1,148 @@
+// The lab exercise as the plan window holds it, without the window: what a program gives (its
+// factors, responses, runs and the row-by-row way through its main window), the student's
+// choices, and the session over them (the plan of the choices, its readings, the row watched
+// in the main window). The window only shows the session and takes the choices.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/core/Result.h"
+#include "common/lab/Experiment.h"
+#include "common/lab/ExperimentPlan.h"
+
+namespace cutsim::lab {
+
+// The student's choices: which of the program's factors vary (positions in
+// PlanProgram::Factors()) with their levels in control units, the centre runs and the scatter.
+struct PlanChoice {
+    struct Factor {
+        int Index = 0;
+        std::int32_t Low = 0;
+        std::int32_t High = 0;
+    };
+    std::vector<Factor> Factors;
+    int CentreRuns = kDefaultCentreRuns;
+    double SigmaPercent = 0.0;  // 0: no scatter
+    std::uint64_t Seed = 1;
+};
+
+// What a program gives the plan window: its factors and responses, the plan's runs through its
+// model, and the main window's controls for the row-by-row way. The base regime (materials,
+// mode, everything not varied) is taken from the main window by TakeBase.
+class PlanProgram {
+  public:
+    // A row run in the main window has ended: measured at the measuring point, or not, with
+    // the reason.
+    using RunEnded = std::function<void(int run, RunOutcome outcome)>;
+
+    virtual ~PlanProgram() = default;
+
+    // The program's name, for the title and the file names: "drillsim".
+    virtual std::string ProgramName() const = 0;
+    // Takes the main window's regime and materials as the base of the plan.
+    virtual void TakeBase() = 0;
+    // The factors that may vary from the base, and the responses read at the measuring point.
+    virtual std::vector<FactorDefinition> Factors() const = 0;
+    virtual std::vector<Response> Responses() const = 0;
+
+    virtual Result<ExperimentPlan> MakePlan(const PlanChoice& choice) const = 0;
+    virtual ExperimentReport NewReport(const PlanChoice& choice,
+                                       const ExperimentPlan& plan) const = 0;
+    // Every row run headless, and the fit.
+    virtual ExperimentReport RunPlan(const PlanChoice& choice,
+                                     const ExperimentPlan& plan) const = 0;
+
+    // "Postavi režim": puts the row's regime into the main window's controls after "Polazno
+    // stanje", as the user would, and watches the run that the user then starts: RunEnded is
+    // called once, when it reaches the measuring point or ends before it. Fails, saying why,
+    // when the controls cannot take the row's levels.
+    virtual Result<Done> SetRegime(const PlanChoice& choice, const ExperimentPlan& plan,
+                                   const PlanRow& row) = 0;
+    // The run set up last is no longer watched.
+    virtual void StopWatching() = 0;
+
+    // The material table's own exponents of the plan's factors in the law of `response`.
+    virtual std::vector<std::optional<double>> ModelExponents(const PlanChoice& choice,
+                                                              int response) const = 0;
+    // The base regime as name–value lines: shown above the plan and written into the CSV.
+    virtual std::vector<ReportHeading> Headings(const PlanChoice& choice,
+                                                char decimalSeparator) const = 0;
+
+    void SetRunEnded(RunEnded handler) { RunEnded_ = std::move(handler); }
+
+  protected:
+    void EndRun(int run, RunOutcome outcome) const {
+        if (RunEnded_) RunEnded_(run, std::move(outcome));
+    }
+
+  private:
+    RunEnded RunEnded_;
+};
+
+// The levels a factor's controls start at: for a discrete factor the second and the fourth
+// allowed value (the first and the last of fewer than four), for a continuous one 5 % and 15 %
+// into the control's range, on its step.
+std::pair<std::int32_t, std::int32_t> DefaultLevels(const FactorDefinition& definition);
+
+// The plan of the student's choices and its readings. Every change of the choices makes the
+// plan anew and drops the readings, except a change of the scatter, which draws it anew on the
+// same readings. A row put into the main window is watched until its run ends; any other step
+// stops watching it.
+class PlanSession {
+  public:
+    // What became of "Postavi režim" for a row.
+    enum class RowSetting {
+        NoPlan,       // the choices make no plan
+        NoSuchRow,    // no row at that place
+        NotSettable,  // the controls cannot take a level: recorded as the row's reason
+        Watched,      // set in the main window; its run is watched
+    };
+
+    // `program` must outlive the session; the session takes the rows it ends.
+    explicit PlanSession(PlanProgram& program);
+    ~PlanSession();
+    PlanSession(const PlanSession&) = delete;
+    PlanSession& operator=(const PlanSession&) = delete;
+
+    // Called after a row was recorded, from a run ended in the main window or a row that
+    // could not be set.
+    void SetRowRecorded(std::function<void(int run, const RunOutcome& outcome)> handler) {
+        RowRecorded_ = std::move(handler);
+    }
+
+    PlanProgram& Program() const { return Program_; }
+    // Takes the main window's regime as the base anew.
+    void TakeBase();
+    // Makes the plan of `choice` anew, with no row run, or says why the choice makes none.
+    const Result<ExperimentPlan>& Rebuild(const PlanChoice& choice);
+    // Draws the scatter of `choice` anew on the readings so far.
+    void Rescatter(const PlanChoice& choice);
+    // Runs every row headless; the number of rows not measured.
+    int RunAll(const PlanChoice& choice);
+    // "Postavi režim" for the row at place `index` (0-based) of the plan.
+    RowSetting SetRegime(const PlanChoice& choice, int index);
+    // Records what row `run` gave; false for a run that is not a row of the plan.
+    bool RecordRow(int run, RunOutcome outcome);
+
+    // The plan, or why the choice makes none.
+    const Result<ExperimentPlan>& Plan() const { return Plan_; }
+    const std::optional<ExperimentReport>& Report() const { return Report_; }
+    // The row whose run is watched in the main window, 0 for none.
+    int WatchedRun() const { return WatchedRun_; }
+
+  private:
+    void StopWatching();
+
+    PlanProgram& Program_;
+    std::function<void(int, const RunOutcome&)> RowRecorded_;
+    Result<ExperimentPlan> Plan_ = Failure{};
+    std::optional<ExperimentReport> Report_;
+    int WatchedRun_ = 0;
+};
+
+}  // namespace cutsim::lab

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/lab/PlanSession.h"
+
+namespace cutsim::lab {
+namespace {
+
+// A program of one factor whose model gives F = 10 · s exactly; rows of a feed above 50
+// hundredths cannot be set in its main window.
+class StandInProgram : public PlanProgram {
+  public:
+    std::string ProgramName() const override { return "probasim"; }
+    void TakeBase() override { ++BasesTaken; }
+    std::vector<FactorDefinition> Factors() const override {
+        return {{"s", "pomak", "mm/o", 100, 5, 100, 5, {}}};
+    }
+    std::vector<Response> Responses() const override { return {{"F", "sila", "N", true}}; }
+    Result<ExperimentPlan> MakePlan(const PlanChoice& choice) const override {
+        std::vector<PlanFactor> factors;
+        for (const PlanChoice::Factor& f : choice.Factors) {
+            factors.push_back({Factors()[static_cast<std::size_t>(f.Index)], f.Low, f.High});
+        }
+        return lab::MakePlan(factors, choice.CentreRuns);
+    }
+    ExperimentReport NewReport(const PlanChoice& choice,
+                               const ExperimentPlan& plan) const override {
+        return lab::NewReport(plan, Responses(), choice.SigmaPercent, choice.Seed);
+    }
+    ExperimentReport RunPlan(const PlanChoice& choice, const ExperimentPlan& plan) const override {
+        return lab::RunPlan(plan, Responses(), choice.SigmaPercent, choice.Seed,
+                            [](const PlanRow& row) { return Measured(row); });
+    }
+    Result<Done> SetRegime(const PlanChoice&, const ExperimentPlan&, const PlanRow& row) override {
+        if (row.Units[0] > 50) return Failure{"pomak van opsega"};
+        Watched = row.Run;
+        return Done{};
+    }
+    void StopWatching() override { Watched = 0; }
+    std::vector<std::optional<double>> ModelExponents(const PlanChoice&, int) const override {
+        return {1.0};
+    }
+    std::vector<ReportHeading> Headings(const PlanChoice&, char) const override { return {}; }
+
+    static RunOutcome Measured(const PlanRow& row) {
+        return {true, "", row.Levels, {10.0 * row.Levels[0]}};
+    }
+    // The watched run reaches its measuring point in the main window.
+    void FinishWatchedRun(RunOutcome outcome) { EndRun(Watched, std::move(outcome)); }
+
+    int BasesTaken = 0;
+    int Watched = 0;
+};
+
+class PlanSessionTest : public ::testing::Test {
+  protected:
+    PlanSessionTest() {
+        choice.Factors = {{0, 10, 80}};  // s: 0.10 and 0.80 mm/o; row 2 cannot be set
+        choice.CentreRuns = 2;
+        session.SetRowRecorded([this](int run, const RunOutcome& outcome) {
+            recorded.push_back({run, outcome.Note});
+        });
+    }
+
+    StandInProgram program;
+    PlanSession session{program};
+    PlanChoice choice;
+    std::vector<std::pair<int, std::string>> recorded;
+};
+
+TEST_F(PlanSessionTest, AChoiceThatMakesNoPlanLeavesNothingToRun) {
+    choice.Factors = {{0, 80, 10}};
+    const Result<ExperimentPlan>& plan = session.Rebuild(choice);
+    ASSERT_FALSE(plan);
+    EXPECT_FALSE(plan.Why().empty());
+    EXPECT_FALSE(session.Plan());
+    EXPECT_FALSE(session.Report());
+    EXPECT_EQ(session.SetRegime(choice, 0), PlanSession::RowSetting::NoPlan);
+    EXPECT_EQ(session.RunAll(choice), 0);
+    EXPECT_FALSE(session.RecordRow(1, RunOutcome{true, "", {0.1}, {1.0}}));
+}
+
+TEST_F(PlanSessionTest, ARowSetInTheMainWindowIsRecordedWhenItsRunEnds) {
+    ASSERT_TRUE(session.Rebuild(choice));
+    ASSERT_EQ(session.Plan()->Rows.size(), 4u);
+    EXPECT_EQ(session.SetRegime(choice, 7), PlanSession::RowSetting::NoSuchRow);
+    EXPECT_EQ(session.SetRegime(choice, -1), PlanSession::RowSetting::NoSuchRow);
+
+    ASSERT_EQ(session.SetRegime(choice, 0), PlanSession::RowSetting::Watched);
+    EXPECT_EQ(session.WatchedRun(), 1);
+    EXPECT_EQ(program.Watched, 1);
+    program.FinishWatchedRun(StandInProgram::Measured(session.Plan()->Rows[0]));
+    EXPECT_EQ(session.WatchedRun(), 0);
+    ASSERT_TRUE(session.Report()->Runs[0]);
+    EXPECT_EQ(session.Report()->Runs[0]->Readings, (std::vector<double>{1.0}));
+    EXPECT_EQ(recorded, (std::vector<std::pair<int, std::string>>{{1, ""}}));
+}
+
+// A row whose level the controls cannot take is recorded at once with the reason, at its
+// planned levels, as a headless run records it.
+TEST_F(PlanSessionTest, ARowThatCannotBeSetIsRecordedWithTheReason) {
+    ASSERT_TRUE(session.Rebuild(choice));
+    EXPECT_EQ(session.SetRegime(choice, 1), PlanSession::RowSetting::NotSettable);
+    EXPECT_EQ(session.WatchedRun(), 0);
+    const std::optional<RunRecord>& run = session.Report()->Runs[1];
+    ASSERT_TRUE(run);
+    EXPECT_FALSE(run->Outcome.Measured);
+    EXPECT_EQ(run->Outcome.Note, "pomak van opsega");
+    EXPECT_EQ(run->Outcome.FactorValues, session.Plan()->Rows[1].Levels);
+    EXPECT_EQ(recorded, (std::vector<std::pair<int, std::string>>{{2, "pomak van opsega"}}));
+}
+
+TEST_F(PlanSessionTest, EveryOtherStepStopsWatchingTheRow) {
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"take base", [&] { session.TakeBase(); }},
+        {"rebuild", [&] { session.Rebuild(choice); }},
+        {"run all", [&] { session.RunAll(choice); }},
+    };
+    for (const auto& [name, step] : steps) {
+        ASSERT_TRUE(session.Rebuild(choice)) << name;
+        ASSERT_EQ(session.SetRegime(choice, 0), PlanSession::RowSetting::Watched) << name;
+        step();
+        EXPECT_EQ(session.WatchedRun(), 0) << name;
+        EXPECT_EQ(program.Watched, 0) << name;
+    }
+    EXPECT_EQ(program.BasesTaken, 1);
+}
+
+TEST_F(PlanSessionTest, RunningAllCountsTheRowsNotMeasured) {
+    ASSERT_TRUE(session.Rebuild(choice));
+    EXPECT_EQ(session.RunAll(choice), 0);
+    for (const std::optional<RunRecord>& run : session.Report()->Runs) {
+        ASSERT_TRUE(run);
+        EXPECT_TRUE(run->Outcome.Measured);
+    }
+}
+
+// A new σ or seed draws the scatter anew on the same outcomes; rows not yet run stay so.
+TEST_F(PlanSessionTest, ANewScatterKeepsWhatTheRunsGave) {
+    ASSERT_TRUE(session.Rebuild(choice));
+    ASSERT_EQ(session.SetRegime(choice, 0), PlanSession::RowSetting::Watched);
+    program.FinishWatchedRun(StandInProgram::Measured(session.Plan()->Rows[0]));
+    choice.SigmaPercent = 5.0;
+    choice.Seed = 42;
+    session.Rescatter(choice);
+    const ExperimentReport& report = *session.Report();
+    EXPECT_EQ(report.SigmaPercent, 5.0);
+    ASSERT_TRUE(report.Runs[0]);
+    EXPECT_EQ(report.Runs[0]->Outcome.ModelValues, (std::vector<double>{1.0}));
+    EXPECT_EQ(report.Runs[0]->Readings[0], 1.0 * ScatterFactor(report, 1, 0));
+    EXPECT_NE(report.Runs[0]->Readings[0], 1.0);
+    EXPECT_FALSE(report.Runs[1]);
+}
+
+TEST(DefaultLevels, StartAtTheSecondAndFourthAllowedOrNearTheLowEndOfTheRange) {
+    const struct {
+        FactorDefinition definition;
+        std::int32_t low;
+        std::int32_t high;
+    } cases[]{
+        {{"D", "", "mm", 1, 5, 35, 5, {5, 10, 15, 20, 25, 30, 35}}, 10, 20},
+        {{"D", "", "mm", 1, 5, 35, 5, {5, 10, 15}}, 5, 15},
+        {{"s", "", "mm/o", 100, 5, 100, 5, {}}, 10, 20},   // 9.75 → 10, 19.25 → 20
+        {{"v", "", "m/min", 1, 60, 250, 10, {}}, 70, 90},  // 69.5 → 70, 88.5 → 90
+        {{"a", "", "mm", 10, 5, 5, 1, {}}, 5, 5},          // a range of one level
+    };
+    for (const auto& c : cases) {
+        const auto [low, high] = DefaultLevels(c.definition);
+        EXPECT_EQ(low, c.low) << c.definition.Symbol;
+        EXPECT_EQ(high, c.high) << c.definition.Symbol;
+    }
+}
+
+}  // namespace
+}  // namespace cutsim::lab
