@@ -31,8 +31,13 @@ LabForm::LabForm(MessagePresenter presenter, const FormLook& look, QWidget* pare
 }
 
 LabForm::~LabForm() {
-    // The plan window goes before the plan it shows.
+    ClosePlan();
+}
+
+void LabForm::ClosePlan() {
     delete PlanWindow_;
+    PlanWindow_ = nullptr;
+    Plan_.reset();
 }
 
 void LabForm::SetHelpWindow(QWidget& helpWindow) {
@@ -72,7 +77,7 @@ void LabForm::Button2Click() {
 void LabForm::ShowPlanWindow() {
     Messages.Guard([this] {
         if (PlanWindow_ == nullptr) {
-            Plan_ = MakePlan();
+            Plan_ = MakePlanProgram();
             PlanWindow_ = new cutsim::desktop::PlanWindow(*Plan_, {}, this);
         }
         PlanWindow_->show();

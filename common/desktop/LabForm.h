@@ -18,13 +18,15 @@ class QEvent;
 class QPushButton;
 class QTimer;
 
+namespace cutsim::lab {
+class PlanProgram;
+}  // namespace cutsim::lab
+
 namespace cutsim::desktop {
 
 class Image;
 class Oscilloscope;
-class PlanProgram;
 class PlanWindow;
-class SpinEdit;
 
 // Where a form window stands and how it looks before its controls are made: its object name,
 // its own window icon (a resource; empty: the program's icon), its place on the screen, its
@@ -108,7 +110,9 @@ class LabForm : public QWidget {
     LabForm(MessagePresenter presenter, const FormLook& look, QWidget* parent);
 
     // The plan over this form's regime, made when the plan window is first opened.
-    virtual std::unique_ptr<PlanProgram> MakePlan() = 0;
+    virtual std::unique_ptr<lab::PlanProgram> MakePlanProgram() = 0;
+    // The plan window goes, then the plan it shows, while the form's model still stands.
+    void ClosePlan();
     // Sets every text of the window in the language in use.
     virtual void RetranslateUi() = 0;
     // Sets the texts of the controls every form has, in the language in use: the material
@@ -148,7 +152,7 @@ class LabForm : public QWidget {
   private:
     QWidget* HelpWindow_ = nullptr;
     // The experiment plan over this window's regime, and its window (a child of this one).
-    std::unique_ptr<PlanProgram> Plan_;
+    std::unique_ptr<lab::PlanProgram> Plan_;
     cutsim::desktop::PlanWindow* PlanWindow_ = nullptr;
     bool Ticking_ = false;
 };
@@ -187,6 +191,7 @@ class ModelForm : public LabForm {
   protected:
     ModelForm(MessagePresenter presenter, const FormLook& look, QWidget* parent)
         : LabForm(std::move(presenter), look, parent), Simulation_(DecimalSeparator()) {}
+    ~ModelForm() override { ClosePlan(); }
 
     Model Simulation_;
 };

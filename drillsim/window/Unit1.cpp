@@ -338,7 +338,7 @@ void TForm1::SpinEdit7Change() {
     Messages.Guard([this] { Chart1->SetRightMaximum(StrToInt(SpinEdit7->Text())); });
 }
 
-std::unique_ptr<cutsim::desktop::PlanProgram> TForm1::MakePlan() {
+std::unique_ptr<cutsim::lab::PlanProgram> TForm1::MakePlanProgram() {
     return std::make_unique<DrillingPlan>(*this);
 }
 

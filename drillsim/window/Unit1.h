@@ -90,7 +90,7 @@ class TForm1 : public cutsim::desktop::ModelForm<DrillingSimulation>, public Dri
     int Series2 = -1;                      // torque, N·m, on the right axis
 
   protected:
-    std::unique_ptr<cutsim::desktop::PlanProgram> MakePlan() override;
+    std::unique_ptr<cutsim::lab::PlanProgram> MakePlanProgram() override;
 
   private:
     void CreateControls();

@@ -253,8 +253,10 @@ void TForm1::RefreshOscilloscope() {
     cutsim::desktop::TakePoints(DepthPoints_, Simulation_.TimeAxis, Simulation_.DepthTrace);
     cutsim::desktop::TakePoints(MeanForcePoints_, Simulation_.TimeAxis, Simulation_.MeanForceTrace);
     // Only a tick refreshes the chart with the refill held; each of its sub-steps is a sample.
+    // What follows the sample may end the hold (an alert's box): the chart is then refilled at
+    // once.
+    if (Ticking()) emit SampleTaken();
     if (Ticking()) {
-        emit SampleTaken();
         ChartRefillPending_ = true;
         return;
     }
@@ -325,7 +327,7 @@ void TForm1::SpinEdit8Change() {
     Messages.Guard([this] { Chart1->SetRightMaximum(StrToInt(SpinEdit8->Text())); });
 }
 
-std::unique_ptr<cutsim::desktop::PlanProgram> TForm1::MakePlan() {
+std::unique_ptr<cutsim::lab::PlanProgram> TForm1::MakePlanProgram() {
     return std::make_unique<MillingPlan>(*this);
 }
 

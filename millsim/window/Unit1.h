@@ -88,7 +88,7 @@ class TForm1 : public cutsim::desktop::ModelForm<MillingSimulation>, public Mill
     int Series3 = -1;                      // mean force over a revolution, N, left axis
 
   protected:
-    std::unique_ptr<cutsim::desktop::PlanProgram> MakePlan() override;
+    std::unique_ptr<cutsim::lab::PlanProgram> MakePlanProgram() override;
     // The refill held back while a tick ran is made now.
     void TickEnded() override;
 

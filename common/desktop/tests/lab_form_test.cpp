@@ -47,7 +47,7 @@ class RunForm : public LabForm {
     QStringList Events;
 
   protected:
-    std::unique_ptr<PlanProgram> MakePlan() override { return nullptr; }
+    std::unique_ptr<cutsim::lab::PlanProgram> MakePlanProgram() override { return nullptr; }
     void RetranslateUi() override {}
     void TickEnded() override { Events.push_back("tick ended"); }
 };
