@@ -5,7 +5,6 @@
 
 #include "common/desktop/Colors.h"
 #include "common/desktop/Controls.h"
-#include "common/desktop/Image.h"
 #include "common/desktop/Oscilloscope.h"
 #include "drillsim/model/DrillingReadouts.h"
 #include "drillsim/window/Unit1.h"
@@ -17,10 +16,10 @@ namespace {
 namespace Colors = cutsim::desktop::Colors;
 using cutsim::desktop::AxisSide;
 
-cutsim::desktop::LabProgram Program(TForm1* form) {
-    const DrillingSimulation& model = form->Simulation();
+cutsim::desktop::LabProgram Program(TForm1& form) {
+    const DrillingSimulation& model = form.Simulation();
     const char separator = cutsim::desktop::DecimalSeparator();
-    cutsim::desktop::LabProgram program;
+    cutsim::desktop::LabProgram program = cutsim::desktop::FormProgram(form);
     program.Name = QStringLiteral("drillsim");
     program.ModelLine = [] {
         return QCoreApplication::translate(
@@ -28,15 +27,6 @@ cutsim::desktop::LabProgram Program(TForm1* form) {
             "Bušenje i proširivanje otvora: aksijalni otpor i moment bušenja "
             "prema režimu rezanja, alatu i materijalu obratka.");
     };
-    program.Form = form;
-    program.Chart = form->Chart1;
-    program.ProcessView = form->Image1;
-    program.Messages = &form->Messages;
-    program.Start = [form] { form->Button3Click(); };
-    program.Pause = [form] { form->Button4Click(); };
-    program.Reset = [form] { form->Button5Click(); };
-    program.Help = [form] { form->Button2Click(); };
-    program.Plan = [form] { form->ShowPlanWindow(); };
     program.RunHeader = kRunHeader;
     program.TraceLooks = {{AxisSide::Left, Colors::LightRed}, {AxisSide::Right, Colors::LightCyan}};
     program.Readouts = [&model, separator] { return ReadoutTexts(ReadDrilling(model), separator); };
@@ -48,15 +38,11 @@ cutsim::desktop::LabProgram Program(TForm1* form) {
 }  // namespace
 
 MainWindow::MainWindow(cutsim::desktop::MessagePresenter presenter)
-    : MainWindow(new TForm1(std::move(presenter))) {}
-
-MainWindow::MainWindow(TForm1* form) : LabWindow(Program(form)), Form_(form) {
-    connect(Form_, &TForm1::SampleTaken, this, [this] {
-        const DrillingSample sample = NewestSample(Form_->Simulation());
+    : FormWindow(new TForm1(std::move(presenter)), &Program) {
+    connect(&Form(), &TForm1::SampleTaken, this, [this] {
+        const DrillingSample sample = NewestSample(Form().Simulation());
         RecordSample(sample.Time, sample.Values);
     });
-    connect(Form_, &TForm1::RunReset, this, &MainWindow::ClearRun);
-    Form_->Messages.SetAfterHandler([this] { RefreshReadouts(); });
 }
 
 }  // namespace drillsim

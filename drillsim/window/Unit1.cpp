@@ -1,10 +1,8 @@
 #include "drillsim/window/Unit1.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -19,13 +17,11 @@
 #include "common/desktop/Controls.h"
 #include "common/desktop/Image.h"
 #include "common/desktop/Oscilloscope.h"
-#include "common/desktop/PlanWindow.h"
 #include "common/desktop/SpinEdit.h"
 #include "common/desktop/Translation.h"
 #include "drillsim/view/ProcessView.h"
 #include "drillsim/window/DrillingFormExperiment.h"
 #include "drillsim/window/ModelTexts.h"
-#include "drillsim/window/Unit2.h"
 
 namespace drillsim {
 
@@ -45,15 +41,17 @@ using cutsim::desktop::SpinEdit;
 using cutsim::desktop::SpinSettings;
 using cutsim::desktop::StrToInt;
 
-// Client area of the window: its outer size of 614 × 529 px less the frame and title bar.
-constexpr int ClientWidthPx = 606;
-constexpr int ClientHeightPx = 502;
-constexpr int ScreenLeftPx = 194;
-constexpr int ScreenTopPx = 196;
-
-// The lettering of every control. DejaVu Sans is wider than the lettering the layout was made
-// for, so it is set a little smaller than 8 pt to keep every caption inside its place.
-constexpr int FontPixelSize = 11;
+// The window's place on the screen; its client area is its outer size of 614 × 529 px less
+// the frame and title bar. The lettering of every control: DejaVu Sans is wider than the
+// lettering the layout was made for, so it is set a little smaller than 8 pt to keep every
+// caption inside its place.
+cutsim::desktop::FormLook Look() {
+    return {.ObjectName = QStringLiteral("Form1"),
+            .Icon = QStringLiteral(":/drillsim/drillsim.png"),
+            .Position = {194, 196},
+            .Size = {606, 502},
+            .FontPixelSize = 11};
+}
 
 constexpr int TimerIntervalMs = 50;
 constexpr double NewtonsPerForceStep = 1000.0;  // SpinEdit6 counts the force maximum in kN
@@ -73,15 +71,8 @@ constexpr double TorqueAxisMaximum = 60.0;   // N·m
 }  // namespace
 
 TForm1::TForm1(cutsim::desktop::MessagePresenter presenter, QWidget* parent)
-    : QWidget(parent), Messages(this), Simulation_(cutsim::desktop::DecimalSeparator()) {
+    : ModelForm(std::move(presenter), Look(), parent) {
     RegisterModelTexts();
-    if (presenter) Messages.SetPresenter(std::move(presenter));
-    setObjectName(QStringLiteral("Form1"));
-    setWindowIcon(QIcon(":/drillsim/drillsim.png"));
-    move(ScreenLeftPx, ScreenTopPx);
-    resize(ClientWidthPx, ClientHeightPx);
-    setFont(cutsim::desktop::FormFont(FontPixelSize));
-
     CreateControls();
     SetUpChart();
     SetTabOrder();
@@ -89,11 +80,6 @@ TForm1::TForm1(cutsim::desktop::MessagePresenter presenter, QWidget* parent)
     RetranslateUi();
     FormCreate();
     Button1->setFocus();
-}
-
-TForm1::~TForm1() {
-    // The plan window goes before the plan it shows.
-    delete PlanWindow_;
 }
 
 void TForm1::CreateControls() {
@@ -231,32 +217,9 @@ void TForm1::RetranslateUi() {
         label->adjustSize();
     }
     GroupBox2->setTitle(tr("Režim rezanja"));
-    cutsim::desktop::KeepChoiceShown(ComboBox1, ToolMaterialPrompt());
-    cutsim::desktop::KeepChoiceShown(ComboBox2, WorkMaterialPrompt());
-    Button3->setText(tr("Proces"));
-    Button4->setText(tr("Pauza"));
-    Button5->setText(tr("Polazno stanje"));
-    Button1->setText(tr("Exit"));
-    Button2->setText(tr("Help"));
-
-    // Only the chart's titles change; its ranges, which the axis boxes set, stay.
-    Chart1->SetTitle(tr("Oscilograf"), Colors::Blue);
-    Chart1->SetBottomAxis(tr("Vreme, s"), Colors::Black);
+    RetranslateControls();
     Chart1->SetVerticalTitle(AxisSide::Left, tr("Aksijalni otpor, N"), Colors::Red);
     Chart1->SetVerticalTitle(AxisSide::Right, tr("Monent bušenja, Nm"), Colors::Blue);
-}
-
-QString TForm1::ToolMaterialPrompt() const {
-    return tr("Materijal alata");
-}
-
-QString TForm1::WorkMaterialPrompt() const {
-    return tr("Materijal obratka");
-}
-
-void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) RetranslateUi();
-    QWidget::changeEvent(event);
 }
 
 void TForm1::SetTabOrder() {
@@ -287,10 +250,6 @@ void TForm1::ConnectHandlers() {
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
 }
 
-void TForm1::SetHelpWindow(TForm2& helpWindow) {
-    HelpWindow_ = &helpWindow;
-}
-
 // --- DrillingDisplay ---
 
 void TForm1::ShowDrillDiameter(const std::string& text) {
@@ -309,23 +268,15 @@ void TForm1::RefreshOscilloscope() {
     cutsim::desktop::TakePoints(ForcePoints_, Simulation_.TimeAxis, Simulation_.ForceTrace);
     cutsim::desktop::TakePoints(TorquePoints_, Simulation_.TimeAxis, Simulation_.TorqueTrace);
     Chart1->ReplacePoints({{Series1, ForcePoints_}, {Series2, TorquePoints_}});
-    if (Ticking_) emit SampleTaken();
+    if (Ticking()) emit SampleTaken();
 }
 
 void TForm1::Alert(std::string_view text, cutsim::AlertKind kind) {
-    // The plan records the model's own words; the box shows them in the language in use.
-    emit Alerted(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), kind);
-    Messages.Alert(cutsim::desktop::ModelText(text), kind);
+    LabForm::Alert(text, kind);
 }
 
 void TForm1::SetRunning(bool running) {
-    Messages.EndStreak();
-    if (running == Timer1->isActive()) return;
-    if (running) {
-        Timer1->start();
-    } else {
-        Timer1->stop();
-    }
+    LabForm::SetRunning(running);
 }
 
 // --- Handlers ---
@@ -378,43 +329,6 @@ void TForm1::RadioButton2Click() {
     });
 }
 
-void TForm1::ComboBox1Change() {
-    Messages.Guard([this] { Simulation_.SelectToolMaterial(ComboBox1->currentIndex()); });
-}
-
-void TForm1::ComboBox2Change() {
-    Messages.Guard([this] { Simulation_.SelectWorkMaterial(ComboBox2->currentIndex()); });
-}
-
-void TForm1::Button3Click() {
-    Messages.Guard([this] { Simulation_.Start(); });
-}
-
-void TForm1::Button4Click() {
-    Messages.Guard([this] { Simulation_.Pause(); });
-}
-
-void TForm1::Button5Click() {
-    Messages.Guard([this] {
-        Simulation_.Reset();
-        emit RunReset();
-    });
-}
-
-void TForm1::Timer1Timer() {
-    Messages.GuardRepeating([this] {
-        Ticking_ = true;
-        try {
-            Simulation_.Tick();
-        } catch (...) {
-            Ticking_ = false;
-            throw;
-        }
-        Ticking_ = false;
-    });
-    emit Ticked();
-}
-
 void TForm1::SpinEdit6Change() {
     Messages.Guard(
         [this] { Chart1->SetLeftMaximum(StrToInt(SpinEdit6->Text()) * NewtonsPerForceStep); });
@@ -424,30 +338,8 @@ void TForm1::SpinEdit7Change() {
     Messages.Guard([this] { Chart1->SetRightMaximum(StrToInt(SpinEdit7->Text())); });
 }
 
-void TForm1::Button1Click() {
-    // The form may stand inside a main window; "Exit" closes the whole window.
-    Messages.Guard([this] { window()->close(); });
-}
-
-void TForm1::Button2Click() {
-    Messages.Guard([this] {
-        if (HelpWindow_ == nullptr) return;
-        HelpWindow_->show();
-        HelpWindow_->raise();
-        HelpWindow_->activateWindow();
-    });
-}
-
-void TForm1::ShowPlanWindow() {
-    Messages.Guard([this] {
-        if (PlanWindow_ == nullptr) {
-            Plan_ = std::make_unique<DrillingFormExperiment>(*this);
-            PlanWindow_ = new cutsim::desktop::PlanWindow(*Plan_, {}, this);
-        }
-        PlanWindow_->show();
-        PlanWindow_->raise();
-        PlanWindow_->activateWindow();
-    });
+std::unique_ptr<cutsim::lab::ExperimentProgram> TForm1::MakeExperimentProgram() {
+    return std::make_unique<DrillingFormExperiment>(*this);
 }
 
 }  // namespace drillsim

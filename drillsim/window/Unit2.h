@@ -1,16 +1,16 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
+
+#include "common/desktop/LabForm.h"
 
 class QLabel;
 
 namespace drillsim {
 
 // The instructions window: one picture of the instruction page, shown unscaled from its
-// top-left corner. It is created hidden at program start; "Help" shows it and its close button
-// hides it again.
-class TForm2 : public QWidget {
+// top-left corner.
+class TForm2 : public cutsim::desktop::HelpForm {
     Q_OBJECT
 
   public:
@@ -21,11 +21,8 @@ class TForm2 : public QWidget {
     // The instruction page of the language in use, as a compiled-in resource.
     static QString InstructionPage();
 
-  protected:
-    void changeEvent(QEvent* event) override;
-
   private:
-    void RetranslateUi();
+    void RetranslateUi() override;
 };
 
 }  // namespace drillsim

@@ -2,14 +2,7 @@
 // an oscilloscope. Start it in its own folder: the drill's frame pictures are read from the
 // current directory.
 
-#include <QApplication>
-#include <QIcon>
-#include <iostream>
-#include <optional>
-
-#include "common/core/ProgramInfo.h"
-#include "common/desktop/Display.h"
-#include "common/desktop/Translation.h"
+#include "common/desktop/ProgramStart.h"
 #include "drillsim/window/MainWindow.h"
 #include "drillsim/window/Unit1.h"
 #include "drillsim/window/Unit2.h"
@@ -30,26 +23,11 @@ constexpr const char* kHelp =
 }  // namespace
 
 int main(int argc, char** argv) {
-    // --help, --version and mistakes in the command are answered before any display is
-    // needed: a mistake ends the start with one line and exit code 2.
-    if (const std::optional<int> status =
-            cutsim::AnswerStartOptions(argc, argv, "drillsim", kHelp, std::cout, std::cerr)) {
-        return *status;
-    }
-    const cutsim::desktop::StartLanguage language =
-        cutsim::desktop::ChooseStartLanguage(argc, argv);
-    // A display that cannot be reached ends the start with one line and exit code 1.
-    cutsim::desktop::DisplayStart start("drillsim", argc, argv);
-    if (!start.Possible()) return 1;
-    QApplication application(argc, argv);
-    start.Opened();
-    cutsim::desktop::UseCatalogues({QStringLiteral("cutsim"), QStringLiteral("drillsim")});
-    cutsim::desktop::SetLanguage(language.language);
-    QApplication::setWindowIcon(QIcon(":/drillsim/drillsim.png"));
-
-    drillsim::MainWindow window;
-    drillsim::TForm2 form2;
-    window.Form().SetHelpWindow(form2);
-    window.show();
-    return QApplication::exec();
+    return cutsim::desktop::RunProgram(
+        argc, argv,
+        {.Name = "drillsim",
+         .Help = kHelp,
+         .Icon = ":/drillsim/drillsim.png",
+         .FontPixelSize = 0,
+         .Windows = &cutsim::desktop::ShowWindows<drillsim::MainWindow, drillsim::TForm2>});
 }

@@ -1,10 +1,8 @@
 #include "millsim/window/Unit1.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -18,7 +16,6 @@
 #include "common/desktop/Controls.h"
 #include "common/desktop/Image.h"
 #include "common/desktop/Oscilloscope.h"
-#include "common/desktop/PlanWindow.h"
 #include "common/desktop/SpinEdit.h"
 #include "common/desktop/Translation.h"
 #include "millsim/model/MillingTables.h"
@@ -43,12 +40,16 @@ using cutsim::desktop::SpinEdit;
 using cutsim::desktop::SpinSettings;
 using cutsim::desktop::StrToInt;
 
-// Client area of the window: its outer size of 599 × 475 px less a 4 px border on each side
-// and a 19 px title bar.
-constexpr int ClientWidthPx = 591;
-constexpr int ClientHeightPx = 448;
-constexpr int ScreenLeftPx = 199;
-constexpr int ScreenTopPx = 147;
+// The window's place on the screen; its client area is its outer size of 599 × 475 px less a
+// 4 px border on each side and a 19 px title bar.
+cutsim::desktop::FormLook Look() {
+    return {.ObjectName = QStringLiteral("Form1"),
+            .Icon = QStringLiteral(":/millsim/millsim.png"),
+            .Position = {199, 147},
+            .Size = {591, 448},
+            .FontPixelSize = FontPixelSize};
+}
+
 constexpr int TimerIntervalMs = 50;
 constexpr int LongCaptionSpacingPercent = 96;
 // Room above a caption for the caron of a capital (Š) and the baseline where an 11 px font
@@ -75,15 +76,8 @@ QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& caption) {
 }  // namespace
 
 TForm1::TForm1(cutsim::desktop::MessagePresenter presenter, QWidget* parent)
-    : QWidget(parent), Messages(this), Simulation_(cutsim::desktop::DecimalSeparator()) {
+    : ModelForm(std::move(presenter), Look(), parent) {
     RegisterModelTexts();
-    if (presenter) Messages.SetPresenter(std::move(presenter));
-    setObjectName(QStringLiteral("Form1"));
-    setWindowIcon(QIcon(QStringLiteral(":/millsim/millsim.png")));
-    setFont(cutsim::desktop::FormFont(FontPixelSize));
-    resize(ClientWidthPx, ClientHeightPx);
-    move(ScreenLeftPx, ScreenTopPx);
-
     CreateControls();
     SetUpChart();
     SetTabOrder();
@@ -91,11 +85,6 @@ TForm1::TForm1(cutsim::desktop::MessagePresenter presenter, QWidget* parent)
     RetranslateUi();
     FormCreate();
     Button1->setFocus();
-}
-
-TForm1::~TForm1() {
-    // The plan window goes before the plan it shows.
-    delete PlanWindow_;
 }
 
 void TForm1::CreateControls() {
@@ -207,32 +196,9 @@ void TForm1::RetranslateUi() {
     }
     GroupBox2->setTitle(tr("Karakteristike alata"));
     GroupBox1->setTitle(tr("Režim rezanja"));
-    cutsim::desktop::KeepChoiceShown(ComboBox1, ToolMaterialPrompt());
-    cutsim::desktop::KeepChoiceShown(ComboBox2, WorkMaterialPrompt());
-    Button3->setText(tr("Proces"));
-    Button4->setText(tr("Pauza"));
-    Button5->setText(tr("Polazno stanje"));
-    Button1->setText(tr("Exit"));
-    Button2->setText(tr("Help"));
-
-    // Only the chart's titles change; its ranges, which the axis boxes set, stay.
-    Chart1->SetTitle(tr("Oscilograf"), Colors::Blue);
-    Chart1->SetBottomAxis(tr("Vreme, s"), Colors::Black);
+    RetranslateControls();
     Chart1->SetVerticalTitle(AxisSide::Left, tr("Sila F1, N"), Colors::Red);
     Chart1->SetVerticalTitle(AxisSide::Right, tr("Dubina rezanja, mm"), Colors::Blue);
-}
-
-QString TForm1::ToolMaterialPrompt() const {
-    return tr("Materijal alata");
-}
-
-QString TForm1::WorkMaterialPrompt() const {
-    return tr("Materijal obratka");
-}
-
-void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) RetranslateUi();
-    QWidget::changeEvent(event);
 }
 
 void TForm1::SetTabOrder() {
@@ -263,10 +229,6 @@ void TForm1::ConnectHandlers() {
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
 }
 
-void TForm1::SetHelpWindow(TForm2& helpWindow) {
-    HelpWindow_ = &helpWindow;
-}
-
 // --- MillingDisplay ---
 
 void TForm1::ShowToothCount(const std::string& text) {
@@ -291,8 +253,10 @@ void TForm1::RefreshOscilloscope() {
     cutsim::desktop::TakePoints(DepthPoints_, Simulation_.TimeAxis, Simulation_.DepthTrace);
     cutsim::desktop::TakePoints(MeanForcePoints_, Simulation_.TimeAxis, Simulation_.MeanForceTrace);
     // Only a tick refreshes the chart with the refill held; each of its sub-steps is a sample.
-    if (ChartRefillHeld_) emit SampleTaken();
-    if (ChartRefillHeld_) {
+    // What follows the sample may end the hold (an alert's box): the chart is then refilled at
+    // once.
+    if (Ticking()) emit SampleTaken();
+    if (Ticking()) {
         ChartRefillPending_ = true;
         return;
     }
@@ -305,20 +269,14 @@ void TForm1::RefillChart() {
 }
 
 void TForm1::Alert(std::string_view text, cutsim::AlertKind kind) {
-    ReleaseChartRefill();  // the box's event loop repaints the window with the chart up to date
-    // The plan records the model's own words; the box shows them in the language in use.
-    emit Alerted(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), kind);
-    Messages.Alert(cutsim::desktop::ModelText(text), kind);
+    // The box's event loop repaints the window with the chart up to date: the refill held back
+    // is made now, and the rest of the tick refills the chart at once.
+    EndTick();
+    LabForm::Alert(text, kind);
 }
 
 void TForm1::SetRunning(bool running) {
-    Messages.EndStreak();
-    if (running == Timer1->isActive()) return;
-    if (running) {
-        Timer1->start();
-    } else {
-        Timer1->stop();
-    }
+    LabForm::SetRunning(running);
 }
 
 // --- Handlers ---
@@ -352,48 +310,10 @@ void TForm1::SpinEdit6Change() {
     Messages.Guard([this] { Simulation_.SetWorkpieceWidth(StrToInt(SpinEdit6->Text())); });
 }
 
-void TForm1::ComboBox1Change() {
-    Messages.Guard([this] { Simulation_.SelectToolMaterial(ComboBox1->currentIndex()); });
-}
-
-void TForm1::ComboBox2Change() {
-    Messages.Guard([this] { Simulation_.SelectWorkMaterial(ComboBox2->currentIndex()); });
-}
-
-void TForm1::Button3Click() {
-    Messages.Guard([this] { Simulation_.Start(); });
-}
-
-void TForm1::Button4Click() {
-    Messages.Guard([this] { Simulation_.Pause(); });
-}
-
-void TForm1::Button5Click() {
-    Messages.Guard([this] {
-        Simulation_.Reset();
-        emit RunReset();
-    });
-}
-
-void TForm1::Timer1Timer() {
+void TForm1::TickEnded() {
     // The model refreshes the chart after each of its two sub-steps, but only the second
     // refresh can ever be seen: the chart's series are refilled once, when the tick is over,
     // with the points taken at that second refresh.
-    Messages.GuardRepeating([this] {
-        ChartRefillHeld_ = true;
-        try {
-            Simulation_.Tick();
-        } catch (...) {
-            ReleaseChartRefill();
-            throw;
-        }
-        ReleaseChartRefill();
-    });
-    emit Ticked();
-}
-
-void TForm1::ReleaseChartRefill() {
-    ChartRefillHeld_ = false;
     if (!ChartRefillPending_) return;
     ChartRefillPending_ = false;
     RefillChart();
@@ -407,30 +327,8 @@ void TForm1::SpinEdit8Change() {
     Messages.Guard([this] { Chart1->SetRightMaximum(StrToInt(SpinEdit8->Text())); });
 }
 
-void TForm1::Button1Click() {
-    // The form may stand inside a main window; "Exit" closes the whole window.
-    Messages.Guard([this] { window()->close(); });
-}
-
-void TForm1::Button2Click() {
-    Messages.Guard([this] {
-        if (HelpWindow_ == nullptr) return;
-        HelpWindow_->show();
-        HelpWindow_->raise();
-        HelpWindow_->activateWindow();
-    });
-}
-
-void TForm1::ShowPlanWindow() {
-    Messages.Guard([this] {
-        if (PlanWindow_ == nullptr) {
-            Plan_ = std::make_unique<MillingFormExperiment>(*this);
-            PlanWindow_ = new cutsim::desktop::PlanWindow(*Plan_, {}, this);
-        }
-        PlanWindow_->show();
-        PlanWindow_->raise();
-        PlanWindow_->activateWindow();
-    });
+std::unique_ptr<cutsim::lab::ExperimentProgram> TForm1::MakeExperimentProgram() {
+    return std::make_unique<MillingFormExperiment>(*this);
 }
 
 }  // namespace millsim

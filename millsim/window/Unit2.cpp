@@ -1,7 +1,5 @@
 #include "millsim/window/Unit2.h"
 
-#include <QEvent>
-#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 
@@ -12,31 +10,28 @@ namespace millsim {
 
 namespace {
 
-// Client area of the window: its outer size of 666 × 474 px less a 4 px border on each side
-// and a 19 px title bar.
-constexpr int ClientWidthPx = 658;
-constexpr int ClientHeightPx = 447;
-constexpr int ScreenLeftPx = 204;
-constexpr int ScreenTopPx = 112;
+// The window's place on the screen; its client area is its outer size of 666 × 474 px less a
+// 4 px border on each side and a 19 px title bar.
+cutsim::desktop::FormLook Look() {
+    return {.ObjectName = QStringLiteral("Form2"),
+            .Icon = QStringLiteral(":/millsim/help.png"),
+            .Position = {204, 112},
+            .Size = {658, 447},
+            .FontPixelSize = FontPixelSize};
+}
+
+QString FaceMillPicture() {
+    return cutsim::desktop::LanguagePicture(QStringLiteral(":/millsim/facemill.png"));
+}
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent, cutsim::desktop::HelpWindowFlags) {
-    setObjectName(QStringLiteral("Form2"));
-    // The help window never keeps the program alive: closing the main window ends it.
-    setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowIcon(QIcon(QStringLiteral(":/millsim/help.png")));
-    setFont(cutsim::desktop::FormFont(FontPixelSize));
-    setFixedSize(ClientWidthPx, ClientHeightPx);
-    move(ScreenLeftPx, ScreenTopPx);
-
+TForm2::TForm2(QWidget* parent) : HelpForm(Look(), parent) {
     // The pictures are compiled in, so the window shows them wherever the program is started
     // from.
     Image2 = cutsim::desktop::MakePicture(this, QRect(0, 0, 378, 447), InstructionPage());
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image1 = cutsim::desktop::MakePicture(
-        this, QRect(384, 32, 273, 377),
-        cutsim::desktop::LanguagePicture(QStringLiteral(":/millsim/facemill.png")));
+    Image1 = cutsim::desktop::MakePicture(this, QRect(384, 32, 273, 377), FaceMillPicture());
     Image1->setObjectName(QStringLiteral("Image1"));
     RetranslateUi();
 }
@@ -49,13 +44,7 @@ void TForm2::RetranslateUi() {
     setWindowTitle(tr("Instrukcije"));
     Image2->setPixmap(QPixmap(InstructionPage()));
     // The face mill's caption is lettered in the picture.
-    Image1->setPixmap(
-        QPixmap(cutsim::desktop::LanguagePicture(QStringLiteral(":/millsim/facemill.png"))));
-}
-
-void TForm2::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) RetranslateUi();
-    QWidget::changeEvent(event);
+    Image1->setPixmap(QPixmap(FaceMillPicture()));
 }
 
 }  // namespace millsim

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
+
+#include "common/desktop/LabForm.h"
 
 class QLabel;
 
@@ -12,9 +13,8 @@ namespace millsim {
 inline constexpr int FontPixelSize = 10;
 
 // The instructions window: the page of instructions and a picture of a face mill, both shown
-// unscaled from their top-left corners. Created hidden; "Help" shows it, its close button hides
-// it again, and it never keeps the program alive on its own.
-class TForm2 : public QWidget {
+// unscaled from their top-left corners.
+class TForm2 : public cutsim::desktop::HelpForm {
     Q_OBJECT
 
   public:
@@ -26,11 +26,8 @@ class TForm2 : public QWidget {
     // The instruction page of the language in use, as a compiled-in resource.
     static QString InstructionPage();
 
-  protected:
-    void changeEvent(QEvent* event) override;
-
   private:
-    void RetranslateUi();
+    void RetranslateUi() override;
 };
 
 }  // namespace millsim

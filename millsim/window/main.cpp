@@ -2,15 +2,7 @@
 // of cut on an oscilloscope. Start it in its own folder: the cutter's frame pictures are read
 // from the current directory.
 
-#include <QApplication>
-#include <QIcon>
-#include <iostream>
-#include <optional>
-
-#include "common/core/ProgramInfo.h"
-#include "common/desktop/Controls.h"
-#include "common/desktop/Display.h"
-#include "common/desktop/Translation.h"
+#include "common/desktop/ProgramStart.h"
 #include "millsim/window/MainWindow.h"
 #include "millsim/window/Unit1.h"
 #include "millsim/window/Unit2.h"
@@ -32,29 +24,11 @@ constexpr const char* kHelp =
 }  // namespace
 
 int main(int argc, char** argv) {
-    // --help, --version and mistakes in the command are answered before any display is
-    // needed: a mistake ends the start with one line and exit code 2.
-    if (const std::optional<int> status =
-            cutsim::AnswerStartOptions(argc, argv, "millsim", kHelp, std::cout, std::cerr)) {
-        return *status;
-    }
-    const cutsim::desktop::StartLanguage language =
-        cutsim::desktop::ChooseStartLanguage(argc, argv);
-    // A display that cannot be reached ends the start with one line and exit code 1.
-    cutsim::desktop::DisplayStart start("millsim", argc, argv);
-    if (!start.Possible()) return 1;
-    QApplication application(argc, argv);
-    start.Opened();
-    cutsim::desktop::UseCatalogues({QStringLiteral("cutsim"), QStringLiteral("millsim")});
-    cutsim::desktop::SetLanguage(language.language);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/millsim/millsim.png")));
-    QApplication::setFont(cutsim::desktop::FormFont(millsim::FontPixelSize));
-
-    // The main window's form runs FormCreate, which draws the process view; then the
-    // instructions window is created hidden; the loop runs until the main window closes.
-    millsim::MainWindow window;
-    millsim::TForm2 form2;
-    window.Form().SetHelpWindow(form2);
-    window.show();
-    return QApplication::exec();
+    return cutsim::desktop::RunProgram(
+        argc, argv,
+        {.Name = "millsim",
+         .Help = kHelp,
+         .Icon = ":/millsim/millsim.png",
+         .FontPixelSize = millsim::FontPixelSize,
+         .Windows = &cutsim::desktop::ShowWindows<millsim::MainWindow, millsim::TForm2>});
 }

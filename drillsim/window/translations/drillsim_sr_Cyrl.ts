@@ -221,50 +221,12 @@
         <translation>Режим резања</translation>
     </message>
     <message>
-        <source>Proces</source>
-        <translation>Процес</translation>
-    </message>
-    <message>
-        <source>Pauza</source>
-        <translation>Пауза</translation>
-    </message>
-    <message>
-        <source>Polazno stanje</source>
-        <translation>Полазно стање</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translatorcomment>The button is written in English in the Latin texts; in Cyrillic it gets its Serbian word.</translatorcomment>
-        <translation>Излаз</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translatorcomment>The button is written in English in the Latin texts; in Cyrillic it gets its Serbian word.</translatorcomment>
-        <translation>Помоћ</translation>
-    </message>
-    <message>
-        <source>Oscilograf</source>
-        <translation>Осцилограф</translation>
-    </message>
-    <message>
-        <source>Vreme, s</source>
-        <translation>Време, s</translation>
-    </message>
-    <message>
         <source>Aksijalni otpor, N</source>
         <translation>Аксијални отпор, N</translation>
     </message>
     <message>
         <source>Monent bušenja, Nm</source>
         <translation>Момент бушења, Nm</translation>
-    </message>
-    <message>
-        <source>Materijal alata</source>
-        <translation>Материјал алата</translation>
-    </message>
-    <message>
-        <source>Materijal obratka</source>
-        <translation>Материјал обратка</translation>
     </message>
 </context>
 <context>

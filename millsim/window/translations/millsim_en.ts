@@ -170,48 +170,12 @@
         <translation>Cutting conditions</translation>
     </message>
     <message>
-        <source>Proces</source>
-        <translation>Run</translation>
-    </message>
-    <message>
-        <source>Pauza</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Polazno stanje</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Oscilograf</source>
-        <translation>Oscilloscope</translation>
-    </message>
-    <message>
-        <source>Vreme, s</source>
-        <translation>Time, s</translation>
-    </message>
-    <message>
         <source>Sila F1, N</source>
         <translation>Force F1, N</translation>
     </message>
     <message>
         <source>Dubina rezanja, mm</source>
         <translation>Depth of cut, mm</translation>
-    </message>
-    <message>
-        <source>Materijal alata</source>
-        <translation>Tool material</translation>
-    </message>
-    <message>
-        <source>Materijal obratka</source>
-        <translation>Workpiece material</translation>
     </message>
 </context>
 <context>

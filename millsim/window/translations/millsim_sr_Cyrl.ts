@@ -174,50 +174,12 @@
         <translation>Режим резања</translation>
     </message>
     <message>
-        <source>Proces</source>
-        <translation>Процес</translation>
-    </message>
-    <message>
-        <source>Pauza</source>
-        <translation>Пауза</translation>
-    </message>
-    <message>
-        <source>Polazno stanje</source>
-        <translation>Полазно стање</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translatorcomment>The button is written in English in the Latin texts; in Cyrillic it gets its Serbian word.</translatorcomment>
-        <translation>Излаз</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translatorcomment>The button is written in English in the Latin texts; in Cyrillic it gets its Serbian word.</translatorcomment>
-        <translation>Помоћ</translation>
-    </message>
-    <message>
-        <source>Oscilograf</source>
-        <translation>Осцилограф</translation>
-    </message>
-    <message>
-        <source>Vreme, s</source>
-        <translation>Време, s</translation>
-    </message>
-    <message>
         <source>Sila F1, N</source>
         <translation>Сила F1, N</translation>
     </message>
     <message>
         <source>Dubina rezanja, mm</source>
         <translation>Дубина резања, mm</translation>
-    </message>
-    <message>
-        <source>Materijal alata</source>
-        <translation>Материјал алата</translation>
-    </message>
-    <message>
-        <source>Materijal obratka</source>
-        <translation>Материјал обратка</translation>
     </message>
 </context>
 <context>
