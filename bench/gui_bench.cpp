@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "bench/IdleDisplays.h"
-#include "common/desktop/Colors.h"
-#include "common/desktop/Dialogs.h"
-#include "common/desktop/Oscilloscope.h"
+#include "common/chart/Oscilloscope.h"
+#include "common/frame/FormMessages.h"
 #include "common/raster/Bitmap.h"
 #include "common/raster/Canvas.h"
 #include "common/raster/Surface.h"
+#include "common/widgets/Colors.h"
 #include "drillsim/view/ProcessView.h"
 #include "drillsim/window/Unit1.h"
 #include "millsim/view/ProcessView.h"

@@ -7,8 +7,8 @@ namespace cutsim {
 
 // An error of the platform under the models: a text that is no integer, a bitmap file that
 // cannot be read, an axis maximum below its minimum. The programs do not catch it themselves; it
-// travels up to the guard around the event handler (Dialogs::Guard in the desktop layer), which
-// shows its text in the default error report. what() is the text shown, in UTF-8.
+// travels up to the guard around the event handler (FormMessages::Guard in the desktop layer),
+// which shows its text in the default error report. what() is the text shown, in UTF-8.
 class PlatformError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QtGlobal>
 
-#include "common/desktop/SpinEdit.h"
+#include "common/widgets/SpinEdit.h"
 #include "drillsim/window/Unit1.h"
 
 namespace drillsim {

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "common/desktop/FormExperiment.h"
+#include "common/plan/FormExperiment.h"
 #include "drillsim/model/DrillingExperiment.h"
 
 namespace drillsim {

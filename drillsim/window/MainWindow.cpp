@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <utility>
 
-#include "common/desktop/Colors.h"
-#include "common/desktop/Controls.h"
-#include "common/desktop/Oscilloscope.h"
+#include "common/chart/Oscilloscope.h"
+#include "common/widgets/Colors.h"
+#include "common/widgets/Controls.h"
 #include "drillsim/model/DrillingReadouts.h"
 #include "drillsim/window/Unit1.h"
 
@@ -16,10 +16,10 @@ namespace {
 namespace Colors = cutsim::desktop::Colors;
 using cutsim::desktop::AxisSide;
 
-cutsim::desktop::LabProgram Program(TForm1& form) {
+cutsim::desktop::FrameProgram Program(TForm1& form) {
     const DrillingSimulation& model = form.Simulation();
     const char separator = cutsim::desktop::DecimalSeparator();
-    cutsim::desktop::LabProgram program = cutsim::desktop::FormProgram(form);
+    cutsim::desktop::FrameProgram program = cutsim::desktop::FormProgram(form);
     program.Name = QStringLiteral("drillsim");
     program.ModelLine = [] {
         return QCoreApplication::translate(

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/desktop/Dialogs.h"
-#include "common/desktop/LabForm.h"
+#include "common/form/SimulatorForm.h"
+#include "common/frame/FormMessages.h"
 
 namespace drillsim {
 

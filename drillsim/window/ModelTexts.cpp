@@ -3,7 +3,7 @@
 #include <QtGlobal>
 #include <array>
 
-#include "common/desktop/Translation.h"
+#include "common/frame/Translation.h"
 
 namespace drillsim {
 

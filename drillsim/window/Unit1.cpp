@@ -12,13 +12,13 @@
 #include <QTimer>
 #include <utility>
 
-#include "common/desktop/ChoiceText.h"
-#include "common/desktop/Colors.h"
-#include "common/desktop/Controls.h"
-#include "common/desktop/Image.h"
-#include "common/desktop/Oscilloscope.h"
-#include "common/desktop/SpinEdit.h"
-#include "common/desktop/Translation.h"
+#include "common/chart/Oscilloscope.h"
+#include "common/frame/Translation.h"
+#include "common/widgets/ChoiceText.h"
+#include "common/widgets/Colors.h"
+#include "common/widgets/Controls.h"
+#include "common/widgets/Image.h"
+#include "common/widgets/SpinEdit.h"
 #include "drillsim/view/ProcessView.h"
 #include "drillsim/window/DrillingFormExperiment.h"
 #include "drillsim/window/ModelTexts.h"
@@ -272,11 +272,11 @@ void TForm1::RefreshOscilloscope() {
 }
 
 void TForm1::Alert(std::string_view text, cutsim::AlertKind kind) {
-    LabForm::Alert(text, kind);
+    SimulatorForm::Alert(text, kind);
 }
 
 void TForm1::SetRunning(bool running) {
-    LabForm::SetRunning(running);
+    SimulatorForm::SetRunning(running);
 }
 
 // --- Handlers ---

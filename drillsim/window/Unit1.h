@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "common/desktop/Dialogs.h"
-#include "common/desktop/LabForm.h"
+#include "common/form/SimulatorForm.h"
+#include "common/frame/FormMessages.h"
 #include "common/raster/Bitmap.h"
 #include "drillsim/model/DrillingSimulation.h"
 

@@ -2,7 +2,7 @@
 // an oscilloscope. Start it in its own folder: the drill's frame pictures are read from the
 // current directory.
 
-#include "common/desktop/ProgramStart.h"
+#include "common/form/ProgramStart.h"
 #include "drillsim/window/MainWindow.h"
 #include "drillsim/window/Unit1.h"
 #include "drillsim/window/Unit2.h"

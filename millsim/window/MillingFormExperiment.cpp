@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QtGlobal>
 
-#include "common/desktop/SpinEdit.h"
+#include "common/widgets/SpinEdit.h"
 #include "millsim/window/Unit1.h"
 
 namespace millsim {

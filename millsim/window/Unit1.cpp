@@ -11,13 +11,13 @@
 #include <QTimer>
 #include <utility>
 
-#include "common/desktop/ChoiceText.h"
-#include "common/desktop/Colors.h"
-#include "common/desktop/Controls.h"
-#include "common/desktop/Image.h"
-#include "common/desktop/Oscilloscope.h"
-#include "common/desktop/SpinEdit.h"
-#include "common/desktop/Translation.h"
+#include "common/chart/Oscilloscope.h"
+#include "common/frame/Translation.h"
+#include "common/widgets/ChoiceText.h"
+#include "common/widgets/Colors.h"
+#include "common/widgets/Controls.h"
+#include "common/widgets/Image.h"
+#include "common/widgets/SpinEdit.h"
 #include "millsim/model/MillingTables.h"
 #include "millsim/view/ProcessView.h"
 #include "millsim/window/MillingFormExperiment.h"
@@ -272,11 +272,11 @@ void TForm1::Alert(std::string_view text, cutsim::AlertKind kind) {
     // The box's event loop repaints the window with the chart up to date: the refill held back
     // is made now, and the rest of the tick refills the chart at once.
     EndTick();
-    LabForm::Alert(text, kind);
+    SimulatorForm::Alert(text, kind);
 }
 
 void TForm1::SetRunning(bool running) {
-    LabForm::SetRunning(running);
+    SimulatorForm::SetRunning(running);
 }
 
 // --- Handlers ---

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/desktop/Dialogs.h"
-#include "common/desktop/LabForm.h"
+#include "common/form/SimulatorForm.h"
+#include "common/frame/FormMessages.h"
 #include "common/raster/Bitmap.h"
 #include "millsim/model/MillingDisplay.h"
 #include "millsim/model/MillingSimulation.h"

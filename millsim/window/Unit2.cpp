@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "common/desktop/Controls.h"
-#include "common/desktop/Translation.h"
+#include "common/frame/Translation.h"
+#include "common/widgets/Controls.h"
 
 namespace millsim {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "common/desktop/LabForm.h"
+#include "common/form/SimulatorForm.h"
 
 class QLabel;
 

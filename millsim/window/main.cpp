@@ -2,7 +2,7 @@
 // of cut on an oscilloscope. Start it in its own folder: the cutter's frame pictures are read
 // from the current directory.
 
-#include "common/desktop/ProgramStart.h"
+#include "common/form/ProgramStart.h"
 #include "millsim/window/MainWindow.h"
 #include "millsim/window/Unit1.h"
 #include "millsim/window/Unit2.h"

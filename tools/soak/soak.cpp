@@ -27,8 +27,8 @@
 #include <string>
 #include <vector>
 
-#include "common/desktop/Dialogs.h"
-#include "common/desktop/SpinEdit.h"
+#include "common/frame/FormMessages.h"
+#include "common/widgets/SpinEdit.h"
 #include "drillsim/window/Unit1.h"
 #include "millsim/window/Unit1.h"
 

@@ -21,15 +21,15 @@
 #include <memory>
 #include <vector>
 
+#include "common/chart/Oscilloscope.h"
 #include "common/core/ProgramInfo.h"
-#include "common/desktop/Colors.h"
-#include "common/desktop/Controls.h"
-#include "common/desktop/Dialogs.h"
-#include "common/desktop/Image.h"
-#include "common/desktop/Oscilloscope.h"
-#include "common/desktop/PlanWindow.h"
-#include "common/desktop/SpinEdit.h"
-#include "common/desktop/tests/FullDisk.h"
+#include "common/form/tests/FullDisk.h"
+#include "common/frame/FormMessages.h"
+#include "common/plan/PlanWindow.h"
+#include "common/widgets/Colors.h"
+#include "common/widgets/Controls.h"
+#include "common/widgets/Image.h"
+#include "common/widgets/SpinEdit.h"
 #include "drillsim/model/DrillingReadouts.h"
 #include "drillsim/window/MainWindow.h"
 #include "drillsim/window/Unit1.h"

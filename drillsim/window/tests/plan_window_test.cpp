@@ -23,10 +23,10 @@
 #include <memory>
 #include <vector>
 
-#include "common/desktop/PlanPlot.h"
-#include "common/desktop/PlanWindow.h"
-#include "common/desktop/SpinEdit.h"
-#include "common/desktop/tests/FullDisk.h"
+#include "common/form/tests/FullDisk.h"
+#include "common/plan/PlanPlot.h"
+#include "common/plan/PlanWindow.h"
+#include "common/widgets/SpinEdit.h"
 #include "drillsim/model/DrillingExperiment.h"
 #include "drillsim/window/DrillingFormExperiment.h"
 #include "drillsim/window/Unit1.h"

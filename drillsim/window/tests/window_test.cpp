@@ -18,11 +18,11 @@
 #include <memory>
 #include <vector>
 
-#include "common/desktop/Colors.h"
-#include "common/desktop/Dialogs.h"
-#include "common/desktop/Image.h"
-#include "common/desktop/Oscilloscope.h"
-#include "common/desktop/SpinEdit.h"
+#include "common/chart/Oscilloscope.h"
+#include "common/frame/FormMessages.h"
+#include "common/widgets/Colors.h"
+#include "common/widgets/Image.h"
+#include "common/widgets/SpinEdit.h"
 #include "drillsim/window/MainWindow.h"
 #include "drillsim/window/Unit1.h"
 #include "drillsim/window/Unit2.h"

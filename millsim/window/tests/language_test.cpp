@@ -22,11 +22,11 @@
 #include <string>
 #include <vector>
 
-#include "common/desktop/Dialogs.h"
-#include "common/desktop/Oscilloscope.h"
-#include "common/desktop/SpinEdit.h"
-#include "common/desktop/Translation.h"
-#include "common/desktop/tests/ShownTexts.h"
+#include "common/chart/Oscilloscope.h"
+#include "common/form/tests/ShownTexts.h"
+#include "common/frame/FormMessages.h"
+#include "common/frame/Translation.h"
+#include "common/widgets/SpinEdit.h"
 #include "millsim/model/IdleMillingDisplay.h"
 #include "millsim/model/MillingExperiment.h"
 #include "millsim/model/MillingMeasurement.h"

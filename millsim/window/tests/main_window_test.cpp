@@ -20,11 +20,11 @@
 #include <memory>
 #include <vector>
 
-#include "common/desktop/Controls.h"
-#include "common/desktop/Dialogs.h"
-#include "common/desktop/Oscilloscope.h"
-#include "common/desktop/SpinEdit.h"
-#include "common/desktop/tests/FullDisk.h"
+#include "common/chart/Oscilloscope.h"
+#include "common/form/tests/FullDisk.h"
+#include "common/frame/FormMessages.h"
+#include "common/widgets/Controls.h"
+#include "common/widgets/SpinEdit.h"
 #include "millsim/model/MillingReadouts.h"
 #include "millsim/window/MainWindow.h"
 #include "millsim/window/Unit1.h"

@@ -16,9 +16,9 @@
 #include <memory>
 #include <vector>
 
-#include "common/desktop/PlanWindow.h"
-#include "common/desktop/SpinEdit.h"
-#include "common/desktop/tests/FullDisk.h"
+#include "common/form/tests/FullDisk.h"
+#include "common/plan/PlanWindow.h"
+#include "common/widgets/SpinEdit.h"
 #include "millsim/model/MillingExperiment.h"
 #include "millsim/window/MillingFormExperiment.h"
 #include "millsim/window/Unit1.h"

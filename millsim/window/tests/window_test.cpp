@@ -17,10 +17,10 @@
 #include <memory>
 #include <vector>
 
-#include "common/desktop/Colors.h"
-#include "common/desktop/Image.h"
-#include "common/desktop/Oscilloscope.h"
-#include "common/desktop/SpinEdit.h"
+#include "common/chart/Oscilloscope.h"
+#include "common/widgets/Colors.h"
+#include "common/widgets/Image.h"
+#include "common/widgets/SpinEdit.h"
 #include "millsim/window/MainWindow.h"
 #include "millsim/window/Unit1.h"
 #include "millsim/window/Unit2.h"

@@ -1,0 +1,142 @@
+// The language switch and the translation of the models' messages by their text.
+
+#include "common/frame/Translation.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTest>
+#include <QTranslator>
+#include <QWidget>
+#include <array>
+
+namespace cutsim::desktop {
+namespace {
+
+// Translates a few texts of the context "Model" the way a catalogue would.
+class FakeCatalogue : public QTranslator {
+  public:
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override {
+        if (QByteArray(context) != "Model") return {};
+        const QString text = QString::fromUtf8(source);
+        if (text == QStringLiteral("Nastaje lom burgije!"))
+            return QStringLiteral("The drill breaks!");
+        if (text == QStringLiteral("Proces nije pokrenut: %1")) {
+            return QStringLiteral("The process did not start: %1");
+        }
+        if (text == QStringLiteral("otvor d0 = %1 mm je van opsega %2..%3 mm")) {
+            return QStringLiteral("pre-hole d0 = %1 mm is outside %2 to %3 mm");
+        }
+        if (text == QStringLiteral("%2 posle %1")) return QStringLiteral("%1 before %2");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+constexpr std::array<const char*, 4> kTemplates{
+    "Nastaje lom burgije!",
+    "Proces nije pokrenut: %1",
+    "otvor d0 = %1 mm je van opsega %2..%3 mm",
+    "%2 posle %1",
+};
+
+// Counts the LanguageChange events a window gets.
+class Listener : public QWidget {
+  public:
+    int Changes = 0;
+
+  protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange) ++Changes;
+        QWidget::changeEvent(event);
+    }
+};
+
+}  // namespace
+
+class TranslationTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { AddModelTexts("Model", kTemplates); }
+
+    void ModelTextsAreTranslatedByTheirText() {
+        struct Case {
+            const char* shown;
+            const char* latin;
+            const char* english;
+        };
+        const Case cases[] = {
+            // A whole message.
+            {"plain", "Nastaje lom burgije!", "The drill breaks!"},
+            // A message inside another one's placeholder is translated too.
+            {"nested", "Proces nije pokrenut: Nastaje lom burgije!",
+             "The process did not start: The drill breaks!"},
+            // Numbers in the placeholders come back as they are.
+            {"numbers", "otvor d0 = 12 mm je van opsega 0..30 mm",
+             "pre-hole d0 = 12 mm is outside 0 to 30 mm"},
+            // A translation may put the parts in another order.
+            {"reordered", "B posle A", "A before B"},
+            // A part holding a placeholder of its own is not filled again.
+            {"percent in a part", "%1 posle x", "x before %1"},
+            // A text that matches no template stays as it is.
+            {"unknown", "Nešto sasvim drugo", "Nešto sasvim drugo"},
+            {"empty", "", ""},
+        };
+        for (const Case& c : cases) {
+            QCOMPARE(ModelText(c.latin), QString::fromUtf8(c.latin));
+        }
+        FakeCatalogue catalogue;
+        QCoreApplication::installTranslator(&catalogue);
+        for (const Case& c : cases) {
+            QCOMPARE(ModelText(c.latin), QString::fromUtf8(c.english));
+        }
+        QCoreApplication::removeTranslator(&catalogue);
+    }
+
+    void LanguageSwitchReachesEveryWindowAtOnce() {
+        UseCatalogues({QStringLiteral("cutsim")});
+        Listener window;
+        auto* child = new Listener;
+        child->setParent(&window);
+        QVERIFY(SetLanguage(Language::English));
+        QCOMPARE(CurrentLanguage(), Language::English);
+        QVERIFY(window.Changes >= 1);
+        QVERIFY(child->Changes >= 1);
+        const int before = child->Changes;
+        QVERIFY(SetLanguage(Language::SerbianLatin));
+        QCOMPARE(CurrentLanguage(), Language::SerbianLatin);
+        QVERIFY(child->Changes > before);
+    }
+
+    void MissingCatalogueLeavesTheTextsInLatinScript() {
+        UseCatalogues({QStringLiteral("cutsim"), QStringLiteral("no-such-catalogue")});
+        QVERIFY(!SetLanguage(Language::SerbianCyrillic));
+        QCOMPARE(CurrentLanguage(), Language::SerbianLatin);
+        UseCatalogues({QStringLiteral("cutsim")});
+    }
+
+    void StartLanguageComesFromTheOptionBeforeTheLocale() {
+        qputenv("LC_ALL", "sr_RS.UTF-8");
+        {
+            const char* argv[] = {"drillsim"};
+            QCOMPARE(ChooseStartLanguage(1, argv).language, Language::SerbianCyrillic);
+        }
+        {
+            const char* argv[] = {"drillsim", "--lang=en"};
+            QCOMPARE(ChooseStartLanguage(2, argv).language, Language::English);
+        }
+        {
+            const char* argv[] = {"drillsim", "--lang=fr"};
+            const StartLanguage start = ChooseStartLanguage(2, argv);
+            QVERIFY(!start.error.isEmpty());
+            QCOMPARE(start.language, Language::SerbianCyrillic);
+        }
+        qunsetenv("LC_ALL");
+    }
+};
+
+}  // namespace cutsim::desktop
+
+QTEST_MAIN(cutsim::desktop::TranslationTest)
+#include "translation_test.moc"

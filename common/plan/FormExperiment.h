@@ -1,0 +1,130 @@
+// A program's side of the plan window, written once over its lab traits (see
+// common/lab/ProgramExperiment.h): the plan over the main window's regime, run headless or row
+// by row in the main window. A program derives from it and gives only how a row's regime is put
+// into its controls and how its run ends after a tick.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/core/Alert.h"
+#include "common/lab/ProgramExperiment.h"
+#include "common/plan/PlanWindow.h"
+#include "common/widgets/Controls.h"
+
+namespace cutsim::desktop {
+
+// `Form` is the program's main form: it gives Simulation() and the signals Ticked, Alerted,
+// RunReset and SampleTaken, and must outlive this object.
+template <class Lab, class Form>
+class FormExperiment : public QObject, public ExperimentProgram {
+  public:
+    using Regime = typename Lab::Regime;
+    using Measurement = typename Lab::Measurement;
+
+    // `changedNote`: the note of a row whose regime was changed in the main window after
+    // "Postavi režim", in the model's words (translated as the model's notes are).
+    FormExperiment(Form& form, std::string name, std::string changedNote)
+        : Form_(form), Name_(std::move(name)), ChangedNote_(std::move(changedNote)) {
+        connect(&form, &Form::Ticked, this, [this] { AfterTick(); });
+        connect(&form, &Form::Alerted, this, [this](const QString& text, AlertKind kind) {
+            Watch_.Alert(text.toStdString(), kind);
+        });
+        connect(&form, &Form::RunReset, this, [this] {
+            Watch_.RunReset();
+            RunWasReset();
+        });
+        connect(&form, &Form::SampleTaken, this, [this] {
+            if (Watch_.Watching()) AfterSample();
+        });
+    }
+
+    // The setup of the student's choices over the base taken last.
+    lab::SetupOf<Lab> Setup(const PlanChoice& choice) const {
+        lab::SetupOf<Lab> setup;
+        setup.Base = Base_;
+        const std::vector<typename Lab::Factor> factors = Lab::FactorsOf(Base_);
+        for (const PlanChoice::Factor& f : choice.Factors) {
+            setup.Factors.push_back({factors[static_cast<std::size_t>(f.Index)], f.Low, f.High});
+        }
+        setup.CentreRuns = choice.CentreRuns;
+        setup.SigmaPercent = choice.SigmaPercent;
+        setup.Seed = choice.Seed;
+        setup.DecimalSeparator = DecimalSeparator();
+        return setup;
+    }
+
+    // ExperimentProgram.
+    std::string ProgramName() const override { return Name_; }
+    void TakeBase() override { Base_ = Lab::RegimeOf(Form_.Simulation()); }
+    std::vector<lab::FactorDefinition> Factors() const override {
+        std::vector<lab::FactorDefinition> definitions;
+        for (const auto factor : Lab::FactorsOf(Base_)) {
+            definitions.push_back(Lab::Definition(factor, Base_));
+        }
+        return definitions;
+    }
+    std::vector<lab::Response> Responses() const override { return Lab::Responses(); }
+    Result<lab::ExperimentPlan> MakePlan(const PlanChoice& choice) const override {
+        return lab::MakeLabPlan<Lab>(Setup(choice));
+    }
+    lab::ExperimentReport NewReport(const PlanChoice& choice,
+                                    const lab::ExperimentPlan& plan) const override {
+        return lab::NewLabReport<Lab>(Setup(choice), plan);
+    }
+    lab::ExperimentReport RunPlan(const PlanChoice& choice,
+                                  const lab::ExperimentPlan& plan) const override {
+        return lab::RunLabPlan<Lab>(Setup(choice), plan);
+    }
+    Result<Done> SetRegime(const PlanChoice& choice, const lab::ExperimentPlan& /*plan*/,
+                           const lab::PlanRow& row) override {
+        StopWatching();
+        const lab::SetupOf<Lab> setup = Setup(choice);
+        const Result<Regime> regime = Lab::RegimeForRow(setup, row);
+        if (!regime) return Failure{regime.Why()};
+        PutRegime(*regime);
+        Watch_.Watch(setup, row, *regime);
+        RunWasReset();
+        return Done{};
+    }
+    void StopWatching() override { Watch_.Stop(); }
+    std::vector<std::optional<double>> ModelExponents(const PlanChoice& choice,
+                                                      int response) const override {
+        return Lab::ModelExponents(Setup(choice), response);
+    }
+    std::vector<lab::ReportHeading> Headings(const PlanChoice& choice,
+                                             char decimalSeparator) const override {
+        return Lab::Headings(Setup(choice), decimalSeparator);
+    }
+
+  protected:
+    // Puts a row's regime into the main window's controls, as the user would, in the order of
+    // a headless run, after "Polazno stanje", so that the run starts afresh.
+    virtual void PutRegime(const Regime& regime) = 0;
+    // After a tick of the watched run: what it gave when it reached its measuring point or
+    // ended before it; nothing while it goes on.
+    virtual std::optional<Measurement> RunEnded() = 0;
+    // A sample of the watched run was taken; the run went back to its start.
+    virtual void AfterSample() {}
+    virtual void RunWasReset() {}
+
+    Form& Form_;
+    lab::RowWatch<Lab> Watch_;
+
+  private:
+    void AfterTick() {
+        if (!Watch_.Watching()) return;
+        auto ended = Watch_.AfterTick(RunEnded(), Lab::RegimeOf(Form_.Simulation()), ChangedNote_);
+        if (ended) EndRun(ended->first, std::move(ended->second));
+    }
+
+    std::string Name_;
+    std::string ChangedNote_;
+    Regime Base_;
+};
+
+}  // namespace cutsim::desktop

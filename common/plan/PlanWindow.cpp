@@ -1,0 +1,799 @@
+#include "common/plan/PlanWindow.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "common/frame/SaveFile.h"
+#include "common/frame/SharedTexts.h"
+#include "common/frame/Translation.h"
+#include "common/lab/Scatter.h"
+#include "common/plan/PlanPlot.h"
+#include "common/widgets/Controls.h"
+
+namespace cutsim::desktop {
+
+namespace {
+
+constexpr double kDefaultSigmaPercent = 2.0;
+constexpr double kSigmaStepPercent = 0.5;
+constexpr double kMinSigmaPercent = 0.1;
+constexpr int kNewSeedLimit = 1000000;  // a new seed short enough to dictate
+constexpr int kResidualDecimals = 4;
+constexpr int kExponentDecimals = 3;
+constexpr int kRSquaredDecimals = 4;
+constexpr int kPlotScale = 2;
+// The window's size at its first opening: it fits a screen of 1024 × 768 px.
+constexpr int kStartWidthPx = 1010;
+constexpr int kStartHeightPx = 700;  // a saved PNG at twice the plot's size on screen
+
+const QColor kNotMeasuredColour(0xA0, 0x20, 0x20);
+const QColor kPendingColour(0x20, 0x50, 0xA0);
+
+QString Text(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A reading with the decimals its size needs: 4726,9 N, 38,21 N·m, 4,215 N·m.
+QString ReadingText(double value, char separator) {
+    const double size = std::fabs(value);
+    const int decimals = size >= 100.0 ? 1 : size >= 10.0 ? 2 : 3;
+    return Text(lab::FixedText(value, decimals, separator));
+}
+
+QString LevelText(const lab::FactorDefinition& definition, std::int32_t units, char separator) {
+    return Text(lab::FixedText(definition.Value(units), definition.Decimals(), separator));
+}
+
+QString CodedText(int coded) {
+    return coded < 0   ? QStringLiteral("−1")
+           : coded > 0 ? QStringLiteral("+1")
+                       : QStringLiteral("0");
+}
+
+// A factor or a response as the lists name it: "D — prečnik burgije, mm".
+QString QuantityText(const std::string& symbol, const std::string& name, const std::string& unit) {
+    return Text(symbol) + QStringLiteral(" — ") + ModelText(name) + QStringLiteral(", ") +
+           ModelText(unit);
+}
+
+// A column or axis title: the symbol and its unit, "D, mm".
+QString SymbolUnit(const std::string& symbol, const std::string& unit) {
+    return Text(symbol) + QStringLiteral(", ") + ModelText(unit);
+}
+
+QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignRight) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    return item;
+}
+
+}  // namespace
+
+PlanWindow::PlanWindow(ExperimentProgram& program, MessagePresenter presenter, QWidget* parent)
+    : QWidget(parent, Qt::Window), Session_(program), Presenter_(std::move(presenter)) {
+    setObjectName(QStringLiteral("PlanWindow"));
+    RegisterSharedTexts();
+    CreateControls();
+    RetranslateUi();
+    Session_.SetRowRecorded(
+        [this](int run, const lab::RunOutcome& outcome) { ShowRowRecorded(run, outcome); });
+    TakeBase();
+}
+
+PlanWindow::~PlanWindow() = default;
+
+void PlanWindow::CreateControls() {
+    auto* base = new QGroupBox(this);
+    BaseGroup_ = base;
+    BaseLabel = new QLabel(base);
+    BaseLabel->setTextFormat(Qt::PlainText);
+    BaseLabel->setWordWrap(true);
+    TakeBaseButton = new QPushButton(base);
+    auto* baseLayout = new QVBoxLayout(base);
+    baseLayout->addWidget(BaseLabel);
+    baseLayout->addWidget(TakeBaseButton, 0, Qt::AlignLeft);
+
+    auto* factors = new QGroupBox(this);
+    FactorGroup_ = factors;
+    FactorGrid_ = new QGridLayout(factors);
+    FactorHeader_ = new QLabel(factors);
+    LowHeader_ = new QLabel(factors);
+    HighHeader_ = new QLabel(factors);
+    CentreHeader_ = new QLabel(factors);
+    FactorGrid_->addWidget(FactorHeader_, 0, 0);
+    FactorGrid_->addWidget(LowHeader_, 0, 1);
+    FactorGrid_->addWidget(HighHeader_, 0, 2);
+    FactorGrid_->addWidget(CentreHeader_, 0, 3);
+    auto* centreLabel = new QLabel(factors);
+    CentreRunsLabel_ = centreLabel;
+    CentreRunsBox = new QSpinBox(factors);
+    CentreRunsBox->setRange(0, lab::kMaxCentreRuns);
+    CentreRunsBox->setValue(lab::kDefaultCentreRuns);
+    centreLabel->setBuddy(CentreRunsBox);
+
+    auto* scatter = new QGroupBox(this);
+    ScatterGroup_ = scatter;
+    ScatterBox = new QCheckBox(scatter);
+    auto* sigmaLabel = new QLabel(QStringLiteral("σ, %:"), scatter);
+    SigmaBox = new QDoubleSpinBox(scatter);
+    SigmaBox->setDecimals(1);
+    SigmaBox->setRange(kMinSigmaPercent, lab::kMaxSigmaPercent);
+    SigmaBox->setSingleStep(kSigmaStepPercent);
+    SigmaBox->setValue(kDefaultSigmaPercent);
+    sigmaLabel->setBuddy(SigmaBox);
+    auto* seedLabel = new QLabel(scatter);
+    SeedLabel_ = seedLabel;
+    SeedBox = new QSpinBox(scatter);
+    SeedBox->setRange(0, std::numeric_limits<std::int32_t>::max());
+    SeedBox->setValue(1);
+    seedLabel->setBuddy(SeedBox);
+    NewSeedButton = new QPushButton(scatter);
+    auto* scatterLayout = new QGridLayout(scatter);
+    scatterLayout->addWidget(ScatterBox, 0, 0, 1, 4);
+    scatterLayout->addWidget(sigmaLabel, 1, 0);
+    scatterLayout->addWidget(SigmaBox, 1, 1);
+    scatterLayout->addWidget(seedLabel, 2, 0);
+    scatterLayout->addWidget(SeedBox, 2, 1, 1, 2);
+    scatterLayout->addWidget(NewSeedButton, 2, 3);
+
+    RunAllButton = new QPushButton(this);
+    SetRegimeButton = new QPushButton(this);
+    SaveTableButton = new QPushButton(this);
+    SavePlotButton = new QPushButton(this);
+    CloseButton = new QPushButton(this);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(base);
+    left->addWidget(factors);
+    auto* centreRow = new QHBoxLayout;
+    centreRow->addWidget(centreLabel);
+    centreRow->addWidget(CentreRunsBox);
+    centreRow->addStretch();
+    left->addLayout(centreRow);
+    left->addWidget(scatter);
+    left->addWidget(RunAllButton);
+    left->addWidget(SetRegimeButton);
+    left->addStretch();
+    left->addWidget(SaveTableButton);
+    left->addWidget(SavePlotButton);
+    left->addWidget(CloseButton);
+
+    PlanTable = new QTableWidget(this);
+    PlanTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    PlanTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    PlanTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PlanTable->setAlternatingRowColors(true);
+    PlanTable->verticalHeader()->hide();
+    PlanTable->horizontalHeader()->setStretchLastSection(true);
+
+    auto* fit = new QGroupBox(this);
+    FitGroup_ = fit;
+    auto* responseLabel = new QLabel(fit);
+    ResponseLabel_ = responseLabel;
+    ResponseBox = new QComboBox(fit);
+    // As wide as its longest item in the language in use, also after a change of language.
+    ResponseBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    responseLabel->setBuddy(ResponseBox);
+    CompareBox = new QCheckBox(fit);
+    LawLabel = new QLabel(fit);
+    LawLabel->setTextFormat(Qt::PlainText);
+    // A long reason for a missing fit, in any language, wraps rather than widening the window.
+    LawLabel->setWordWrap(true);
+    LawLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont lawFont = LawLabel->font();
+    lawFont.setPointSizeF(lawFont.pointSizeF() * 1.4);
+    lawFont.setBold(true);
+    LawLabel->setFont(lawFont);
+    FitTable = new QTableWidget(0, 4, fit);
+    FitTable->verticalHeader()->hide();
+    FitTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every column as wide as its heading and values in the language in use (a stretched column
+    // cut the Cyrillic "Std. greška" short); the last one shown takes the rest.
+    FitTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    FitTable->horizontalHeader()->setStretchLastSection(true);
+    FitTable->setColumnHidden(3, true);
+    QualityLabel = new QLabel(fit);
+    QualityLabel->setTextFormat(Qt::PlainText);
+    QualityLabel->setWordWrap(true);
+    auto* fitTop = new QHBoxLayout;
+    fitTop->addWidget(responseLabel);
+    fitTop->addWidget(ResponseBox);
+    fitTop->addStretch();
+    auto* fitLayout = new QVBoxLayout(fit);
+    fitLayout->addLayout(fitTop);
+    fitLayout->addWidget(LawLabel);
+    fitLayout->addWidget(FitTable);
+    fitLayout->addWidget(QualityLabel);
+    fitLayout->addWidget(CompareBox);
+
+    Plot = new PlanPlot(this);
+
+    auto* lower = new QHBoxLayout;
+    // The regression box and the plot share the width evenly: the box's table shows its three
+    // headings whole in every language.
+    lower->addWidget(fit, 1);
+    lower->addWidget(Plot, 1);
+    StatusLabel = new QLabel(this);
+    StatusLabel->setTextFormat(Qt::PlainText);
+    StatusLabel->setWordWrap(true);
+    auto* right = new QVBoxLayout;
+    right->addWidget(PlanTable, 3);
+    right->addLayout(lower, 2);
+    right->addWidget(StatusLabel);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(right, 1);
+    resize(kStartWidthPx, kStartHeightPx);
+
+    connect(TakeBaseButton, &QPushButton::clicked, this, &PlanWindow::TakeBase);
+    connect(CentreRunsBox, &QSpinBox::valueChanged, this, &PlanWindow::Rebuild);
+    connect(ScatterBox, &QCheckBox::toggled, this, [this](bool on) {
+        SigmaBox->setEnabled(on);
+        SeedBox->setEnabled(on);
+        NewSeedButton->setEnabled(on);
+        ApplyScatter();
+    });
+    connect(SigmaBox, &QDoubleSpinBox::valueChanged, this, &PlanWindow::ApplyScatter);
+    connect(SeedBox, &QSpinBox::valueChanged, this, &PlanWindow::ApplyScatter);
+    connect(NewSeedButton, &QPushButton::clicked, this,
+            [this] { SeedBox->setValue(QRandomGenerator::global()->bounded(1, kNewSeedLimit)); });
+    connect(RunAllButton, &QPushButton::clicked, this, &PlanWindow::RunAll);
+    connect(SetRegimeButton, &QPushButton::clicked, this, &PlanWindow::SetSelectedRegime);
+    connect(SaveTableButton, &QPushButton::clicked, this, &PlanWindow::SaveTable);
+    connect(SavePlotButton, &QPushButton::clicked, this, &PlanWindow::SavePlot);
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(ResponseBox, &QComboBox::currentIndexChanged, this, &PlanWindow::ShowReport);
+    connect(CompareBox, &QCheckBox::toggled, this, &PlanWindow::ShowFit);
+    connect(Plot, &PlanPlot::ViewChanged, this, &PlanWindow::ShowReport);
+    SigmaBox->setEnabled(false);
+    SeedBox->setEnabled(false);
+    NewSeedButton->setEnabled(false);
+}
+
+void PlanWindow::RetranslateUi() {
+    setWindowTitle(tr("Plan eksperimenta — %1").arg(Text(Session_.Program().ProgramName())));
+    BaseGroup_->setTitle(tr("Polazni režim"));
+    TakeBaseButton->setText(tr("Preuzmi iz &glavnog prozora"));
+    TakeBaseButton->setToolTip(
+        tr("Materijali, vrsta obrade i vrednosti koje se ne menjaju u planu"));
+    FactorGroup_->setTitle(tr("Faktori (1 do 4)"));
+    FactorHeader_->setText(tr("Faktor"));
+    LowHeader_->setText(tr("Donji nivo"));
+    HighHeader_->setText(tr("Gornji nivo"));
+    CentreHeader_->setText(tr("Centar"));
+    CentreRunsLabel_->setText(tr("Ponavljanja u &centru:"));
+    ScatterGroup_->setTitle(tr("Rasipanje merenja"));
+    ScatterBox->setText(tr("&Simulirano rasipanje očitavanja"));
+    SeedLabel_->setText(tr("S&eme:"));
+    SeedBox->setToolTip(tr("Isto seme daje ista očitavanja na svakom računaru"));
+    NewSeedButton->setText(tr("&Novo seme"));
+    RunAllButton->setText(tr("&Izvedi plan"));
+    RunAllButton->setToolTip(tr("Izvodi sve opite odjednom, bez prikaza"));
+    SetRegimeButton->setText(tr("&Postavi režim"));
+    SetRegimeButton->setToolTip(
+        tr("Postavlja režim izabranog opita u glavni prozor; očitavanje "
+           "se beleži kada opit dostigne merno mesto"));
+    SaveTableButton->setText(tr("Sačuvaj &tabelu (CSV)…"));
+    SavePlotButton->setText(tr("Sačuvaj g&rafik (PNG/PDF)…"));
+    CloseButton->setText(tr("&Zatvori"));
+    FitGroup_->setTitle(tr("Regresija"));
+    ResponseLabel_->setText(tr("&Odziv:"));
+    CompareBox->setText(tr("&uporedi sa modelom"));
+    FitTable->setHorizontalHeaderLabels(
+        {tr("Koeficijent"), tr("Vrednost"), tr("Std. greška"), tr("Model")});
+    FitTable->setToolTip(
+        tr("Std. greška konstante je greška njenog logaritma ln C; eksp. je eksponent faktora"));
+
+    // The names of the factors and responses, which the program gives in Serbian.
+    for (std::size_t i = 0; i < FactorRows.size() && i < Definitions_.size(); ++i) {
+        const lab::FactorDefinition& d = Definitions_[i];
+        FactorRows[i].Chosen->setText(QuantityText(d.Symbol, d.Name, d.Unit));
+    }
+    if (ResponseBox->count() > 0) {
+        const std::vector<lab::Response> responses = Session_.Program().Responses();
+        for (std::size_t i = 0; i < responses.size() && static_cast<int>(i) < ResponseBox->count();
+             ++i) {
+            const lab::Response& r = responses[i];
+            ResponseBox->setItemText(static_cast<int>(i), QuantityText(r.Symbol, r.Name, r.Unit));
+        }
+    }
+    if (Status_) StatusLabel->setText(Status_());
+    // The tables and the plot once the program's factors are known.
+    if (!Definitions_.empty()) ShowReport();
+}
+
+void PlanWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void PlanWindow::TakeBase() {
+    Session_.TakeBase();
+    BuildFactorRows();
+    const std::vector<lab::Response> responses = Session_.Program().Responses();
+    const int shown = ResponseBox->currentIndex();
+    Building_ = true;
+    ResponseBox->clear();
+    for (const lab::Response& response : responses) {
+        ResponseBox->addItem(QuantityText(response.Symbol, response.Name, response.Unit));
+    }
+    ResponseBox->setCurrentIndex(shown >= 0 && shown < ResponseBox->count() ? shown : 0);
+    Building_ = false;
+    Rebuild();
+}
+
+void PlanWindow::BuildFactorRows() {
+    // The factors and their ranges follow the base (enlarging adds t; the cutter sets the
+    // range of s_z): the rows are made anew, keeping what was chosen where it still fits.
+    std::vector<std::pair<std::string, PlanChoice::Factor>> kept;
+    for (const PlanChoice::Factor& f : Choice().Factors) {
+        kept.emplace_back(Definitions_[static_cast<std::size_t>(f.Index)].Symbol, f);
+    }
+    const bool first = FactorRows.empty();
+    for (FactorControls& row : FactorRows) {
+        delete row.Chosen;
+        delete row.Low;
+        delete row.High;
+        delete row.Centre;
+    }
+    FactorRows.clear();
+    Definitions_ = Session_.Program().Factors();
+
+    Building_ = true;
+    QWidget* box = FactorGrid_->parentWidget();
+    for (std::size_t i = 0; i < Definitions_.size(); ++i) {
+        const lab::FactorDefinition& d = Definitions_[i];
+        FactorControls row;
+        row.Chosen = new QCheckBox(QuantityText(d.Symbol, d.Name, d.Unit), box);
+        const auto makeLevel = [&](std::int32_t units) -> QWidget* {
+            if (d.IsDiscrete()) {
+                auto* combo = new QComboBox(box);
+                for (std::int32_t allowed : d.Allowed) {
+                    combo->addItem(LevelText(d, allowed, DecimalSeparator()), allowed);
+                }
+                combo->setCurrentIndex(std::max(0, combo->findData(units)));
+                connect(combo, &QComboBox::currentIndexChanged, this, &PlanWindow::Rebuild);
+                return combo;
+            }
+            auto* spin = new QDoubleSpinBox(box);
+            spin->setDecimals(d.Decimals());
+            spin->setRange(d.Value(d.Min), d.Value(d.Max));
+            spin->setSingleStep(static_cast<double>(d.Step) / d.Scale);
+            spin->setValue(d.Value(units));
+            spin->setAccelerated(true);
+            connect(spin, &QDoubleSpinBox::valueChanged, this, &PlanWindow::Rebuild);
+            return spin;
+        };
+        auto [low, high] = lab::DefaultLevels(d);
+        bool chosen = first && i < 2;
+        for (const auto& [symbol, f] : kept) {
+            if (symbol != d.Symbol) continue;
+            chosen = true;
+            low = f.Low;
+            high = f.High;
+        }
+        row.Low = makeLevel(low);
+        row.High = makeLevel(high);
+        row.Centre = new QLabel(box);
+        row.Centre->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        row.Chosen->setChecked(chosen);
+        connect(row.Chosen, &QCheckBox::toggled, this, &PlanWindow::Rebuild);
+        const int line = static_cast<int>(i) + 1;
+        FactorGrid_->addWidget(row.Chosen, line, 0);
+        FactorGrid_->addWidget(row.Low, line, 1);
+        FactorGrid_->addWidget(row.High, line, 2);
+        FactorGrid_->addWidget(row.Centre, line, 3);
+        FactorRows.push_back(row);
+    }
+    // The keyboard goes through the rows in order: chosen, low, high.
+    QWidget* previous = TakeBaseButton;
+    for (const FactorControls& row : FactorRows) {
+        for (QWidget* next : {static_cast<QWidget*>(row.Chosen), row.Low, row.High}) {
+            setTabOrder(previous, next);
+            previous = next;
+        }
+    }
+    setTabOrder(previous, CentreRunsBox);
+    Building_ = false;
+}
+
+std::int32_t PlanWindow::LevelOf(int factor, const QWidget* control) const {
+    const lab::FactorDefinition& d = Definitions_[static_cast<std::size_t>(factor)];
+    if (const auto* combo = qobject_cast<const QComboBox*>(control)) {
+        return combo->currentData().toInt();
+    }
+    const auto* spin = qobject_cast<const QDoubleSpinBox*>(control);
+    return static_cast<std::int32_t>(std::lround(spin->value() * d.Scale));
+}
+
+void PlanWindow::SetLevels(int factor, std::int32_t low, std::int32_t high) {
+    const FactorControls& row = FactorRows[static_cast<std::size_t>(factor)];
+    const lab::FactorDefinition& d = Definitions_[static_cast<std::size_t>(factor)];
+    for (const auto& [control, units] : {std::pair{row.Low, low}, std::pair{row.High, high}}) {
+        if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            combo->setCurrentIndex(combo->findData(units));
+        } else {
+            qobject_cast<QDoubleSpinBox*>(control)->setValue(d.Value(units));
+        }
+    }
+}
+
+PlanChoice PlanWindow::Choice() const {
+    PlanChoice choice;
+    for (std::size_t i = 0; i < FactorRows.size(); ++i) {
+        const FactorControls& row = FactorRows[i];
+        if (!row.Chosen->isChecked()) continue;
+        const int index = static_cast<int>(i);
+        choice.Factors.push_back({index, LevelOf(index, row.Low), LevelOf(index, row.High)});
+    }
+    choice.CentreRuns = CentreRunsBox->value();
+    choice.SigmaPercent = ScatterBox->isChecked() ? SigmaBox->value() : 0.0;
+    choice.Seed = static_cast<std::uint64_t>(SeedBox->value());
+    return choice;
+}
+
+int PlanWindow::ShownResponse() const {
+    return std::max(0, ResponseBox->currentIndex());
+}
+
+void PlanWindow::Rebuild() {
+    if (Building_) return;
+    const PlanChoice choice = Choice();
+
+    // No more than four factors: the others cannot be chosen while four are.
+    const bool full = static_cast<int>(choice.Factors.size()) >= lab::kMaxFactors;
+    for (const FactorControls& row : FactorRows) {
+        row.Chosen->setEnabled(row.Chosen->isChecked() || !full);
+        row.Low->setEnabled(row.Chosen->isChecked());
+        row.High->setEnabled(row.Chosen->isChecked());
+    }
+    for (std::size_t i = 0; i < FactorRows.size(); ++i) {
+        const lab::PlanFactor factor{Definitions_[i],
+                                     LevelOf(static_cast<int>(i), FactorRows[i].Low),
+                                     LevelOf(static_cast<int>(i), FactorRows[i].High)};
+        const bool usable = FactorRows[i].Chosen->isChecked() && !lab::LevelProblem(factor);
+        FactorRows[i].Centre->setText(
+            usable ? LevelText(factor.Definition, lab::CentreLevel(factor), DecimalSeparator())
+                   : QString());
+    }
+
+    const Result<lab::ExperimentPlan>& plan = Session_.Rebuild(choice);
+    if (plan) {
+        const int k = static_cast<int>(plan->Factors.size());
+        const int centre = plan->CentreRuns;
+        const auto rows = static_cast<qsizetype>(plan->Rows.size());
+        ShowStatus([k, centre, rows] {
+            return tr("Plan: 2^%1 + %2 = %3 opita. „Izvedi plan“ izvodi sve opite; "
+                      "„Postavi režim“ izvodi izabrani opit u glavnom prozoru.")
+                .arg(k)
+                .arg(centre)
+                .arg(rows);
+        });
+    } else {
+        ShowStatus([why = plan.Why()] { return ModelText(why); });
+    }
+    RunAllButton->setEnabled(plan.Ok());
+    SetRegimeButton->setEnabled(plan.Ok());
+    ShowReport();
+}
+
+void PlanWindow::ApplyScatter() {
+    if (Building_ || !Session_.Report()) return;
+    Session_.Rescatter(Choice());
+    ShowReport();
+}
+
+void PlanWindow::RunAll() {
+    if (!Session_.Plan()) return;
+    const int missing = Session_.RunAll(Choice());
+    const auto runs = static_cast<qsizetype>(Session_.Report()->Runs.size());
+    ShowStatus([runs, missing] {
+        return missing == 0 ? tr("Izvedeno je svih %1 opita.").arg(runs)
+                            : tr("Izvedeno je %1 opita; %2 nije izmereno (razlog u napomeni) i "
+                                 "ne ulazi u regresiju.")
+                                  .arg(runs)
+                                  .arg(missing);
+    });
+    ShowReport();
+}
+
+void PlanWindow::SetSelectedRegime() {
+    const int index = PlanTable->currentRow();
+    switch (Session_.SetRegime(Choice(), index)) {
+        case lab::PlanSession::RowSetting::NoPlan:
+        case lab::PlanSession::RowSetting::NotSettable:  // recorded and shown as the row's result
+            return;
+        case lab::PlanSession::RowSetting::NoSuchRow:
+            ShowStatus([] { return tr("Izaberite opit u tabeli plana."); });
+            return;
+        case lab::PlanSession::RowSetting::Watched:
+            break;
+    }
+    ShowStatus([run = Session_.WatchedRun()] {
+        return tr("Režim opita %1 je postavljen u glavnom prozoru. Pokrenite „Proces“; "
+                  "očitavanje se beleži kada opit dostigne merno mesto.")
+            .arg(run);
+    });
+    ShowReport();
+}
+
+void PlanWindow::ShowRowRecorded(int run, const lab::RunOutcome& outcome) {
+    ShowStatus([measured = outcome.Measured, run, note = outcome.Note] {
+        return measured ? tr("Opit %1 je izmeren.").arg(run)
+                        : tr("Opit %1 nije izmeren: %2").arg(run).arg(ModelText(note));
+    });
+    ShowReport();
+}
+
+void PlanWindow::ShowReport() {
+    if (Building_) return;
+    const char separator = DecimalSeparator();
+    const std::vector<lab::ReportHeading> headings =
+        Session_.Program().Headings(Choice(), separator);
+    QStringList lines;
+    for (const lab::ReportHeading& heading : headings) {
+        lines << ModelText(heading.Name) + QStringLiteral(": ") + ModelText(heading.Value);
+    }
+    BaseLabel->setText(lines.join(QLatin1Char('\n')));
+
+    const int previousRow = PlanTable->currentRow();
+    PlanTable->clear();
+    const std::optional<lab::ExperimentReport>& current = Session_.Report();
+    if (!current) {
+        PlanTable->setRowCount(0);
+        PlanTable->setColumnCount(0);
+        ShowFit();
+        return;
+    }
+    const lab::ExperimentReport& report = *current;
+    const int shown = std::min<int>(ShownResponse(), static_cast<int>(report.Responses.size()) - 1);
+    const lab::Response& response = report.Responses[static_cast<std::size_t>(shown)];
+    const lab::PowerLawFit& fit = report.Fits[static_cast<std::size_t>(shown)];
+
+    QStringList header{tr("Opit"), tr("Vrsta")};
+    for (const lab::PlanFactor& f : report.Plan.Factors) {
+        header << SymbolUnit(f.Definition.Symbol, f.Definition.Unit);
+    }
+    for (const lab::Response& r : report.Responses) header << SymbolUnit(r.Symbol, r.Unit);
+    header << tr("%1 regresija, %2").arg(Text(response.Symbol), ModelText(response.Unit))
+           << tr("ostatak ln %1").arg(Text(response.Symbol)) << tr("Napomena");
+    PlanTable->setColumnCount(static_cast<int>(header.size()));
+    PlanTable->setHorizontalHeaderLabels(header);
+    PlanTable->setRowCount(static_cast<int>(report.Plan.Rows.size()));
+
+    for (std::size_t r = 0; r < report.Plan.Rows.size(); ++r) {
+        const lab::PlanRow& row = report.Plan.Rows[r];
+        const std::optional<lab::RunRecord>& run = report.Runs[r];
+        const int line = static_cast<int>(r);
+        int column = 0;
+        PlanTable->setItem(line, column++, Cell(QString::number(row.Run)));
+        PlanTable->setItem(line, column++,
+                           Cell(row.Centre ? tr("centar") : tr("faktorski"), Qt::AlignLeft));
+        for (std::size_t f = 0; f < report.Plan.Factors.size(); ++f) {
+            PlanTable->setItem(
+                line, column++,
+                Cell(LevelText(report.Plan.Factors[f].Definition, row.Units[f], separator) +
+                     QStringLiteral("  (") + CodedText(row.Coded[f]) + QLatin1Char(')')));
+        }
+        const bool measured = run && run->Outcome.Measured;
+        for (std::size_t q = 0; q < report.Responses.size(); ++q) {
+            PlanTable->setItem(
+                line, column++,
+                Cell(measured ? ReadingText(run->Readings[q], separator) : QString()));
+        }
+        // A row outside the fit shows neither its fitted value nor its residual.
+        QString fittedText;
+        QString residualText;
+        if (fit.Ok && r < fit.Fitted.size() && fit.Fitted[r] && fit.Residuals[r]) {
+            fittedText = ReadingText(fit.Fitted[r].value(), separator);
+            residualText =
+                Text(lab::FixedText(fit.Residuals[r].value(), kResidualDecimals, separator));
+        }
+        PlanTable->setItem(line, column++, Cell(fittedText));
+        PlanTable->setItem(line, column++, Cell(residualText));
+        QString note;
+        QColor colour;
+        if (run && !run->Outcome.Measured) {
+            note = tr("nije izmeren: %1").arg(ModelText(run->Outcome.Note));
+            colour = kNotMeasuredColour;
+        } else if (run) {
+            note = ModelText(run->Outcome.Note);
+        } else if (row.Run == Session_.WatchedRun()) {
+            note = tr("postavljen u glavnom prozoru, čeka merno mesto");
+            colour = kPendingColour;
+        }
+        QTableWidgetItem* noteCell = Cell(note, Qt::AlignLeft);
+        noteCell->setToolTip(note);
+        if (colour.isValid()) {
+            for (int c = 0; c < column; ++c) PlanTable->item(line, c)->setForeground(colour);
+            noteCell->setForeground(colour);
+        }
+        PlanTable->setItem(line, column, noteCell);
+    }
+    PlanTable->resizeColumnsToContents();
+    if (previousRow >= 0 && previousRow < PlanTable->rowCount()) {
+        PlanTable->selectRow(previousRow);
+    }
+    ShowFit();
+}
+
+void PlanWindow::ShowFit() {
+    if (Building_) return;
+    const char separator = DecimalSeparator();
+    FitTable->setColumnHidden(3, !CompareBox->isChecked());
+    FitTable->setRowCount(0);
+    if (!Session_.Report()) {
+        LawLabel->setText(QString());
+        QualityLabel->setText(QString());
+        Plot->Clear();
+        return;
+    }
+    const lab::ExperimentReport& report = *Session_.Report();
+    const int shown = std::min<int>(ShownResponse(), static_cast<int>(report.Responses.size()) - 1);
+    const lab::Response& response = report.Responses[static_cast<std::size_t>(shown)];
+    const lab::PowerLawFit& fit = report.Fits[static_cast<std::size_t>(shown)];
+    std::vector<std::string> symbols;
+    for (const lab::PlanFactor& f : report.Plan.Factors) symbols.push_back(f.Definition.Symbol);
+    Plot->Show(report, shown, separator);
+
+    bool anyRun = false;
+    for (const std::optional<lab::RunRecord>& run : report.Runs) anyRun = anyRun || run;
+    if (!fit.Ok) {
+        LawLabel->setText(anyRun ? Text(response.Symbol) + QStringLiteral(": ") +
+                                       ModelText(fit.Problem)
+                                 : tr("Plan još nije izveden."));
+        QualityLabel->setText(QString());
+        return;
+    }
+    LawLabel->setText(LawText());
+
+    const std::vector<std::optional<double>> model =
+        CompareBox->isChecked() ? Session_.Program().ModelExponents(Choice(), shown)
+                                : std::vector<std::optional<double>>{};
+    const auto errorText = [&](double error) {
+        return fit.HasStandardErrors ? QStringLiteral("± ") +
+                                           Text(lab::FixedText(error, kExponentDecimals, separator))
+                                     : QStringLiteral("—");
+    };
+    FitTable->setRowCount(static_cast<int>(symbols.size()) + 1);
+    FitTable->setItem(0, 0, Cell(QStringLiteral("C"), Qt::AlignLeft));
+    FitTable->setItem(0, 1, Cell(Text(lab::ConstantText(fit.Constant, separator))));
+    // The standard error of ln C is, to first order, the relative standard error of C.
+    QTableWidgetItem* constantError =
+        Cell(fit.HasStandardErrors
+                 ? QStringLiteral("± ") +
+                       Text(lab::FixedText(fit.LogConstantStandardError * 100.0, 1, separator)) +
+                       QStringLiteral(" %")
+                 : QStringLiteral("—"));
+    constantError->setToolTip(tr("Relativna std. greška konstante (std. greška ln C)"));
+    FitTable->setItem(0, 2, constantError);
+    FitTable->setItem(0, 3, Cell(QStringLiteral("—")));
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        const int line = static_cast<int>(i) + 1;
+        FitTable->setItem(line, 0, Cell(tr("eksp. %1").arg(Text(symbols[i])), Qt::AlignLeft));
+        FitTable->setItem(
+            line, 1, Cell(Text(lab::FixedText(fit.Exponents[i], kExponentDecimals, separator))));
+        FitTable->setItem(
+            line, 2, Cell(errorText(fit.HasStandardErrors ? fit.ExponentStandardErrors[i] : 0)));
+        const bool known = i < model.size() && model[i].has_value();
+        FitTable->setItem(line, 3,
+                          Cell(known ? Text(lab::FixedText(*model[i], kExponentDecimals, separator))
+                                     : tr("nije član zakona")));
+    }
+    FitTable->resizeRowsToContents();
+
+    QString quality = fit.RSquared
+                          ? QStringLiteral("R² = ") +
+                                Text(lab::FixedText(*fit.RSquared, kRSquaredDecimals, separator))
+                          : tr("R² nije određen (sva očitavanja jednaka)");
+    quality += tr(" · opita u regresiji: %1 · stepeni slobode: %2")
+                   .arg(fit.Runs)
+                   .arg(fit.DegreesOfFreedom);
+    if (!fit.HasStandardErrors) {
+        quality += tr(" · bez std. grešaka (nema više opita nego koeficijenata)");
+    }
+    QualityLabel->setText(quality);
+}
+
+QString PlanWindow::LawText() const {
+    const std::optional<lab::ExperimentReport>& report = Session_.Report();
+    if (!report) return {};
+    const int shown =
+        std::min<int>(ShownResponse(), static_cast<int>(report->Responses.size()) - 1);
+    const lab::PowerLawFit& fit = report->Fits[static_cast<std::size_t>(shown)];
+    if (!fit.Ok) return ModelText(fit.Problem);
+    std::vector<std::string> symbols;
+    for (const lab::PlanFactor& f : report->Plan.Factors) symbols.push_back(f.Definition.Symbol);
+    return Text(lab::LawText(report->Responses[static_cast<std::size_t>(shown)].Symbol, symbols,
+                             fit, DecimalSeparator()));
+}
+
+void PlanWindow::ShowStatus(std::function<QString()> text) {
+    Status_ = std::move(text);
+    StatusLabel->setText(Status_());
+}
+
+void PlanWindow::SaveTable() {
+    if (!Session_.Report()) return;
+    const QString path =
+        AskSavePath(this, tr("Sačuvaj tabelu plana"),
+                    Text(Session_.Program().ProgramName()) + QStringLiteral("-plan.csv"),
+                    tr("CSV tabela (*.csv);;Sve datoteke (*)").split(QStringLiteral(";;")));
+    if (!path.isEmpty()) SaveTableTo(path);
+}
+
+void PlanWindow::SavePlot() {
+    const QString path =
+        AskSavePath(this, tr("Sačuvaj grafik"),
+                    Text(Session_.Program().ProgramName()) + QStringLiteral("-grafik.png"),
+                    tr("Slika PNG (*.png);;Dokument PDF (*.pdf)").split(QStringLiteral(";;")));
+    if (!path.isEmpty()) SavePlotTo(path);
+}
+
+bool PlanWindow::SaveTableTo(const QString& path) {
+    if (!Session_.Report()) return false;
+    const char separator = DecimalSeparator();
+    lab::CsvConventions conventions;
+    conventions.DecimalSeparator = separator;
+    const std::string text = lab::ReportCsv(
+        *Session_.Report(), Session_.Program().Headings(Choice(), separator), conventions);
+    if (!WriteFile(path, QByteArray::fromStdString(text))) return false;
+    ShowStatus(
+        [name = QFileInfo(path).fileName()] { return tr("Tabela je sačuvana u „%1“.").arg(name); });
+    return true;
+}
+
+bool PlanWindow::SavePlotTo(const QString& path) {
+    QByteArray bytes;
+    const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+    if (!(pdf ? Plot->PdfBytes(bytes) : Plot->PngBytes(bytes, kPlotScale))) {
+        Fail(tr("Grafik nije sačuvan: slika grafika nije mogla da se napravi."));
+        return false;
+    }
+    if (!WriteFile(path, bytes)) return false;
+    ShowStatus(
+        [name = QFileInfo(path).fileName()] { return tr("Grafik je sačuvan u „%1“.").arg(name); });
+    return true;
+}
+
+bool PlanWindow::WriteFile(const QString& path, const QByteArray& bytes) {
+    // The file is written whole or not at all: an existing file stays as it was on failure.
+    const QString reason = SaveWhole(
+        path, [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); });
+    if (reason.isEmpty()) return true;
+    Fail(tr("Datoteka „%1“ nije sačuvana: %2").arg(path, reason));
+    return false;
+}
+
+void PlanWindow::Fail(const QString& text) {
+    ShowStatus([text] { return text; });
+    if (Presenter_) {
+        Presenter_(text, MessageKind::Error);
+    } else {
+        QMessageBox::warning(this, tr("Čuvanje nije uspelo"), text);
+    }
+}
+
+}  // namespace cutsim::desktop

@@ -1,0 +1,143 @@
+// The window of the lab exercise, shared by both programs: an experiment plan over 1..4 factors
+// of the main window's regime, its runs (all at once headless, or row by row in the main
+// window), the simulated scatter on the readings, the fitted power law and its export. The
+// plan, the runs, the scatter and the fit are the Qt-free logic of common/lab and of each
+// program's model; the window only shows them and takes the student's choices.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/frame/FormMessages.h"
+#include "common/lab/Experiment.h"
+#include "common/lab/PlanSession.h"
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QEvent;
+class QGroupBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+namespace cutsim::desktop {
+
+class PlanPlot;
+
+using lab::ExperimentProgram;
+using lab::PlanChoice;
+
+// The plan window. It owns nothing of the program's model; `program` must outlive it.
+class PlanWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    // `presenter`, when given, shows the window's messages in place of the modal boxes (tests).
+    explicit PlanWindow(ExperimentProgram& program, MessagePresenter presenter = {},
+                        QWidget* parent = nullptr);
+    ~PlanWindow() override;
+
+    // Takes the main window's regime as the base anew and rebuilds the plan.
+    void TakeBase();
+
+    // The choices as the controls hold them; the plan and its report (absent while the
+    // choices make no plan).
+    PlanChoice Choice() const;
+    const std::optional<lab::ExperimentReport>& Report() const { return Session_.Report(); }
+    // The response whose fit, fitted values and residuals are shown (0: the first).
+    int ShownResponse() const;
+
+    // The handlers of the buttons.
+    void RunAll();
+    void SetSelectedRegime();
+    void SaveTable();
+    void SavePlot();
+
+    // The saves to a given file, as the buttons do after asking for it; false, after a box
+    // saying why, when the file could not be written.
+    bool SaveTableTo(const QString& path);
+    bool SavePlotTo(const QString& path);
+
+    // The text of the fitted law of the shown response, or why there is none.
+    QString LawText() const;
+
+    // The controls, for the tests and the keyboard.
+    struct FactorControls {
+        QCheckBox* Chosen = nullptr;
+        QWidget* Low = nullptr;   // QDoubleSpinBox, or QComboBox for a discrete factor
+        QWidget* High = nullptr;  // the same
+        QLabel* Centre = nullptr;
+    };
+    QLabel* BaseLabel;
+    QPushButton* TakeBaseButton;
+    std::vector<FactorControls> FactorRows;
+    QSpinBox* CentreRunsBox;
+    QCheckBox* ScatterBox;
+    QDoubleSpinBox* SigmaBox;
+    QSpinBox* SeedBox;  // 0 .. 2147483647, as a plan file of the batch runners takes it
+    QPushButton* NewSeedButton;
+    QTableWidget* PlanTable;
+    QComboBox* ResponseBox;
+    QLabel* LawLabel;
+    QTableWidget* FitTable;
+    QLabel* QualityLabel;
+    QCheckBox* CompareBox;
+    PlanPlot* Plot;
+    QLabel* StatusLabel;
+    QPushButton* RunAllButton;
+    QPushButton* SetRegimeButton;
+    QPushButton* SaveTableButton;
+    QPushButton* SavePlotButton;
+    QPushButton* CloseButton;
+
+    // Sets a factor's levels in control units, through its controls.
+    void SetLevels(int factor, std::int32_t low, std::int32_t high);
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void CreateControls();
+    void RetranslateUi();
+    void BuildFactorRows();
+    void Rebuild();
+    void ApplyScatter();
+    // A row's run was recorded: says so, and shows the report.
+    void ShowRowRecorded(int run, const lab::RunOutcome& outcome);
+    void ShowReport();
+    void ShowFit();
+    // The status line, worded anew in the language in use on every change of language.
+    void ShowStatus(std::function<QString()> text);
+    std::int32_t LevelOf(int factor, const QWidget* control) const;
+    bool WriteFile(const QString& path, const QByteArray& bytes);
+    void Fail(const QString& text);
+
+    lab::PlanSession Session_;
+    MessagePresenter Presenter_;
+    std::vector<lab::FactorDefinition> Definitions_;
+    QGridLayout* FactorGrid_ = nullptr;
+    QGroupBox* BaseGroup_ = nullptr;
+    QGroupBox* FactorGroup_ = nullptr;
+    QGroupBox* ScatterGroup_ = nullptr;
+    QGroupBox* FitGroup_ = nullptr;
+    QLabel* FactorHeader_ = nullptr;
+    QLabel* LowHeader_ = nullptr;
+    QLabel* HighHeader_ = nullptr;
+    QLabel* CentreHeader_ = nullptr;
+    QLabel* CentreRunsLabel_ = nullptr;
+    QLabel* SeedLabel_ = nullptr;
+    QLabel* ResponseLabel_ = nullptr;
+    std::function<QString()> Status_;
+    bool Building_ = false;
+};
+
+}  // namespace cutsim::desktop
