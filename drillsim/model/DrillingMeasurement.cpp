@@ -37,7 +37,7 @@ DrillingRegime DrillingRegimeOf(const DrillingSimulation& model) {
     regime.FeedHundredths = cutsim::RoundHalfEven(model.Feed * 100.0L);
     regime.HoleDepth = model.HoleDepth;
     regime.Mode = model.Mode;
-    regime.PreHoleDiameter = model.PreHoleHalfWidthPx > 0 ? model.PreHoleHalfWidthPx - 1 : 0;
+    regime.PreHoleDiameter = model.PreHoleDiameter();
     regime.ToolMaterial = model.ToolMaterial - 1;
     regime.WorkMaterial = model.WorkMaterial - 1;
     return regime;
@@ -46,7 +46,7 @@ DrillingRegime DrillingRegimeOf(const DrillingSimulation& model) {
 bool AtMeasuringPoint(const DrillingSimulation& model) {
     if (model.EngagedDiameter < model.DrillDiameter) return false;
     if (model.Mode != Enlarging) return true;
-    const double fullDepth = (model.DrillDiameter - model.PreHoleHalfWidthPx + 1.0) / 2.0;
+    const double fullDepth = model.FullDepthOfCut();
     return fullDepth > 0.0 && model.DepthOfCut >= fullDepth;
 }
 
@@ -116,7 +116,7 @@ DrillingMeasurement MeasureDrilling(const DrillingRegime& regime, std::int64_t t
         }
         return read(DrillingRunEnd::StartRefused, display.last);
     }
-    if (model.Mode == Enlarging && model.DrillDiameter - model.PreHoleHalfWidthPx + 1.0 <= 0.0) {
+    if (model.Mode == Enlarging && model.FullDepthOfCut() <= 0.0) {
         return read(DrillingRunEnd::NothingToCut);
     }
     while (display.running && ticks < tickLimit) {

@@ -33,6 +33,13 @@ class DrillingSimulation {
 
     // Whether the drill's stress is past its breakage limit: the run stops there.
     bool DrillBroken() const { return DrillStress > StressLimit; }
+    // The pre-hole diameter set, mm (PreHoleHalfWidthPx holds it plus 1); 0 before one is set.
+    std::int32_t PreHoleDiameter() const {
+        return PreHoleHalfWidthPx > 0 ? PreHoleHalfWidthPx - 1 : 0;
+    }
+    // The depth of cut once the whole cutting edge is in the material, mm: (D − d0) / 2 when
+    // enlarging; 0 or below when the pre-hole leaves the drill nothing to cut.
+    double FullDepthOfCut() const { return (DrillDiameter - PreHoleHalfWidthPx + 1.0) / 2.0; }
 
     // Regime and tool.
     std::int32_t DrillSizeIndex = 0;    // 1..7, row of kDrillSizes
