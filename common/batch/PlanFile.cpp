@@ -92,29 +92,30 @@ std::string LevelProblemText(const lab::FactorDefinition& definition, std::int32
     const auto written = [unitsPerLevel](std::int32_t units) {
         return std::to_string(std::int64_t{units} * unitsPerLevel);
     };
-    for (const std::int32_t level : {low, high}) {
-        const std::int32_t units = level / unitsPerLevel;
-        if (definition.IsDiscrete()) {
-            const std::vector<std::int32_t>& allowed = definition.Allowed;
-            if (std::find(allowed.begin(), allowed.end(), units) == allowed.end()) {
-                std::string list;
-                for (const std::int32_t value : allowed) {
-                    list += (list.empty() ? "" : ", ") + written(value);
-                }
-                return std::to_string(level) + " is not one of " + list;
+    const std::optional<lab::LevelFault> fault =
+        lab::FindLevelFault({definition, low / unitsPerLevel, high / unitsPerLevel});
+    if (!fault) return {};
+    // The level at fault as the user wrote it: the low one is checked first.
+    const std::int32_t level = fault->Level == low / unitsPerLevel ? low : high;
+    switch (fault->What) {
+        case lab::LevelFault::NotAllowed: {
+            std::string list;
+            for (const std::int32_t value : definition.Allowed) {
+                list += (list.empty() ? "" : ", ") + written(value);
             }
-        } else if (definition.Min > definition.Max) {
-            return "the regime set before it leaves no level to vary";
-        } else if (units < definition.Min || units > definition.Max) {
+            return std::to_string(level) + " is not one of " + list;
+        }
+        case lab::LevelFault::OutOfRange:
+            if (definition.Min > definition.Max) {
+                return "the regime set before it leaves no level to vary";
+            }
             return std::to_string(level) + " is outside " + written(definition.Min) + ".." +
                    written(definition.Max);
-        }
+        case lab::LevelFault::NotBelowHigh:
+            break;
     }
-    if (low >= high) {
-        return "the low level " + std::to_string(low) + " must be below the high level " +
-               std::to_string(high);
-    }
-    return {};
+    return "the low level " + std::to_string(low) + " must be below the high level " +
+           std::to_string(high);
 }
 
 lab::ExperimentReport ReportWithoutCutting(const lab::ExperimentPlan& plan,

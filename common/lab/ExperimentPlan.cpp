@@ -34,20 +34,34 @@ std::int32_t CentreLevel(const PlanFactor& factor) {
                       std::max(factor.Low, factor.High));
 }
 
-std::optional<std::string> LevelProblem(const PlanFactor& factor) {
+std::optional<LevelFault> FindLevelFault(const PlanFactor& factor) {
     const FactorDefinition& d = factor.Definition;
-    const std::string who = d.Symbol + ": ";
     for (std::int32_t level : {factor.Low, factor.High}) {
         if (d.IsDiscrete()) {
             if (std::find(d.Allowed.begin(), d.Allowed.end(), level) == d.Allowed.end()) {
-                return who + "nivo nije među dozvoljenim vrednostima";
+                return LevelFault{LevelFault::NotAllowed, level};
             }
         } else if (level < d.Min || level > d.Max) {
-            return who + "nivo je van opsega";
+            return LevelFault{LevelFault::OutOfRange, level};
         }
     }
-    if (factor.Low >= factor.High) return who + "donji nivo mora biti manji od gornjeg";
+    if (factor.Low >= factor.High) return LevelFault{LevelFault::NotBelowHigh, factor.Low};
     return std::nullopt;
+}
+
+std::optional<std::string> LevelProblem(const PlanFactor& factor) {
+    const std::optional<LevelFault> fault = FindLevelFault(factor);
+    if (!fault) return std::nullopt;
+    const std::string who = factor.Definition.Symbol + ": ";
+    switch (fault->What) {
+        case LevelFault::NotAllowed:
+            return who + "nivo nije među dozvoljenim vrednostima";
+        case LevelFault::OutOfRange:
+            return who + "nivo je van opsega";
+        case LevelFault::NotBelowHigh:
+            break;
+    }
+    return who + "donji nivo mora biti manji od gornjeg";
 }
 
 Result<ExperimentPlan> MakePlan(const std::vector<PlanFactor>& factors, int centreRuns) {

@@ -43,6 +43,15 @@ struct PlanFactor {
 // value nearest to the geometric mean (the smaller one of two equally near).
 std::int32_t CentreLevel(const PlanFactor& factor);
 
+// The first fault of a factor's levels, checked low level first: a level that is not one of a
+// discrete factor's values, a level outside the control's range, or low not below high.
+struct LevelFault {
+    enum Kind { NotAllowed, OutOfRange, NotBelowHigh };
+    Kind What = OutOfRange;
+    std::int32_t Level = 0;  // the level at fault, in control units (the low one for NotBelowHigh)
+};
+std::optional<LevelFault> FindLevelFault(const PlanFactor& factor);
+
 // What is wrong with a factor's levels, in the user's words; empty when they are usable:
 // both within the control's range (and allowed, for a discrete factor), low below high.
 std::optional<std::string> LevelProblem(const PlanFactor& factor);

@@ -81,7 +81,7 @@ PlanSession::RowSetting PlanSession::SetRegime(const PlanChoice& choice, int ind
     if (index < 0 || index >= static_cast<int>(Plan_->Rows.size())) return RowSetting::NoSuchRow;
     const PlanRow& row = Plan_->Rows[static_cast<std::size_t>(index)];
     WatchedRun_ = 0;
-    if (const Result<Done> set = Program_.SetRegime(choice, *Plan_, row); !set) {
+    if (const Result<Done> set = Program_.SetRegime(choice, row); !set) {
         // A level the controls cannot take is the row's result, as in a headless run.
         RunOutcome outcome;
         outcome.Note = set.Why();

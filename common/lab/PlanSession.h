@@ -62,8 +62,7 @@ class ExperimentProgram {
     // stanje", as the user would, and watches the run that the user then starts: RunEnded is
     // called once, when it reaches the measuring point or ends before it. Fails, saying why,
     // when the controls cannot take the row's levels.
-    virtual Result<Done> SetRegime(const PlanChoice& choice, const ExperimentPlan& plan,
-                                   const PlanRow& row) = 0;
+    virtual Result<Done> SetRegime(const PlanChoice& choice, const PlanRow& row) = 0;
     // The run set up last is no longer watched.
     virtual void StopWatching() = 0;
 

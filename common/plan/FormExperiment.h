@@ -80,8 +80,7 @@ class FormExperiment : public QObject, public ExperimentProgram {
                                   const lab::ExperimentPlan& plan) const override {
         return lab::RunLabPlan<Lab>(Setup(choice), plan);
     }
-    Result<Done> SetRegime(const PlanChoice& choice, const lab::ExperimentPlan& /*plan*/,
-                           const lab::PlanRow& row) override {
+    Result<Done> SetRegime(const PlanChoice& choice, const lab::PlanRow& row) override {
         StopWatching();
         const lab::SetupOf<Lab> setup = Setup(choice);
         const Result<Regime> regime = Lab::RegimeForRow(setup, row);

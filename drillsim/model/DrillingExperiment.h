@@ -107,7 +107,6 @@ inline cutsim::Result<DrillingRegime> DrillingRegimeForRow(const DrillingExperim
     return DrillingLab::RegimeForRow(setup, row);
 }
 inline cutsim::lab::RunOutcome MeasureDrillingRow(const DrillingExperimentSetup& setup,
-                                                  const cutsim::lab::ExperimentPlan& /*plan*/,
                                                   const cutsim::lab::PlanRow& row) {
     return cutsim::lab::MeasureLabRow<DrillingLab>(setup, row);
 }

@@ -102,7 +102,6 @@ inline cutsim::Result<MillingRegime> MillingRegimeForRow(const MillingExperiment
     return MillingLab::RegimeForRow(setup, row);
 }
 inline cutsim::lab::RunOutcome MeasureMillingRow(const MillingExperimentSetup& setup,
-                                                 const cutsim::lab::ExperimentPlan& /*plan*/,
                                                  const cutsim::lab::PlanRow& row) {
     return cutsim::lab::MeasureLabRow<MillingLab>(setup, row);
 }

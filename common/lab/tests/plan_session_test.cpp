@@ -34,7 +34,7 @@ class StandInProgram : public ExperimentProgram {
         return lab::RunPlan(plan, Responses(), choice.SigmaPercent, choice.Seed,
                             [](const PlanRow& row) { return Measured(row); });
     }
-    Result<Done> SetRegime(const PlanChoice&, const ExperimentPlan&, const PlanRow& row) override {
+    Result<Done> SetRegime(const PlanChoice&, const PlanRow& row) override {
         if (row.Units[0] > 50) return Failure{"pomak van opsega"};
         Watched = row.Run;
         return Done{};

@@ -104,10 +104,7 @@ class StandInPlan : public ExperimentProgram {
                                 return outcome;
                             });
     }
-    Result<Done> SetRegime(const PlanChoice&, const lab::ExperimentPlan&,
-                           const lab::PlanRow&) override {
-        return Done{};
-    }
+    Result<Done> SetRegime(const PlanChoice&, const lab::PlanRow&) override { return Done{}; }
     void StopWatching() override {}
     std::vector<std::optional<double>> ModelExponents(const PlanChoice& choice,
                                                       int) const override {

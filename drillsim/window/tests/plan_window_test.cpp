@@ -268,7 +268,7 @@ void PlanWindowTest::SetRegimePutsTheLevelsIntoTheMainWindowAndRecordsTheReading
     QVERIFY(run->Outcome.Measured);
     const DrillingExperimentSetup setup = TwoByTwo();
     const cutsim::lab::ExperimentPlan plan = PlanOf(setup);
-    const cutsim::lab::RunOutcome expected = MeasureDrillingRow(setup, plan, plan.Rows[3]);
+    const cutsim::lab::RunOutcome expected = MeasureDrillingRow(setup, plan.Rows[3]);
     QCOMPARE(run->Outcome.ModelValues, expected.ModelValues);
     QCOMPARE(run->Outcome.FactorValues, expected.FactorValues);
     QVERIFY(!Cell(3, Column(QStringLiteral("F, N"))).isEmpty());

@@ -161,7 +161,7 @@ void PlanWindowTest::SetRegimePutsTheLevelsIntoTheMainWindowAndRecordsTheReading
     QVERIFY2(run->Outcome.Measured, run->Outcome.Note.c_str());
     const MillingExperimentSetup setup = TwoByTwo();
     const cutsim::lab::ExperimentPlan plan = PlanOf(setup);
-    const cutsim::lab::RunOutcome expected = MeasureMillingRow(setup, plan, plan.Rows[1]);
+    const cutsim::lab::RunOutcome expected = MeasureMillingRow(setup, plan.Rows[1]);
     QCOMPARE(run->Outcome.ModelValues, expected.ModelValues);
     QCOMPARE(run->Outcome.FactorValues, expected.FactorValues);
     QVERIFY(Messages.empty());
