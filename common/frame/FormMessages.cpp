@@ -64,6 +64,9 @@ void FormMessages::SetPresenter(MessagePresenter presenter) {
 }
 
 void FormMessages::Alert(const QString& text, AlertKind kind) {
+    // The box opens inside the handler that raised it; the readouts show that handler's state
+    // (the tick that broke the drill) while it is open, not the event before.
+    AfterHandler();
     Presenter_(text, kind == AlertKind::Warning ? MessageKind::Warning : MessageKind::Error);
 }
 

@@ -42,7 +42,8 @@ class FormMessages {
     // Replaces the presenter of every later message (tests: a recorder).
     void SetPresenter(MessagePresenter presenter);
 
-    // The model's alert: the beep and the modal box of the kind; returns when it is closed.
+    // The model's alert: the beep and the modal box of the kind; returns when it is closed. The
+    // after-handler runs first, so the readouts behind the box show the state that raised it.
     void Alert(const QString& text, AlertKind kind);
 
     // Runs a handler of a control event. Any error escaping it is reported at once, except a

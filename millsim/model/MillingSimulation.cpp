@@ -279,6 +279,7 @@ void MillingSimulation::Reset() {
     RevolutionElapsed = 0.0;
     RevolutionSampleCount = 0;
     RevolutionForceSum = 0.0;
+    EngagedTeethCount = 0;
     ClearTraces();
     display_->RefreshOscilloscope();
     display_->RedrawView();
@@ -328,17 +329,8 @@ MillingSimulation::ToothCut MillingSimulation::CutOfTooth(double phi) const {
     return cut;
 }
 
-std::int32_t MillingSimulation::TeethInCut() const {
-    if (TravelPx <= kCuttingStartPx) return 0;
-    std::int32_t count = 0;
-    for (std::int32_t i = 0; i < AngleSlotCount; ++i) {
-        const double phi = ToothAngles[i];
-        if (EntryAngle < phi && phi < ExitAngle && CutOfTooth(phi).Depth > 0.0) ++count;
-    }
-    return count;
-}
-
 void MillingSimulation::SumEngagedTeeth() {
+    EngagedTeethCount = 0;
     for (std::int32_t i = 0; i < AngleSlotCount; ++i) {
         const double phi = ToothAngles[i];
         if (!(EntryAngle < phi && phi < ExitAngle)) continue;
@@ -347,6 +339,7 @@ void MillingSimulation::SumEngagedTeeth() {
         ToothComplementAngle = cut.ComplementAngle;
         ToothReach = cut.Reach;
         ToothDepth = cut.Depth;
+        if (cut.Depth > 0.0) ++EngagedTeethCount;
         ToothSine = static_cast<double>(std::sin(static_cast<long double>(phi)));
         ComputeToothForce();
         EngagedDepthSum =

@@ -68,9 +68,10 @@ class MillingSimulation {
     void SumEngagedTeeth();
     void ComputeToothForce();
 
-    // The teeth that cut at this moment: in the cutting arc with a depth of cut above zero, as
-    // the latest sub-step found them. A query for the readouts; it changes nothing.
-    std::int32_t TeethInCut() const;
+    // The teeth that cut on the latest sub-step: in the cutting arc with a depth of cut above
+    // zero. A regime changed while paused leaves it as that sub-step found it, like the force
+    // and the depth sum; 0 after "Polazno stanje".
+    std::int32_t TeethInCut() const { return EngagedTeethCount; }
 
     // Traces.
     void AdvanceTimeAxis();
@@ -120,13 +121,14 @@ class MillingSimulation {
     std::array<double, kMaxAngleSlotCount> ToothAngles{};  // rad, slot i at [i − 1]
 
     // Working values of the tooth being evaluated in a sub-step.
-    double ToothComplementAngle = 0.0;  // rad, π/2 − φ (1.5708 − φ)
-    double ToothReach = 0.0;            // mm, reach of the workpiece edge at the tooth
-    double ToothDepth = 0.0;            // mm, depth of cut, 0..Allowance
-    double ToothSine = 0.0;             // –, sin φ
-    double ToothForce = 0.0;            // N
-    double EngagedDepthSum = 0.0;       // mm, over the engaged teeth of the sub-step
-    double EngagedForceSum = 0.0;       // N, over the engaged teeth of the sub-step
+    double ToothComplementAngle = 0.0;   // rad, π/2 − φ (1.5708 − φ)
+    double ToothReach = 0.0;             // mm, reach of the workpiece edge at the tooth
+    double ToothDepth = 0.0;             // mm, depth of cut, 0..Allowance
+    double ToothSine = 0.0;              // –, sin φ
+    double ToothForce = 0.0;             // N
+    double EngagedDepthSum = 0.0;        // mm, over the engaged teeth of the sub-step
+    double EngagedForceSum = 0.0;        // N, over the engaged teeth of the sub-step
+    std::int32_t EngagedTeethCount = 0;  // teeth with a depth of cut in the latest sub-step
 
     // Mean over one revolution.
     double RevolutionElapsed = 0.0;          // s, time in the current window

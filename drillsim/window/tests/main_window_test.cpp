@@ -44,6 +44,7 @@ namespace {
 struct Message {
     QString Text;
     MessageKind Kind;
+    QStringList Readouts;  // the status bar while the message is shown
 };
 
 constexpr int TickLimit = 2000;
@@ -81,7 +82,7 @@ class MainWindowTest : public QObject {
     void init() {
         Messages.clear();
         Window = std::make_unique<MainWindow>([this](const QString& text, MessageKind kind) {
-            Messages.push_back({text, kind});
+            Messages.push_back({text, kind, Window ? ReadoutTexts() : QStringList{}});
         });
         Help = std::make_unique<drillsim::TForm2>();
         Form().SetHelpWindow(*Help);
@@ -203,6 +204,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(Messages.size(), std::size_t{1});
         QVERIFY(Window->ReadoutLabels()[3]->styleSheet().contains("color"));
         QVERIFY(ReadoutTexts()[3].startsWith("σ = 1"));  // above 100 %
+        // The box that says the drill breaks opens over the breaking tick's readouts.
+        QCOMPARE(Messages[0].Readouts, ReadoutTexts());
     }
 
     // Every tick's sample since the last reset, across a pause, in order.

@@ -45,6 +45,46 @@ TEST(MillingReadouts, FollowTheTracesThroughAWholeRun) {
     EXPECT_EQ(ReadoutTexts(end, ',').back().Text, "hod 369/369 px");
 }
 
+// A regime typed while paused changes nothing that the last tick measured: the force, the
+// depth sum and the teeth in the cut describe the same moment until the next tick.
+TEST(MillingReadouts, DescribeTheLastTickWhileTheRegimeChanges) {
+    const struct {
+        const char* change;
+        void (*apply)(MillingSimulation&);
+    } cases[] = {
+        {"width 30", [](MillingSimulation& m) { m.SetWorkpieceWidth(30); }},
+        {"cutter size 1", [](MillingSimulation& m) { m.SetCutterSize(1); }},
+        {"allowance 1 mm", [](MillingSimulation& m) { m.SetAllowance(10); }},
+        {"speed 200", [](MillingSimulation& m) { m.SetCuttingSpeed(200); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        RecordingDisplay display;
+        MillingSimulation model;
+        model.Initialize(display);
+        model.SetCutterDiameter(160);
+        model.SetCutterSize(2);  // 12 teeth
+        model.SetWorkpieceWidth(120);
+        model.SelectToolMaterial(kToolP10);
+        model.SelectWorkMaterial(kWorkC35);
+        model.Start();
+        for (int tick = 0; display.running && tick < 10000 && ReadMilling(model).TeethInCut < 3;
+             ++tick) {
+            model.Tick();
+        }
+        const MillingReading before = ReadMilling(model);
+        ASSERT_EQ(before.TeethInCut, 3);
+        model.Pause();
+        c.apply(model);
+        const MillingReading after = ReadMilling(model);
+        EXPECT_EQ(after.TeethInCut, before.TeethInCut);
+        EXPECT_EQ(after.Force, before.Force);
+        EXPECT_EQ(after.DepthSum, before.DepthSum);
+        model.Reset();
+        EXPECT_EQ(ReadMilling(model).TeethInCut, 0);
+    }
+}
+
 TEST(MillingReadouts, ShowTheRegimeWithTheUsersSeparator) {
     RecordingDisplay display;
     MillingSimulation model(',');
