@@ -33,7 +33,7 @@ cutsim::lab::FactorDefinition DrillingLab::Definition(DrillingFactor factor,
             return d;
         }
         case DrillingFactor::Feed:
-            return {"s", "pomak", "mm/o", 100, 5, 100, 5, {}};
+            return {"s", "korak", "mm/o", 100, 5, 100, 5, {}};
         case DrillingFactor::CuttingSpeed:
             return {"v", "brzina rezanja", "m/min", 1, 5, 80, 1, {}};
         case DrillingFactor::DepthOfCut:

@@ -32,7 +32,7 @@ constexpr std::array kModelTexts{
     QT_TRANSLATE_NOOP("drillsim::Model", "%1; %2"),
     // The plan's factors and responses, and what a plan or a row of it cannot be.
     QT_TRANSLATE_NOOP("drillsim::Model", "prečnik burgije"),
-    QT_TRANSLATE_NOOP("drillsim::Model", "pomak"),
+    QT_TRANSLATE_NOOP("drillsim::Model", "korak"),
     QT_TRANSLATE_NOOP("drillsim::Model", "brzina rezanja"),
     QT_TRANSLATE_NOOP("drillsim::Model", "dubina rezanja"),
     QT_TRANSLATE_NOOP("drillsim::Model", "aksijalna sila"),

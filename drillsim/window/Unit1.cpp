@@ -207,7 +207,7 @@ void TForm1::RetranslateUi() {
         {Label4, tr("Korak, mm/o")},
         {Label5, tr("Dubina otvora, mm")},
         {Label8, tr("Maksimalna")},
-        {Label9, tr("sila, N")},
+        {Label9, tr("sila, kN")},
         {Label11, tr("Maksimalni")},
         {Label10, tr("moment, Nm")},
     };

@@ -109,7 +109,7 @@ cutsim::Result<MillingRegime> MillingLab::RegimeForRow(const MillingExperimentSe
     // feed that a speed or diameter typed as 0 leaves undefined).
     regime.FeedRate = cutsim::RoundHalfEven(feedRate);
     if (regime.FeedRate < kMinFeedRate || regime.FeedRate > kMaxFeedRate) {
-        return cutsim::Failure{"posmak stola " + std::to_string(regime.FeedRate) +
+        return cutsim::Failure{"brzina pomoćnog kretanja " + std::to_string(regime.FeedRate) +
                                " mm/min je van opsega 50..600 mm/min"};
     }
     const std::int32_t limit = MillingSimulation::AllowanceLimitOf(regime.CutterDiameter);

@@ -32,7 +32,8 @@ constexpr std::array kModelTexts{
     QT_TRANSLATE_NOOP("millsim::Model", "prečnik glodala"),
     QT_TRANSLATE_NOOP("millsim::Model", "srednja sila"),
     QT_TRANSLATE_NOOP("millsim::Model", "najveća sila"),
-    QT_TRANSLATE_NOOP("millsim::Model", "posmak stola %1 mm/min je van opsega 50..600 mm/min"),
+    QT_TRANSLATE_NOOP("millsim::Model",
+                      "brzina pomoćnog kretanja %1 mm/min je van opsega 50..600 mm/min"),
     QT_TRANSLATE_NOOP("millsim::Model",
                       "dodatak je veći od %1 mm, koliko dozvoljava glodalo D = %2 mm"),
     // The headings of the plan's report and the regime of a run.
@@ -42,6 +43,7 @@ constexpr std::array kModelTexts{
     QT_TRANSLATE_NOOP("millsim::Model", "glodanje"),
     QT_TRANSLATE_NOOP("millsim::Model", "glodanje %1"),
     // The readouts that hold words.
+    QT_TRANSLATE_NOOP("millsim::Model", "F_sr = %1 N"),
     QT_TRANSLATE_NOOP("millsim::Model", "z u rezu = %1"),
     QT_TRANSLATE_NOOP("millsim::Model", "n = %1 o/min"),
     QT_TRANSLATE_NOOP("millsim::Model", "hod %1/%2 px"),

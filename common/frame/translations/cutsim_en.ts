@@ -86,45 +86,6 @@
     </message>
 </context>
 <context>
-    <name>cutsim::desktop::SimulatorForm</name>
-    <message>
-        <source>Proces</source>
-        <translation>Run</translation>
-    </message>
-    <message>
-        <source>Pauza</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Polazno stanje</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Oscilograf</source>
-        <translation>Oscilloscope</translation>
-    </message>
-    <message>
-        <source>Vreme, s</source>
-        <translation>Time, s</translation>
-    </message>
-    <message>
-        <source>Materijal alata</source>
-        <translation>Tool material</translation>
-    </message>
-    <message>
-        <source>Materijal obratka</source>
-        <translation>Workpiece material</translation>
-    </message>
-</context>
-<context>
     <name>cutsim::desktop::MainFrame</name>
     <message>
         <source>PNG slika, veličina oscilograma (*.png)</source>
@@ -198,7 +159,7 @@ Nothing is lost; choose another place or free some space and try again.</transla
     </message>
     <message>
         <source>&amp;Proces</source>
-        <translation>&amp;Run</translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>P&amp;auza</source>
@@ -448,7 +409,7 @@ Nothing is lost; choose another place or free some space and try again.</transla
     </message>
     <message>
         <source>Režim opita %1 je postavljen u glavnom prozoru. Pokrenite „Proces“; očitavanje se beleži kada opit dostigne merno mesto.</source>
-        <translation>The conditions of run %1 are set in the main window. Start “Run”; the reading is recorded when the run reaches the measuring point.</translation>
+        <translation>The conditions of run %1 are set in the main window. Press “Start”; the reading is recorded when the run reaches the measuring point.</translation>
     </message>
     <message>
         <source>Opit %1 je izmeren.</source>
@@ -557,6 +518,45 @@ Nothing is lost; choose another place or free some space and try again.</transla
     <message>
         <source>Čuvanje nije uspelo</source>
         <translation>Saving failed</translation>
+    </message>
+</context>
+<context>
+    <name>cutsim::desktop::SimulatorForm</name>
+    <message>
+        <source>Proces</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Pauza</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Polazno stanje</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Oscilograf</source>
+        <translation>Oscilloscope</translation>
+    </message>
+    <message>
+        <source>Vreme, s</source>
+        <translation>Time, s</translation>
+    </message>
+    <message>
+        <source>Materijal alata</source>
+        <translation>Tool material</translation>
+    </message>
+    <message>
+        <source>Materijal obratka</source>
+        <translation>Workpiece material</translation>
     </message>
 </context>
 </TS>

@@ -275,7 +275,7 @@ void LanguageTest::TheLanguageMenuTranslatesEveryWindowAtOnceAndBack() {
     const Case cases[] = {
         {Language::SerbianCyrillic, "ActionLanguageCyrillic", "&Датотека", "&Процес", "Сила = 12 N",
          "&Изведи план", "Изведено је свих 8 опита.", "Напомена"},
-        {Language::English, "ActionLanguageEnglish", "&File", "&Run", "Force = 12 N", "&Run plan",
+        {Language::English, "ActionLanguageEnglish", "&File", "&Start", "Force = 12 N", "&Run plan",
          "All 8 runs done.", "Note"},
         {Language::SerbianLatin, "ActionLanguageLatin", "&Datoteka", "&Proces", "Sila = 12 N",
          "&Izvedi plan", "Izvedeno je svih 8 opita.", "Napomena"},

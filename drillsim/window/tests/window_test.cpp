@@ -197,7 +197,7 @@ void WindowTest::Captions_data() {
     QTest::newRow("Label8") << "Label8"
                             << "Panel2" << QPoint(16, 8) << "Maksimalna";
     QTest::newRow("Label9") << "Label9"
-                            << "Panel2" << QPoint(18, 24) << "sila, N";
+                            << "Panel2" << QPoint(18, 24) << "sila, kN";
     QTest::newRow("Label11") << "Label11"
                              << "Panel2" << QPoint(16, 72) << "Maksimalni";
     QTest::newRow("Label10") << "Label10"

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Proces nije pokrenut: %1</source>
-        <translation>Run not started: %1</translation>
+        <translation>Not started: %1</translation>
     </message>
     <message>
         <source>Burgija se lomi pre mernog mesta: %1</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Predbušeni otvor ne ostavlja dubinu rezanja</source>
-        <translation>The pilot hole leaves no depth of cut</translation>
+        <translation>The pre-drilled hole leaves no depth of cut</translation>
     </message>
     <message>
         <source>Merno mesto nije dostignuto</source>
@@ -75,7 +75,7 @@
         <translation>drill diameter</translation>
     </message>
     <message>
-        <source>pomak</source>
+        <source>korak</source>
         <translation>feed</translation>
     </message>
     <message>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>predbušeni otvor d0 = %1 mm je van opsega 0..30 mm</source>
-        <translation>pilot hole d0 = %1 mm is outside the range 0..30 mm</translation>
+        <translation>pre-drilled hole d0 = %1 mm is outside the range 0..30 mm</translation>
     </message>
     <message>
         <source>Program</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>Prečnik otvora</source>
-        <translation>Pilot hole</translation>
+        <translation>Pre-drilled hole</translation>
     </message>
     <message>
         <source>obratka, mm</source>
@@ -198,8 +198,8 @@
         <translation>Maximum</translation>
     </message>
     <message>
-        <source>sila, N</source>
-        <translation>force, N</translation>
+        <source>sila, kN</source>
+        <translation>force, kN</translation>
     </message>
     <message>
         <source>Maksimalni</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>moment, Nm</source>
-        <translation>torque, Nm</translation>
+        <translation>torque, N·m</translation>
     </message>
     <message>
         <source>Režim rezanja</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>Monent bušenja, Nm</source>
-        <translation>Torque, Nm</translation>
+        <translation>Torque, N·m</translation>
     </message>
 </context>
 <context>

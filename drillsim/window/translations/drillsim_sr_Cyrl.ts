@@ -75,8 +75,8 @@
         <translation>пречник бургије</translation>
     </message>
     <message>
-        <source>pomak</source>
-        <translation>помак</translation>
+        <source>korak</source>
+        <translation>корак</translation>
     </message>
     <message>
         <source>brzina rezanja</source>
@@ -168,7 +168,7 @@
     <message>
         <source>Prečnik burgije, mm</source>
         <translatorcomment>Shortened to end before the diameter box.</translatorcomment>
-        <translation>Пречник бург., mm</translation>
+        <translation>Ø бургије, mm</translation>
     </message>
     <message>
         <source>Bušenje</source>
@@ -204,8 +204,8 @@
         <translation>Највећа</translation>
     </message>
     <message>
-        <source>sila, N</source>
-        <translation>сила, N</translation>
+        <source>sila, kN</source>
+        <translation>сила, kN</translation>
     </message>
     <message>
         <source>Maksimalni</source>
@@ -214,7 +214,8 @@
     </message>
     <message>
         <source>moment, Nm</source>
-        <translation>момент, Nm</translation>
+        <translatorcomment>The torque unit written N·m, as in the status bar.</translatorcomment>
+        <translation>момент, N·m</translation>
     </message>
     <message>
         <source>Režim rezanja</source>
@@ -226,7 +227,8 @@
     </message>
     <message>
         <source>Monent bušenja, Nm</source>
-        <translation>Момент бушења, Nm</translation>
+        <translatorcomment>The torque unit written N·m, as in the status bar.</translatorcomment>
+        <translation>Момент бушења, N·m</translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Proces nije pokrenut: %1</source>
-        <translation>Run not started: %1</translation>
+        <translation>Not started: %1</translation>
     </message>
     <message>
         <source>Kraj hoda pre punog zahvata</source>
@@ -75,7 +75,7 @@
         <translation>peak force</translation>
     </message>
     <message>
-        <source>posmak stola %1 mm/min je van opsega 50..600 mm/min</source>
+        <source>brzina pomoćnog kretanja %1 mm/min je van opsega 50..600 mm/min</source>
         <translation>table feed %1 mm/min is outside the range 50..600 mm/min</translation>
     </message>
     <message>
@@ -113,6 +113,10 @@
     <message>
         <source>hod %1/%2 px</source>
         <translation>travel %1/%2 px</translation>
+    </message>
+    <message>
+        <source>F_sr = %1 N</source>
+        <translation>F_mean = %1 N</translation>
     </message>
 </context>
 <context>

@@ -75,8 +75,8 @@
         <translation>највећа сила</translation>
     </message>
     <message>
-        <source>posmak stola %1 mm/min je van opsega 50..600 mm/min</source>
-        <translation>посмак стола %1 mm/min је ван опсега 50..600 mm/min</translation>
+        <source>brzina pomoćnog kretanja %1 mm/min je van opsega 50..600 mm/min</source>
+        <translation>брзина помоћног кретања %1 mm/min је ван опсега 50..600 mm/min</translation>
     </message>
     <message>
         <source>dodatak je veći od %1 mm, koliko dozvoljava glodalo D = %2 mm</source>
@@ -116,6 +116,11 @@
         <source>hod %1/%2 px</source>
         <translation>ход %1/%2 px</translation>
     </message>
+    <message>
+        <source>F_sr = %1 N</source>
+        <translatorcomment>The symbol stays in Latin letters, as on the chart.</translatorcomment>
+        <translation>F_sr = %1 N</translation>
+    </message>
 </context>
 <context>
     <name>millsim::TForm1</name>
@@ -134,7 +139,8 @@
     </message>
     <message>
         <source>Broj  zuba</source>
-        <translation>Број  зуба</translation>
+        <translatorcomment>One space between the words.</translatorcomment>
+        <translation>Број зуба</translation>
     </message>
     <message>
         <source>Brzina, m/min</source>
@@ -151,7 +157,7 @@
     <message>
         <source>Dodatak za obradu, mm</source>
         <translatorcomment>Shortened to end before the allowance box.</translatorcomment>
-        <translation>Додатак за обр., mm</translation>
+        <translation>Додатак, mm</translation>
     </message>
     <message>
         <source>Širina obratka, mm</source>
