@@ -74,7 +74,8 @@ TEST(MillingExperiment, RowsBecomeTheControlsValues) {
 
     const cutsim::Result<MillingRegime> fast = MillingRegimeForRow(setup, plan->Rows[1]);
     EXPECT_FALSE(fast);  // 250 m/min, 50 mm
-    EXPECT_NE(fast.Why().find("brzina pomoćnog kretanja 2000 mm/min"), std::string::npos) << fast.Why();
+    EXPECT_NE(fast.Why().find("brzina pomoćnog kretanja 2000 mm/min"), std::string::npos)
+        << fast.Why();
     const cutsim::Result<MillingRegime> deep = MillingRegimeForRow(setup, plan->Rows[4]);
     EXPECT_FALSE(deep);  // 60, 50 mm, 5.9 mm
     EXPECT_NE(deep.Why().find("3,0 mm"), std::string::npos) << deep.Why();
