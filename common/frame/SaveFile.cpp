@@ -142,11 +142,23 @@ QString SaveWhole(const QString& path, const std::function<bool(QIODevice&)>& wr
 }
 
 QString SaveFailureText(const QString& path, const QString& reason) {
-    return QCoreApplication::translate("cutsim::desktop::MainFrame",
-                                       "Datoteka „%1“ nije sačuvana: %2.\n"
-                                       "Ništa nije izgubljeno; izaberite drugo mesto ili "
-                                       "oslobodite prostor pa pokušajte ponovo.")
-        .arg(QDir::toNativeSeparators(path), reason);
+    // Room on the disk is advised only where a full disk may be the cause; a missing folder
+    // or a file that cannot be written is mended by another place alone.
+    const bool mayBeFull =
+        reason == QCoreApplication::translate("cutsim::desktop::MainFrame",
+                                              "na disku nema dovoljno mesta") ||
+        reason == QCoreApplication::translate("cutsim::desktop::MainFrame",
+                                              "upis nije uspeo (disk je pun ili nedostupan)");
+    const QString text =
+        mayBeFull ? QCoreApplication::translate("cutsim::desktop::MainFrame",
+                                                "Datoteka „%1“ nije sačuvana: %2.\n"
+                                                "Ništa nije izgubljeno; izaberite drugo mesto ili "
+                                                "oslobodite prostor pa pokušajte ponovo.")
+                  : QCoreApplication::translate("cutsim::desktop::MainFrame",
+                                                "Datoteka „%1“ nije sačuvana: %2.\n"
+                                                "Ništa nije izgubljeno; izaberite drugo mesto pa "
+                                                "pokušajte ponovo.");
+    return text.arg(QDir::toNativeSeparators(path), reason);
 }
 
 }  // namespace cutsim::desktop

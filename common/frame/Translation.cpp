@@ -147,6 +147,20 @@ bool SetLanguage(Language language) {
         }
         state.Installed.clear();
     }
+    // Qt's own dialogs in the language in use: their texts in Serbian come with the frame.
+    const QString dialogs = state.Current == Language::English
+                                ? QString()
+                                : QStringLiteral(":/i18n/qtdialogs_%1.qm")
+                                      .arg(state.Current == Language::SerbianCyrillic
+                                               ? QStringLiteral("sr_Cyrl")
+                                               : QStringLiteral("sr_Latn"));
+    if (!dialogs.isEmpty()) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(dialogs)) {
+            QCoreApplication::installTranslator(translator.get());
+            state.Installed.push_back(std::move(translator));
+        }
+    }
     // Every window is told, also when no catalogue changed hands (an empty one makes Qt send
     // nothing), and at once, so the texts have changed when this returns.
     if (QCoreApplication* application = QCoreApplication::instance()) {

@@ -783,7 +783,7 @@ bool PlanWindow::WriteFile(const QString& path, const QByteArray& bytes) {
     const QString reason = SaveWhole(
         path, [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); });
     if (reason.isEmpty()) return true;
-    Fail(tr("Datoteka „%1“ nije sačuvana: %2").arg(path, reason));
+    Fail(SaveFailureText(path, reason));
     return false;
 }
 

@@ -80,7 +80,8 @@ inline void CheckSaveOnFullDisk(const std::function<bool(const QString&)>& save,
         const QString context = QStringLiteral("room for %1 of %2 bytes").arg(room).arg(size);
         QVERIFY2(!saved, qPrintable(context));
         QVERIFY2(messages() == before + 1, qPrintable(context));
-        QVERIFY2(lastMessage().contains(QStringLiteral("disk")),
+        QVERIFY2(lastMessage().contains(QStringLiteral("disk")) &&
+                     lastMessage().contains(QStringLiteral("oslobodite prostor")),
                  qPrintable(context + QStringLiteral(": ") + lastMessage()));
         QFile file(old);
         QVERIFY(file.open(QIODevice::ReadOnly));

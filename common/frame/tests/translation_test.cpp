@@ -4,6 +4,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTranslator>
 #include <QWidget>
@@ -107,6 +111,36 @@ class TranslationTest : public QObject {
         QVERIFY(SetLanguage(Language::SerbianLatin));
         QCOMPARE(CurrentLanguage(), Language::SerbianLatin);
         QVERIFY(child->Changes > before);
+    }
+
+    // Qt's own file dialog and message-box buttons speak the language in use, also when a
+    // dialog made earlier is shown again after a switch.
+    void QtsOwnDialogsSpeakTheLanguageInUse() {
+        UseCatalogues({QStringLiteral("cutsim")});
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        const struct {
+            Language language;
+            const char* lookIn;
+            const char* yes;
+            const char* ok;
+        } cases[] = {
+            {Language::SerbianLatin, "Traži u:", "&Da", "U redu"},
+            {Language::SerbianCyrillic, "Тражи у:", "&Да", "У реду"},
+            {Language::English, "Look in:", "&Yes", "OK"},
+            {Language::SerbianLatin, "Traži u:", "&Da", "U redu"},
+        };
+        for (const auto& c : cases) {
+            QVERIFY(SetLanguage(c.language));
+            auto* lookIn = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+            QVERIFY(lookIn != nullptr);
+            QCOMPARE(lookIn->text(), QString::fromUtf8(c.lookIn));
+            QMessageBox box(QMessageBox::Question, {}, {}, QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(box.button(QMessageBox::Yes)->text(), QString::fromUtf8(c.yes));
+            QMessageBox about(QMessageBox::Information, {}, {}, QMessageBox::Ok);
+            QCOMPARE(about.button(QMessageBox::Ok)->text(), QString::fromUtf8(c.ok));
+        }
     }
 
     void MissingCatalogueLeavesTheTextsInLatinScript() {

@@ -237,6 +237,12 @@ Nothing is lost; choose another place or free some space and try again.</transla
         <source>O programu</source>
         <translation>About</translation>
     </message>
+    <message>
+        <source>Datoteka „%1“ nije sačuvana: %2.
+Ništa nije izgubljeno; izaberite drugo mesto pa pokušajte ponovo.</source>
+        <translation>The file “%1” was not saved: %2.
+Nothing is lost; choose another place and try again.</translation>
+    </message>
 </context>
 <context>
     <name>cutsim::desktop::PlanPlot</name>
@@ -510,10 +516,6 @@ Nothing is lost; choose another place or free some space and try again.</transla
     <message>
         <source>Grafik je sačuvan u „%1“.</source>
         <translation>The plot is saved in “%1”.</translation>
-    </message>
-    <message>
-        <source>Datoteka „%1“ nije sačuvana: %2</source>
-        <translation>The file “%1” was not saved: %2</translation>
     </message>
     <message>
         <source>Čuvanje nije uspelo</source>

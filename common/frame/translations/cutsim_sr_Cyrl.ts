@@ -251,6 +251,12 @@ Ništa nije izgubljeno; izaberite drugo mesto ili oslobodite prostor pa pokušaj
         <source>O programu</source>
         <translation>О програму</translation>
     </message>
+    <message>
+        <source>Datoteka „%1“ nije sačuvana: %2.
+Ništa nije izgubljeno; izaberite drugo mesto pa pokušajte ponovo.</source>
+        <translation>Датотека „%1“ није сачувана: %2.
+Ништа није изгубљено; изаберите друго место па покушајте поново.</translation>
+    </message>
 </context>
 <context>
     <name>cutsim::desktop::PlanPlot</name>
@@ -529,10 +535,6 @@ Ništa nije izgubljeno; izaberite drugo mesto ili oslobodite prostor pa pokušaj
     <message>
         <source>Grafik je sačuvan u „%1“.</source>
         <translation>График је сачуван у „%1“.</translation>
-    </message>
-    <message>
-        <source>Datoteka „%1“ nije sačuvana: %2</source>
-        <translation>Датотека „%1“ није сачувана: %2</translation>
     </message>
     <message>
         <source>Čuvanje nije uspelo</source>

@@ -267,6 +267,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(Messages.size(), std::size_t{2});
         QCOMPARE(Messages[0].Kind, MessageKind::Error);
         QVERIFY(Messages[0].Text.contains("nije sačuvana: fascikla ne postoji"));
+        QVERIFY(!Messages[0].Text.contains("oslobodite prostor"));  // a full disk is not why
         QVERIFY(Messages[1].Text.contains("pod tim imenom već postoji fascikla"));
         QCOMPARE(Window->Run().Size(), std::size_t{10});
         QVERIFY(Form().Timer1->isActive());
