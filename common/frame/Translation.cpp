@@ -148,12 +148,12 @@ bool SetLanguage(Language language) {
         state.Installed.clear();
     }
     // Qt's own dialogs in the language in use: their texts in Serbian come with the frame.
-    const QString dialogs = state.Current == Language::English
-                                ? QString()
-                                : QStringLiteral(":/i18n/qtdialogs_%1.qm")
-                                      .arg(state.Current == Language::SerbianCyrillic
-                                               ? QStringLiteral("sr_Cyrl")
-                                               : QStringLiteral("sr_Latn"));
+    const QString dialogs =
+        state.Current == Language::English
+            ? QString()
+            : QStringLiteral(":/i18n/qtdialogs_%1.qm")
+                  .arg(state.Current == Language::SerbianCyrillic ? QStringLiteral("sr_Cyrl")
+                                                                  : QStringLiteral("sr_Latn"));
     if (!dialogs.isEmpty()) {
         auto translator = std::make_unique<QTranslator>();
         if (translator->load(dialogs)) {
