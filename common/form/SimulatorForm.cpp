@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTimer>
 
 #include "common/chart/Oscilloscope.h"
@@ -28,6 +29,16 @@ SimulatorForm::SimulatorForm(MessagePresenter presenter, const FormLook& look, Q
     if (presenter) Messages.SetPresenter(std::move(presenter));
     SetFormLook(*this, look);
     resize(look.Size);
+    OpeningSize_ = look.Size;
+}
+
+void SimulatorForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (Chart1 == nullptr || OpeningSize_.isEmpty()) return;
+    if (!ChartAtOpening_.isValid()) ChartAtOpening_ = Chart1->geometry();
+    const QSize extra = (size() - OpeningSize_).expandedTo(QSize(0, 0));
+    const QRect chart = ChartAtOpening_.adjusted(0, 0, extra.width(), extra.height());
+    if (Chart1->geometry() != chart) Chart1->setGeometry(chart);
 }
 
 SimulatorForm::~SimulatorForm() {

@@ -15,6 +15,7 @@
 #include "common/widgets/Controls.h"
 
 class QEvent;
+class QResizeEvent;
 class QPushButton;
 class QTimer;
 
@@ -148,8 +149,13 @@ class SimulatorForm : public QWidget {
     virtual void TickEnded() {}
 
     void changeEvent(QEvent* event) override;
+    // A form made larger than its opening size gives the extra width and height to its chart,
+    // which stands in the bottom right corner; every other control keeps its place and size.
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    QSize OpeningSize_;     // the form's size as it opens
+    QRect ChartAtOpening_;  // the chart's place and size at that size
     QWidget* HelpWindow_ = nullptr;
     // The experiment plan over this window's regime, and its window (a child of this one).
     std::unique_ptr<lab::ExperimentProgram> Plan_;

@@ -14,6 +14,9 @@
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <algorithm>
 #include <utility>
@@ -61,6 +64,21 @@ QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The form's place in the window: no frame of its own, scroll bars only when the window is
+// smaller than the form, and at its opening exactly the form's size.
+class FormArea : public QScrollArea {
+  public:
+    explicit FormArea(QWidget* parent) : QScrollArea(parent) {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        // The form's controls alone take the focus, in their own order.
+        setFocusPolicy(Qt::NoFocus);
+    }
+    QSize sizeHint() const override {
+        return widget() != nullptr ? widget()->minimumSize() : QScrollArea::sizeHint();
+    }
+};
+
 }  // namespace
 
 MainFrame::MainFrame(FrameProgram program, QWidget* parent)
@@ -76,16 +94,31 @@ MainFrame::MainFrame(FrameProgram program, QWidget* parent)
     setFont(Program_.Form->font());
     const QPoint place = Program_.Form->pos();
     QWidget* focus = Program_.Form->focusWidget();
-    // The form keeps its size; the window takes the bars' heights around it.
-    Program_.Form->setFixedSize(Program_.Form->size());
-    setCentralWidget(Program_.Form);
+    // The window opens at the form's size plus the bars' heights. Made larger, it gives the
+    // form the room (the form's chart takes it); made smaller, the form scrolls instead of
+    // being cut off.
+    Program_.Form->setMinimumSize(Program_.Form->size());
+    auto* area = new FormArea(this);
+    area->setObjectName(QStringLiteral("FormArea"));
+    area->setWidget(Program_.Form);
+    setCentralWidget(area);
     // The control the form gave the focus at its start keeps it in the window.
     if (focus != nullptr) focus->setFocus();
     CreateMenus();
     statusBar()->setSizeGripEnabled(false);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(place);
     RetranslateUi();
+    resize(sizeHint());
+}
+
+void MainFrame::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!PlacedOnScreen_) {
+        PlacedOnScreen_ = true;
+        // The bars take their final heights only as the window is shown.
+        resize(sizeHint());
+        KeepOnScreen(*this);
+    }
 }
 
 MainFrame::~MainFrame() = default;
@@ -352,6 +385,24 @@ QString MainFrame::AboutText() const {
 
 void MainFrame::ShowAbout() {
     QMessageBox::about(this, tr("O programu"), AboutText());
+}
+
+void KeepOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) return;
+    const QRect free = screen->availableGeometry();
+    // The window manager's frame around the window, where it is known already.
+    const QSize decoration = window.frameGeometry().size() - window.size();
+    const QSize fits = (free.size() - decoration).expandedTo(window.minimumSize());
+    if (window.width() > fits.width() || window.height() > fits.height()) {
+        window.resize(window.size().boundedTo(fits));
+    }
+    const QRect frame = window.frameGeometry();
+    const int left = std::clamp(frame.left(), free.left(),
+                                std::max(free.left(), free.right() + 1 - frame.width()));
+    const int top = std::clamp(frame.top(), free.top(),
+                               std::max(free.top(), free.bottom() + 1 - frame.height()));
+    if (left != frame.left() || top != frame.top()) window.move(left, top);
 }
 
 }  // namespace cutsim::desktop

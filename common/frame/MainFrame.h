@@ -18,6 +18,7 @@
 class QAction;
 class QActionGroup;
 class QEvent;
+class QShowEvent;
 class QIODevice;
 class QKeySequence;
 class QLabel;
@@ -115,6 +116,7 @@ class MainFrame : public QMainWindow {
 
   protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void CreateMenus();
@@ -135,6 +137,11 @@ class MainFrame : public QMainWindow {
     QMenu* LanguageMenu_ = nullptr;
     QMenu* HelpMenu_ = nullptr;
     QActionGroup* Languages_ = nullptr;
+    bool PlacedOnScreen_ = false;
 };
+
+// Moves a window that opens partly off its screen (a large scale factor, a small screen) onto
+// it, and makes one larger than the screen's free area as large as that area allows.
+void KeepOnScreen(QWidget& window);
 
 }  // namespace cutsim::desktop

@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -100,12 +102,43 @@ class MainWindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
         const int menuHeight = Window->menuBar()->height();
         QVERIFY(menuHeight > 0);
-        QCOMPARE(Form().geometry(), QRect(0, menuHeight, 606, 502));
+        QCOMPARE(QRect(Form().mapTo(Window.get(), QPoint(0, 0)), Form().size()),
+                 QRect(0, menuHeight, 606, 502));
         QCOMPARE(Window->statusBar()->y(), menuHeight + 502);
         QCOMPARE(Window->size(), QSize(606, menuHeight + 502 + Window->statusBar()->height()));
         QCOMPARE(Form().Button3->mapTo(Window.get(), QPoint(0, 0)), QPoint(8, menuHeight + 384));
         QCOMPARE(Form().Chart1->mapTo(Window.get(), QPoint(0, 0)), QPoint(232, menuHeight + 360));
         QCOMPARE(Window->windowTitle(), Form().windowTitle());
+    }
+
+    // Made larger, the window gives the room to the chart alone; made smaller than it opens,
+    // the form keeps its size and scrolls.
+    void TheChartTakesTheRoomOfALargerWindowAndASmallerOneScrolls() {
+        Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+        const QSize opening = Window->size();
+        const QRect chart = Form().Chart1->geometry();
+        const QPoint button = Form().Button3->mapTo(Window.get(), QPoint(0, 0));
+        const QRect view = Form().Image1->geometry();
+        Window->resize(opening + QSize(200, 120));
+        QTRY_COMPARE(Form().Chart1->geometry(), chart.adjusted(0, 0, 200, 120));
+        QCOMPARE(Form().Button3->mapTo(Window.get(), QPoint(0, 0)), button);
+        QCOMPARE(Form().Image1->geometry(), view);
+        auto* area = Window->findChild<QScrollArea*>(QStringLiteral("FormArea"));
+        QVERIFY(area != nullptr);
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
+
+        // The readouts keep the window as wide as they are, whatever the user asks for.
+        Window->resize(opening - QSize(150, 100));
+        QTRY_COMPARE(Form().size(), QSize(606, 502));
+        QCOMPARE(Form().Chart1->geometry(), chart);
+        QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+        QCOMPARE(area->horizontalScrollBar()->isVisible(), area->viewport()->width() < 606);
+        QCOMPARE(Window->ReadoutLabels().size(), 5);
+        for (int i = 1; i < Window->ReadoutLabels().size(); ++i) {  // side by side, never over
+            QVERIFY(Window->ReadoutLabels()[i]->x() >=
+                    Window->ReadoutLabels()[i - 1]->geometry().right());
+        }
     }
 
     void MenusNameTheirItemsWithMnemonicsAndShortcuts_data() {

@@ -61,7 +61,8 @@ class MainWindowTest : public QObject {
         Window->show();
         QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
         const int menuHeight = Window->menuBar()->height();
-        QCOMPARE(Form().geometry(), QRect(0, menuHeight, 591, 448));
+        QCOMPARE(QRect(Form().mapTo(Window.get(), QPoint(0, 0)), Form().size()),
+                 QRect(0, menuHeight, 591, 448));
         QCOMPARE(Window->size(), QSize(591, menuHeight + 448 + Window->statusBar()->height()));
         QCOMPARE(Form().Chart1->mapTo(Window.get(), QPoint(0, 0)), QPoint(216, menuHeight + 296));
     }
