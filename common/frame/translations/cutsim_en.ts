@@ -86,42 +86,14 @@
     </message>
 </context>
 <context>
-    <name>cutsim::desktop::SimulatorForm</name>
+    <name>cutsim::desktop::HelpPageWindow</name>
     <message>
-        <source>Proces</source>
-        <translation>Run</translation>
+        <source>Stranica pomoći nije mogla da se sastavi: %1</source>
+        <translation>The help page could not be put together: %1</translation>
     </message>
     <message>
-        <source>Pauza</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Polazno stanje</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Oscilograf</source>
-        <translation>Oscilloscope</translation>
-    </message>
-    <message>
-        <source>Vreme, s</source>
-        <translation>Time, s</translation>
-    </message>
-    <message>
-        <source>Materijal alata</source>
-        <translation>Tool material</translation>
-    </message>
-    <message>
-        <source>Materijal obratka</source>
-        <translation>Workpiece material</translation>
+        <source>Uputstvo za vežbu</source>
+        <translation>Exercise guide</translation>
     </message>
 </context>
 <context>
@@ -275,6 +247,10 @@ Nothing is lost; choose another place or free some space and try again.</transla
     <message>
         <source>O programu</source>
         <translation>About</translation>
+    </message>
+    <message>
+        <source>Uputstvo za &amp;vežbu</source>
+        <translation>&amp;Exercise guide</translation>
     </message>
 </context>
 <context>
@@ -557,6 +533,45 @@ Nothing is lost; choose another place or free some space and try again.</transla
     <message>
         <source>Čuvanje nije uspelo</source>
         <translation>Saving failed</translation>
+    </message>
+</context>
+<context>
+    <name>cutsim::desktop::SimulatorForm</name>
+    <message>
+        <source>Proces</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Pauza</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Polazno stanje</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Oscilograf</source>
+        <translation>Oscilloscope</translation>
+    </message>
+    <message>
+        <source>Vreme, s</source>
+        <translation>Time, s</translation>
+    </message>
+    <message>
+        <source>Materijal alata</source>
+        <translation>Tool material</translation>
+    </message>
+    <message>
+        <source>Materijal obratka</source>
+        <translation>Workpiece material</translation>
     </message>
 </context>
 </TS>

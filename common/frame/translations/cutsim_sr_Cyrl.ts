@@ -94,44 +94,14 @@
     </message>
 </context>
 <context>
-    <name>cutsim::desktop::SimulatorForm</name>
+    <name>cutsim::desktop::HelpPageWindow</name>
     <message>
-        <source>Proces</source>
-        <translation>Процес</translation>
+        <source>Stranica pomoći nije mogla da se sastavi: %1</source>
+        <translation>Страница помоћи није могла да се састави: %1</translation>
     </message>
     <message>
-        <source>Pauza</source>
-        <translation>Пауза</translation>
-    </message>
-    <message>
-        <source>Polazno stanje</source>
-        <translation>Полазно стање</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translatorcomment>The button is written in English in the Latin texts; in Cyrillic it gets its Serbian word.</translatorcomment>
-        <translation>Излаз</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translatorcomment>The button is written in English in the Latin texts; in Cyrillic it gets its Serbian word.</translatorcomment>
-        <translation>Помоћ</translation>
-    </message>
-    <message>
-        <source>Oscilograf</source>
-        <translation>Осцилограф</translation>
-    </message>
-    <message>
-        <source>Vreme, s</source>
-        <translation>Време, s</translation>
-    </message>
-    <message>
-        <source>Materijal alata</source>
-        <translation>Материјал алата</translation>
-    </message>
-    <message>
-        <source>Materijal obratka</source>
-        <translation>Материјал обратка</translation>
+        <source>Uputstvo za vežbu</source>
+        <translation>Упутство за вежбу</translation>
     </message>
 </context>
 <context>
@@ -291,6 +261,10 @@ Ništa nije izgubljeno; izaberite drugo mesto ili oslobodite prostor pa pokušaj
     <message>
         <source>O programu</source>
         <translation>О програму</translation>
+    </message>
+    <message>
+        <source>Uputstvo za &amp;vežbu</source>
+        <translation>Упутство за &amp;вежбу</translation>
     </message>
 </context>
 <context>
@@ -578,6 +552,47 @@ Ništa nije izgubljeno; izaberite drugo mesto ili oslobodite prostor pa pokušaj
     <message>
         <source>Čuvanje nije uspelo</source>
         <translation>Чување није успело</translation>
+    </message>
+</context>
+<context>
+    <name>cutsim::desktop::SimulatorForm</name>
+    <message>
+        <source>Proces</source>
+        <translation>Процес</translation>
+    </message>
+    <message>
+        <source>Pauza</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Polazno stanje</source>
+        <translation>Полазно стање</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translatorcomment>The button is written in English in the Latin texts; in Cyrillic it gets its Serbian word.</translatorcomment>
+        <translation>Излаз</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translatorcomment>The button is written in English in the Latin texts; in Cyrillic it gets its Serbian word.</translatorcomment>
+        <translation>Помоћ</translation>
+    </message>
+    <message>
+        <source>Oscilograf</source>
+        <translation>Осцилограф</translation>
+    </message>
+    <message>
+        <source>Vreme, s</source>
+        <translation>Време, s</translation>
+    </message>
+    <message>
+        <source>Materijal alata</source>
+        <translation>Материјал алата</translation>
+    </message>
+    <message>
+        <source>Materijal obratka</source>
+        <translation>Материјал обратка</translation>
     </message>
 </context>
 </TS>
