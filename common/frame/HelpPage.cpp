@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QFont>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -20,6 +21,7 @@ constexpr char SharedFolder[] = ":/cutsim/help";
 // About 75 letters a line: wider lines are hard to follow back to their start.
 constexpr int ReadableWidthPx = 700;
 constexpr int MarginPx = 18;
+constexpr int TextPixelSize = 13;
 constexpr int StartWidthPx = 780;
 constexpr int StartHeightPx = 640;
 
@@ -66,6 +68,11 @@ HelpPageWindow::HelpPageWindow(QString folder, QWidget* parent)
     Browser_->setObjectName(QStringLiteral("HelpPageBrowser"));
     Browser_->setOpenLinks(true);
     Browser_->setOpenExternalLinks(false);
+    // The page has lettering of its own: the smaller lettering of a program's forms is made for
+    // their fixed controls, not for reading paragraphs.
+    QFont lettering = Browser_->font();
+    lettering.setPixelSize(TextPixelSize);
+    Browser_->setFont(lettering);
     Browser_->document()->setDocumentMargin(MarginPx);
     Browser_->document()->setDefaultStyleSheet(QString::fromLatin1(PageStyle));
     auto* layout = new QVBoxLayout(this);
