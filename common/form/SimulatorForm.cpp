@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "common/chart/Oscilloscope.h"
+#include "common/frame/HelpPage.h"
 #include "common/frame/Translation.h"
 #include "common/plan/PlanWindow.h"
 #include "common/widgets/ChoiceText.h"
@@ -90,10 +91,19 @@ void SimulatorForm::ShowPlanWindow() {
         if (PlanWindow_ == nullptr) {
             Plan_ = MakeExperimentProgram();
             PlanWindow_ = new cutsim::desktop::PlanWindow(*Plan_, {}, this);
+            connect(PlanWindow_, &PlanWindow::HelpRequested, this,
+                    [this] { ShowHelpPage(QString::fromLatin1(HelpPageWindow::PlanSection)); });
         }
         PlanWindow_->show();
         PlanWindow_->raise();
         PlanWindow_->activateWindow();
+    });
+}
+
+void SimulatorForm::ShowHelpPage(const QString& anchor) {
+    Messages.Guard([this, &anchor] {
+        if (HelpPage_ == nullptr) HelpPage_ = new HelpPageWindow(HelpPageFolder(), this);
+        HelpPage_->ShowSection(anchor);
     });
 }
 
@@ -151,6 +161,7 @@ FrameProgram FormProgram(SimulatorForm& form) {
     program.Pause = [&form] { form.Button4Click(); };
     program.Reset = [&form] { form.Button5Click(); };
     program.Help = [&form] { form.Button2Click(); };
+    program.HelpPage = [&form] { form.ShowHelpPage(); };
     program.Plan = [&form] { form.ShowPlanWindow(); };
     return program;
 }

@@ -25,6 +25,7 @@ class ExperimentProgram;
 
 namespace cutsim::desktop {
 
+class HelpPageWindow;
 class Image;
 class Oscilloscope;
 class PlanWindow;
@@ -79,6 +80,11 @@ class SimulatorForm : public QWidget {
     void ShowPlanWindow();
     cutsim::desktop::PlanWindow* PlanWindow() const { return PlanWindow_; }
 
+    // Opens the exercise's help page ("Pomoć → Uputstvo za vežbu"), made on first use, at the
+    // section `anchor` when given (F1 in the plan window opens it at the plan).
+    void ShowHelpPage(const QString& anchor = {});
+    HelpPageWindow* HelpPage() const { return HelpPage_; }
+
     // The alerts and the error report of every handler.
     FormMessages Messages;
 
@@ -112,6 +118,8 @@ class SimulatorForm : public QWidget {
 
     // The plan over this form's regime, made when the plan window is first opened.
     virtual std::unique_ptr<lab::ExperimentProgram> MakeExperimentProgram() = 0;
+    // The resource folder of the program's parts of the help page (":/drillsim/help").
+    virtual QString HelpPageFolder() const = 0;
     // The plan window goes, then the plan it shows, while the form's model still stands.
     void ClosePlan();
     // Sets every text of the window in the language in use.
@@ -160,6 +168,7 @@ class SimulatorForm : public QWidget {
     // The experiment plan over this window's regime, and its window (a child of this one).
     std::unique_ptr<lab::ExperimentProgram> Plan_;
     cutsim::desktop::PlanWindow* PlanWindow_ = nullptr;
+    HelpPageWindow* HelpPage_ = nullptr;  // a child window of this one
     bool Ticking_ = false;
 };
 
@@ -219,8 +228,8 @@ class HelpForm : public QWidget {
 };
 
 // The frame's fields that every form fills alike: the form, its chart, process view and
-// messages, and the menus' "Proces", "Pauza", "Polazno stanje", "Help" and plan bound to the
-// form's handlers. The program adds what its model gives.
+// messages, and the menus' "Proces", "Pauza", "Polazno stanje", "Help", help page and plan bound
+// to the form's handlers. The program adds what its model gives.
 FrameProgram FormProgram(SimulatorForm& form);
 
 // The main window around a program's form, which it makes its central widget: every sample a

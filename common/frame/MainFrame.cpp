@@ -176,6 +176,7 @@ void MainFrame::CreateMenus() {
 
     HelpMenu_ = menuBar()->addMenu(QString());
     AddAction(HelpMenu_, QString(), "ActionHelp", QKeySequence(Qt::Key_F1), Program_.Help);
+    AddAction(HelpMenu_, QString(), "ActionHelpPage", {}, Program_.HelpPage);
     AddAction(HelpMenu_, QString(), "ActionAbout", {}, [this] { ShowAbout(); });
 }
 
@@ -201,6 +202,7 @@ void MainFrame::RetranslateUi() {
     }
     HelpMenu_->setTitle(tr("&Pomoć"));
     set("ActionHelp", tr("&Uputstvo"));
+    set("ActionHelpPage", tr("Uputstvo za &vežbu"));
     set("ActionAbout", tr("&O programu"));
 
     // The readouts take the widths of the new language's texts.

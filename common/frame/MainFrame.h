@@ -44,6 +44,8 @@ struct FrameProgram {
     std::function<void()> Pause;
     std::function<void()> Reset;
     std::function<void()> Help;
+    // Opens the exercise's help page ("Uputstvo za vežbu").
+    std::function<void()> HelpPage;
     // Opens the experiment plan window of the program.
     std::function<void()> Plan;
     // The recorded traces: the CSV header (time first) and, per trace, its axis and colour on

@@ -1,5 +1,6 @@
 #include "common/plan/PlanWindow.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,6 +96,12 @@ PlanWindow::PlanWindow(ExperimentProgram& program, MessagePresenter presenter, Q
     setObjectName(QStringLiteral("PlanWindow"));
     RegisterSharedTexts();
     CreateControls();
+    // F1 anywhere in the window asks for the help page at its section on the plan.
+    auto* help = new QAction(this);
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    help->setShortcutContext(Qt::WindowShortcut);
+    addAction(help);
+    connect(help, &QAction::triggered, this, &PlanWindow::HelpRequested);
     RetranslateUi();
     Session_.SetRowRecorded(
         [this](int run, const lab::RunOutcome& outcome) { ShowRowRecorded(run, outcome); });

@@ -102,6 +102,10 @@ class PlanWindow : public QWidget {
     // Sets a factor's levels in control units, through its controls.
     void SetLevels(int factor, std::int32_t low, std::int32_t high);
 
+  signals:
+    // F1: the help page is asked for, at its section on the plan.
+    void HelpRequested();
+
   protected:
     void changeEvent(QEvent* event) override;
 

@@ -91,6 +91,8 @@ class TForm1 : public cutsim::desktop::ModelForm<DrillingSimulation>, public Dri
 
   protected:
     std::unique_ptr<cutsim::lab::ExperimentProgram> MakeExperimentProgram() override;
+    // The program's parts of the exercise's help page (help/exercise*.html), compiled in.
+    QString HelpPageFolder() const override { return QStringLiteral(":/drillsim/help"); }
 
   private:
     void CreateControls();

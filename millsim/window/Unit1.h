@@ -89,6 +89,8 @@ class TForm1 : public cutsim::desktop::ModelForm<MillingSimulation>, public Mill
 
   protected:
     std::unique_ptr<cutsim::lab::ExperimentProgram> MakeExperimentProgram() override;
+    // The program's parts of the exercise's help page (help/exercise*.html), compiled in.
+    QString HelpPageFolder() const override { return QStringLiteral(":/millsim/help"); }
     // The refill held back while a tick ran is made now.
     void TickEnded() override;
 

@@ -51,6 +51,7 @@ class RunForm : public SimulatorForm {
     std::unique_ptr<cutsim::lab::ExperimentProgram> MakeExperimentProgram() override {
         return nullptr;
     }
+    QString HelpPageFolder() const override { return {}; }
     void RetranslateUi() override {}
     void TickEnded() override { Events.push_back("tick ended"); }
 };

@@ -86,6 +86,17 @@
     </message>
 </context>
 <context>
+    <name>cutsim::desktop::HelpPageWindow</name>
+    <message>
+        <source>Stranica pomoći nije mogla da se sastavi: %1</source>
+        <translation>The help page could not be put together: %1</translation>
+    </message>
+    <message>
+        <source>Uputstvo za vežbu</source>
+        <translation>Exercise guide</translation>
+    </message>
+</context>
+<context>
     <name>cutsim::desktop::MainFrame</name>
     <message>
         <source>PNG slika, veličina oscilograma (*.png)</source>
@@ -242,6 +253,10 @@ Nothing is lost; choose another place or free some space and try again.</transla
 Ništa nije izgubljeno; izaberite drugo mesto pa pokušajte ponovo.</source>
         <translation>The file “%1” was not saved: %2.
 Nothing is lost; choose another place and try again.</translation>
+    </message>
+    <message>
+        <source>Uputstvo za &amp;vežbu</source>
+        <translation>&amp;Exercise guide</translation>
     </message>
 </context>
 <context>

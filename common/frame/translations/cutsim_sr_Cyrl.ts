@@ -94,6 +94,17 @@
     </message>
 </context>
 <context>
+    <name>cutsim::desktop::HelpPageWindow</name>
+    <message>
+        <source>Stranica pomoći nije mogla da se sastavi: %1</source>
+        <translation>Страница помоћи није могла да се састави: %1</translation>
+    </message>
+    <message>
+        <source>Uputstvo za vežbu</source>
+        <translation>Упутство за вежбу</translation>
+    </message>
+</context>
+<context>
     <name>cutsim::desktop::MainFrame</name>
     <message>
         <source>PNG slika, veličina oscilograma (*.png)</source>
@@ -256,6 +267,10 @@ Ništa nije izgubljeno; izaberite drugo mesto ili oslobodite prostor pa pokušaj
 Ništa nije izgubljeno; izaberite drugo mesto pa pokušajte ponovo.</source>
         <translation>Датотека „%1“ није сачувана: %2.
 Ништа није изгубљено; изаберите друго место па покушајте поново.</translation>
+    </message>
+    <message>
+        <source>Uputstvo za &amp;vežbu</source>
+        <translation>Упутство за &amp;вежбу</translation>
     </message>
 </context>
 <context>

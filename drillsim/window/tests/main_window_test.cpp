@@ -161,6 +161,7 @@ class MainWindowTest : public QObject {
             {"ActionRemoveReference", "&Ukloni referencu", QKeySequence("Ctrl+Shift+R")},
             {"ActionPlan", "Plan &eksperimenta…", QKeySequence("F8")},
             {"ActionHelp", "&Uputstvo", QKeySequence("F1")},
+            {"ActionHelpPage", "Uputstvo za &vežbu", QKeySequence()},
             {"ActionAbout", "&O programu", QKeySequence()},
         };
         for (const auto& row : rows) {
