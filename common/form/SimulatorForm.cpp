@@ -26,6 +26,10 @@ void SetFormLook(QWidget& window, const FormLook& look) {
 SimulatorForm::SimulatorForm(MessagePresenter presenter, const FormLook& look, QWidget* parent)
     : QWidget(parent), Messages(this) {
     if (presenter) Messages.SetPresenter(std::move(presenter));
+    Messages.SetAfterHandler([this] {
+        if (AfterHandler_) AfterHandler_();
+        emit Handled();
+    });
     SetFormLook(*this, look);
     resize(look.Size);
 }
@@ -86,6 +90,10 @@ void SimulatorForm::ShowPlanWindow() {
     });
 }
 
+bool SimulatorForm::MayClose() {
+    return PlanWindow_ == nullptr || PlanWindow_->MayClose();
+}
+
 void SimulatorForm::EndTick() {
     Ticking_ = false;
     TickEnded();
@@ -141,6 +149,7 @@ FrameProgram FormProgram(SimulatorForm& form) {
     program.Reset = [&form] { form.Button5Click(); };
     program.Help = [&form] { form.Button2Click(); };
     program.Plan = [&form] { form.ShowPlanWindow(); };
+    program.MayClose = [&form] { return form.MayClose(); };
     return program;
 }
 

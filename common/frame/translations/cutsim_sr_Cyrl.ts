@@ -94,47 +94,6 @@
     </message>
 </context>
 <context>
-    <name>cutsim::desktop::SimulatorForm</name>
-    <message>
-        <source>Proces</source>
-        <translation>Процес</translation>
-    </message>
-    <message>
-        <source>Pauza</source>
-        <translation>Пауза</translation>
-    </message>
-    <message>
-        <source>Polazno stanje</source>
-        <translation>Полазно стање</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translatorcomment>The button is written in English in the Latin texts; in Cyrillic it gets its Serbian word.</translatorcomment>
-        <translation>Излаз</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translatorcomment>The button is written in English in the Latin texts; in Cyrillic it gets its Serbian word.</translatorcomment>
-        <translation>Помоћ</translation>
-    </message>
-    <message>
-        <source>Oscilograf</source>
-        <translation>Осцилограф</translation>
-    </message>
-    <message>
-        <source>Vreme, s</source>
-        <translation>Време, s</translation>
-    </message>
-    <message>
-        <source>Materijal alata</source>
-        <translation>Материјал алата</translation>
-    </message>
-    <message>
-        <source>Materijal obratka</source>
-        <translation>Материјал обратка</translation>
-    </message>
-</context>
-<context>
     <name>cutsim::desktop::MainFrame</name>
     <message>
         <source>PNG slika, veličina oscilograma (*.png)</source>
@@ -578,6 +537,91 @@ Ništa nije izgubljeno; izaberite drugo mesto ili oslobodite prostor pa pokušaj
     <message>
         <source>Čuvanje nije uspelo</source>
         <translation>Чување није успело</translation>
+    </message>
+    <message>
+        <source>Režim u glavnom prozoru se razlikuje od polaznog režima plana. Preuzimanje odbacuje očitavanja.</source>
+        <translation>Режим у главном прозору се разликује од полазног режима плана. Преузимање одбацује очитавања.</translation>
+    </message>
+    <message>
+        <source>Preuzeti režim glavnog prozora kao polazni režim plana?</source>
+        <translation>Преузети режим главног прозора као полазни режим плана?</translation>
+    </message>
+    <message>
+        <source>Plan se pravi iznova, a njegova očitavanja se odbacuju.</source>
+        <translation>План се прави изнова, а његова очитавања се одбацују.</translation>
+    </message>
+    <message>
+        <source>&amp;Preuzmi</source>
+        <translation>&amp;Преузми</translation>
+    </message>
+    <message>
+        <source>&amp;Otkaži</source>
+        <translation>&amp;Откажи</translation>
+    </message>
+    <message>
+        <source>Očitavanja plana eksperimenta nisu sačuvana.</source>
+        <translation>Очитавања плана експеримента нису сачувана.</translation>
+    </message>
+    <message>
+        <source>Sačuvati tabelu plana pre izlaska?</source>
+        <translation>Сачувати табелу плана пре изласка?</translation>
+    </message>
+    <message>
+        <source>&amp;Sačuvaj tabelu…</source>
+        <translation>&amp;Сачувај табелу…</translation>
+    </message>
+    <message>
+        <source>&amp;Odbaci</source>
+        <translation>&amp;Одбаци</translation>
+    </message>
+    <message>
+        <source>Ot&amp;kaži</source>
+        <translation>От&amp;кажи</translation>
+    </message>
+    <message>
+        <source>Očitavanja nisu sačuvana.</source>
+        <translation>Очитавања нису сачувана.</translation>
+    </message>
+</context>
+<context>
+    <name>cutsim::desktop::SimulatorForm</name>
+    <message>
+        <source>Proces</source>
+        <translation>Процес</translation>
+    </message>
+    <message>
+        <source>Pauza</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Polazno stanje</source>
+        <translation>Полазно стање</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translatorcomment>The button is written in English in the Latin texts; in Cyrillic it gets its Serbian word.</translatorcomment>
+        <translation>Излаз</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translatorcomment>The button is written in English in the Latin texts; in Cyrillic it gets its Serbian word.</translatorcomment>
+        <translation>Помоћ</translation>
+    </message>
+    <message>
+        <source>Oscilograf</source>
+        <translation>Осцилограф</translation>
+    </message>
+    <message>
+        <source>Vreme, s</source>
+        <translation>Време, s</translation>
+    </message>
+    <message>
+        <source>Materijal alata</source>
+        <translation>Материјал алата</translation>
+    </message>
+    <message>
+        <source>Materijal obratka</source>
+        <translation>Материјал обратка</translation>
     </message>
 </context>
 </TS>
