@@ -47,8 +47,8 @@ constexpr int kStartWidthPx = 1010;
 constexpr int kStartHeightPx = 700;  // a saved PNG at twice the plot's size on screen
 
 const QColor kNotMeasuredColour(0xA0, 0x20, 0x20);
-constexpr char kBaseChangedStyle[] = "color: #a02020;";
 const QColor kPendingColour(0x20, 0x50, 0xA0);
+constexpr char kBaseChangedStyle[] = "color: #a02020;";  // the not-measured rows' red
 
 QString Text(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -349,8 +349,9 @@ void PlanWindow::TakeBase() {
                         tr("Preuzeti režim glavnog prozora kao polazni režim plana?"),
                         QMessageBox::NoButton, this);
         QString dropped = tr("Plan se pravi iznova, a njegova očitavanja se odbacuju.");
-        if (Session_.UnsavedReadings())
+        if (Session_.UnsavedReadings()) {
             dropped += QLatin1Char(' ') + tr("Očitavanja nisu sačuvana.");
+        }
         box.setInformativeText(dropped);
         QPushButton* take = box.addButton(tr("&Preuzmi"), QMessageBox::AcceptRole);
         QPushButton* stay = box.addButton(tr("&Otkaži"), QMessageBox::RejectRole);
