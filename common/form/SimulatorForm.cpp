@@ -28,6 +28,10 @@ void SetFormLook(QWidget& window, const FormLook& look) {
 SimulatorForm::SimulatorForm(MessagePresenter presenter, const FormLook& look, QWidget* parent)
     : QWidget(parent), Messages(this) {
     if (presenter) Messages.SetPresenter(std::move(presenter));
+    Messages.SetAfterHandler([this] {
+        if (AfterHandler_) AfterHandler_();
+        emit Handled();
+    });
     SetFormLook(*this, look);
     resize(look.Size);
     OpeningSize_ = look.Size;
@@ -107,6 +111,10 @@ void SimulatorForm::ShowHelpPage(const QString& anchor) {
     });
 }
 
+bool SimulatorForm::MayClose() {
+    return PlanWindow_ == nullptr || PlanWindow_->MayClose();
+}
+
 void SimulatorForm::EndTick() {
     Ticking_ = false;
     TickEnded();
@@ -163,6 +171,7 @@ FrameProgram FormProgram(SimulatorForm& form) {
     program.Help = [&form] { form.Button2Click(); };
     program.HelpPage = [&form] { form.ShowHelpPage(); };
     program.Plan = [&form] { form.ShowPlanWindow(); };
+    program.MayClose = [&form] { return form.MayClose(); };
     return program;
 }
 

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -59,6 +60,9 @@ class SimulatorForm : public QWidget {
 
     // The help window that "Help" shows; it must outlive this window.
     void SetHelpWindow(QWidget& helpWindow);
+    // Runs after every handler of the form, before Handled, as FormMessages runs its
+    // after-handler: the main window's readouts follow every event.
+    void SetAfterHandler(std::function<void()> after) { AfterHandler_ = std::move(after); }
 
     // The model's run switched on or off. Every switch, even to the state the run is already
     // in, ends the streak of a failing tick, so that the next run reports its failures again.
@@ -78,6 +82,9 @@ class SimulatorForm : public QWidget {
     // Opens the window of the experiment plan, made on first use with this window's regime as
     // the plan's base; opened again it shows the plan and readings as they were.
     void ShowPlanWindow();
+    // Before the program closes: asks what becomes of the plan's readings not saved (see
+    // PlanWindow::MayClose). False keeps the program open.
+    bool MayClose();
     cutsim::desktop::PlanWindow* PlanWindow() const { return PlanWindow_; }
 
     // Opens the exercise's help page ("Pomoć → Uputstvo za vežbu"), made on first use, at the
@@ -110,6 +117,9 @@ class SimulatorForm : public QWidget {
     void Alerted(const QString& text, cutsim::AlertKind kind);
     // "Polazno stanje" has put the run back to its start position.
     void RunReset();
+    // A handler of the form (a control, a menu item, a tick) is over: the regime or the
+    // materials may have changed.
+    void Handled();
 
   protected:
     // Gives the form its look; `presenter`, when given, shows every message in place of the
@@ -165,6 +175,7 @@ class SimulatorForm : public QWidget {
     QSize OpeningSize_;     // the form's size as it opens
     QRect ChartAtOpening_;  // the chart's place and size at that size
     QWidget* HelpWindow_ = nullptr;
+    std::function<void()> AfterHandler_;
     // The experiment plan over this window's regime, and its window (a child of this one).
     std::unique_ptr<lab::ExperimentProgram> Plan_;
     cutsim::desktop::PlanWindow* PlanWindow_ = nullptr;
@@ -245,7 +256,7 @@ class FormWindow : public MainFrame {
     FormWindow(ProgramForm* form, FrameProgram (*program)(ProgramForm&))
         : MainFrame(program(*form)), Form_(form) {
         connect(Form_, &SimulatorForm::RunReset, this, &MainFrame::ClearRun);
-        Form_->Messages.SetAfterHandler([this] { RefreshReadouts(); });
+        Form_->SetAfterHandler([this] { RefreshReadouts(); });
     }
 
   private:

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -218,6 +219,16 @@ void MainFrame::RetranslateUi() {
 void MainFrame::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) RetranslateUi();
     QMainWindow::changeEvent(event);
+}
+
+void MainFrame::closeEvent(QCloseEvent* event) {
+    bool keepOpen = false;
+    if (Program_.MayClose) Program_.Messages->Guard([&] { keepOpen = !Program_.MayClose(); });
+    if (keepOpen) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void MainFrame::ChooseLanguage(Language language) {

@@ -17,6 +17,7 @@
 
 class QAction;
 class QActionGroup;
+class QCloseEvent;
 class QEvent;
 class QShowEvent;
 class QIODevice;
@@ -48,6 +49,9 @@ struct FrameProgram {
     std::function<void()> HelpPage;
     // Opens the experiment plan window of the program.
     std::function<void()> Plan;
+    // Asks, before the window closes, what becomes of work not saved; false keeps it open.
+    // None: nothing to ask.
+    std::function<bool()> MayClose;
     // The recorded traces: the CSV header (time first) and, per trace, its axis and colour on
     // the chart.
     std::span<const std::string_view> RunHeader;
@@ -119,6 +123,9 @@ class MainFrame : public QMainWindow {
   protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // "Izlaz", Ctrl+Q, the form's "Exit" and the window's close button all come here: the
+    // program asks about work not saved first.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void CreateMenus();

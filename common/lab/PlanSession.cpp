@@ -29,10 +29,12 @@ std::pair<std::int32_t, std::int32_t> DefaultLevels(const FactorDefinition& d) {
 PlanSession::PlanSession(ExperimentProgram& program) : Program_(program) {
     Program_.SetRunEnded(
         [this](int run, RunOutcome outcome) { RecordRow(run, std::move(outcome)); });
+    Program_.SetMainWindowEdited([this] { FollowMainWindow(); });
 }
 
 PlanSession::~PlanSession() {
     Program_.SetRunEnded({});
+    Program_.SetMainWindowEdited({});
     Program_.StopWatching();
 }
 
@@ -44,10 +46,44 @@ void PlanSession::StopWatching() {
 void PlanSession::TakeBase() {
     StopWatching();
     Program_.TakeBase();
+    BaseDiffers_ = false;
+}
+
+void PlanSession::FollowMainWindow() {
+    // The row's regime that "Postavi režim" puts into the main window is the plan's own.
+    if (SettingRegime_) return;
+    if (!Program_.MainWindowChanged()) {
+        if (BaseDiffers_) {
+            BaseDiffers_ = false;
+            NoteBase(BaseChange::Same);
+        }
+        return;
+    }
+    if (!HasReadings()) {
+        TakeBase();
+        NoteBase(BaseChange::Followed);
+        return;
+    }
+    if (!BaseDiffers_) {
+        BaseDiffers_ = true;
+        NoteBase(BaseChange::Differs);
+    }
+}
+
+void PlanSession::NoteBase(BaseChange change) {
+    if (BaseChanged_) BaseChanged_(change);
+}
+
+bool PlanSession::HasReadings() const {
+    return Report_ && std::any_of(Report_->Runs.begin(), Report_->Runs.end(),
+                                  [](const std::optional<RunRecord>& run) {
+                                      return run && run->Outcome.Measured;
+                                  });
 }
 
 const Result<ExperimentPlan>& PlanSession::Rebuild(const PlanChoice& choice) {
     StopWatching();
+    Unsaved_ = false;  // the readings go with the plan they were taken in
     Plan_ = Program_.MakePlan(choice);
     if (Plan_) {
         Report_ = Program_.NewReport(choice, *Plan_);
@@ -71,6 +107,7 @@ int PlanSession::RunAll(const PlanChoice& choice) {
     if (!Plan_) return 0;
     StopWatching();
     Report_ = Program_.RunPlan(choice, *Plan_);
+    Unsaved_ = HasReadings();
     return static_cast<int>(std::count_if(
         Report_->Runs.begin(), Report_->Runs.end(),
         [](const std::optional<RunRecord>& run) { return !run || !run->Outcome.Measured; }));
@@ -81,7 +118,21 @@ PlanSession::RowSetting PlanSession::SetRegime(const PlanChoice& choice, int ind
     if (index < 0 || index >= static_cast<int>(Plan_->Rows.size())) return RowSetting::NoSuchRow;
     const PlanRow& row = Plan_->Rows[static_cast<std::size_t>(index)];
     WatchedRun_ = 0;
-    if (const Result<Done> set = Program_.SetRegime(choice, row); !set) {
+    Result<Done> set = Failure{};
+    {
+        // The handlers that putting the regime runs in the main window are no change of it.
+        struct Setting {
+            bool& Flag;
+            explicit Setting(bool& flag) : Flag(flag) { Flag = true; }
+            ~Setting() { Flag = false; }
+            Setting(const Setting&) = delete;
+            Setting& operator=(const Setting&) = delete;
+        } setting(SettingRegime_);
+        set = Program_.SetRegime(choice, row);
+    }
+    // The main window now holds the plan's regime, whatever was changed in it before.
+    FollowMainWindow();
+    if (!set) {
         // A level the controls cannot take is the row's result, as in a headless run.
         RunOutcome outcome;
         outcome.Note = set.Why();
@@ -96,6 +147,7 @@ PlanSession::RowSetting PlanSession::SetRegime(const PlanChoice& choice, int ind
 bool PlanSession::RecordRow(int run, RunOutcome outcome) {
     if (!Report_ || run < 1 || run > static_cast<int>(Report_->Runs.size())) return false;
     if (run == WatchedRun_) WatchedRun_ = 0;
+    if (outcome.Measured) Unsaved_ = true;
     RecordRun(*Report_, run, outcome);
     if (RowRecorded_) RowRecorded_(run, outcome);
     return true;

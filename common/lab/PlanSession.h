@@ -40,6 +40,8 @@ class ExperimentProgram {
     // A row run in the main window has ended: measured at the measuring point, or not, with
     // the reason.
     using RunEnded = std::function<void(int run, RunOutcome outcome)>;
+    // A handler of the main window is over: its controls or materials may have changed.
+    using MainWindowEdited = std::function<void()>;
 
     virtual ~ExperimentProgram() = default;
 
@@ -47,6 +49,9 @@ class ExperimentProgram {
     virtual std::string ProgramName() const = 0;
     // Takes the main window's regime and materials as the base of the plan.
     virtual void TakeBase() = 0;
+    // True when the main window's regime and materials are no longer those the plan took as
+    // its base or put there with SetRegime last.
+    virtual bool MainWindowChanged() const = 0;
     // The factors that may vary from the base, and the responses read at the measuring point.
     virtual std::vector<FactorDefinition> Factors() const = 0;
     virtual std::vector<Response> Responses() const = 0;
@@ -74,14 +79,20 @@ class ExperimentProgram {
                                                 char decimalSeparator) const = 0;
 
     void SetRunEnded(RunEnded handler) { RunEnded_ = std::move(handler); }
+    void SetMainWindowEdited(MainWindowEdited handler) { Edited_ = std::move(handler); }
 
   protected:
     void EndRun(int run, RunOutcome outcome) const {
         if (RunEnded_) RunEnded_(run, std::move(outcome));
     }
+    // Called after every handler of the main window, whatever it changed.
+    void EditedMainWindow() const {
+        if (Edited_) Edited_();
+    }
 
   private:
     RunEnded RunEnded_;
+    MainWindowEdited Edited_;
 };
 
 // The levels a factor's controls start at: for a discrete factor the second and the fourth
@@ -93,8 +104,21 @@ std::pair<std::int32_t, std::int32_t> DefaultLevels(const FactorDefinition& defi
 // plan anew and drops the readings, except a change of the scatter, which draws it anew on the
 // same readings. A row put into the main window is watched until its run ends; any other step
 // stops watching it.
+//
+// The readings are the rows measured. While the plan has none, its base follows the main
+// window: every change of the main window's regime or materials is taken over at once. Once it
+// has readings, a changed main window is only reported (BaseDiffers), since taking it over
+// drops them; what "Postavi režim" itself puts into the main window is no change. The readings
+// are unsaved from a new reading until the table is saved.
 class PlanSession {
   public:
+    // What a look at the main window found.
+    enum class BaseChange {
+        Followed,  // the plan had no readings: its base was taken anew, the plan is to be rebuilt
+        Differs,   // the main window now differs from the plan's base, which has readings
+        Same,      // the main window holds the plan's regime again
+    };
+
     // What became of "Postavi režim" for a row.
     enum class RowSetting {
         NoPlan,       // the choices make no plan
@@ -115,9 +139,18 @@ class PlanSession {
         RowRecorded_ = std::move(handler);
     }
 
+    // Called when a look at the main window changed what the plan shows (see BaseChange).
+    void SetBaseChanged(std::function<void(BaseChange)> handler) {
+        BaseChanged_ = std::move(handler);
+    }
+
     ExperimentProgram& Program() const { return Program_; }
     // Takes the main window's regime as the base anew.
     void TakeBase();
+    // Looks at the main window after a change of it: takes its regime as the base while the
+    // plan has no readings, else notes that it differs. Does nothing while "Postavi režim"
+    // puts a row's regime there.
+    void FollowMainWindow();
     // Makes the plan of `choice` anew, with no row run, or says why the choice makes none.
     const Result<ExperimentPlan>& Rebuild(const PlanChoice& choice);
     // Draws the scatter of `choice` anew on the readings so far.
@@ -134,15 +167,28 @@ class PlanSession {
     const std::optional<ExperimentReport>& Report() const { return Report_; }
     // The row whose run is watched in the main window, 0 for none.
     int WatchedRun() const { return WatchedRun_; }
+    // True when a row of the plan has been measured.
+    bool HasReadings() const;
+    // True when the main window's regime differs from the plan's base, not taken over since.
+    bool BaseDiffers() const { return BaseDiffers_; }
+    // True from a new reading until the table is saved.
+    bool UnsavedReadings() const { return Unsaved_; }
+    // The table of the readings so far was saved.
+    void TableSaved() { Unsaved_ = false; }
 
   private:
     void StopWatching();
+    void NoteBase(BaseChange change);
 
     ExperimentProgram& Program_;
     std::function<void(int, const RunOutcome&)> RowRecorded_;
+    std::function<void(BaseChange)> BaseChanged_;
     Result<ExperimentPlan> Plan_ = Failure{};
     std::optional<ExperimentReport> Report_;
     int WatchedRun_ = 0;
+    bool SettingRegime_ = false;
+    bool BaseDiffers_ = false;
+    bool Unsaved_ = false;
 };
 
 }  // namespace cutsim::lab

@@ -19,7 +19,7 @@
 namespace cutsim::desktop {
 
 // `Form` is the program's main form: it gives Simulation() and the signals Ticked, Alerted,
-// RunReset and SampleTaken, and must outlive this object.
+// RunReset, SampleTaken and Handled, and must outlive this object.
 template <class Lab, class Form>
 class FormExperiment : public QObject, public ExperimentProgram {
   public:
@@ -41,6 +41,7 @@ class FormExperiment : public QObject, public ExperimentProgram {
         connect(&form, &Form::SampleTaken, this, [this] {
             if (Watch_.Watching()) AfterSample();
         });
+        connect(&form, &Form::Handled, this, [this] { EditedMainWindow(); });
     }
 
     // The setup of the student's choices over the base taken last.
@@ -60,7 +61,13 @@ class FormExperiment : public QObject, public ExperimentProgram {
 
     // ExperimentProgram.
     std::string ProgramName() const override { return Name_; }
-    void TakeBase() override { Base_ = Lab::RegimeOf(Form_.Simulation()); }
+    void TakeBase() override {
+        Base_ = Lab::RegimeOf(Form_.Simulation());
+        Known_ = Base_;
+    }
+    bool MainWindowChanged() const override {
+        return !(Lab::RegimeOf(Form_.Simulation()) == Known_);
+    }
     std::vector<lab::FactorDefinition> Factors() const override {
         std::vector<lab::FactorDefinition> definitions;
         for (const auto factor : Lab::FactorsOf(Base_)) {
@@ -86,6 +93,7 @@ class FormExperiment : public QObject, public ExperimentProgram {
         const Result<Regime> regime = Lab::RegimeForRow(setup, row);
         if (!regime) return Failure{regime.Why()};
         PutRegime(*regime);
+        Known_ = Lab::RegimeOf(Form_.Simulation());
         Watch_.Watch(setup, row, *regime);
         RunWasReset();
         return Done{};
@@ -124,6 +132,8 @@ class FormExperiment : public QObject, public ExperimentProgram {
     std::string Name_;
     std::string ChangedNote_;
     Regime Base_;
+    // The main window's regime as the plan took it or put it there last.
+    Regime Known_;
 };
 
 }  // namespace cutsim::desktop

@@ -49,6 +49,7 @@ constexpr int kStartHeightPx = 700;  // a saved PNG at twice the plot's size on 
 
 const QColor kNotMeasuredColour(0xA0, 0x20, 0x20);
 const QColor kPendingColour(0x20, 0x50, 0xA0);
+constexpr char kBaseChangedStyle[] = "color: #a02020;";  // the not-measured rows' red
 
 QString Text(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -105,7 +106,10 @@ PlanWindow::PlanWindow(ExperimentProgram& program, MessagePresenter presenter, Q
     RetranslateUi();
     Session_.SetRowRecorded(
         [this](int run, const lab::RunOutcome& outcome) { ShowRowRecorded(run, outcome); });
-    TakeBase();
+    Session_.SetBaseChanged(
+        [this](lab::PlanSession::BaseChange change) { ShowBaseChange(change); });
+    Session_.TakeBase();
+    FollowBase();
 }
 
 PlanWindow::~PlanWindow() = default;
@@ -116,9 +120,16 @@ void PlanWindow::CreateControls() {
     BaseLabel = new QLabel(base);
     BaseLabel->setTextFormat(Qt::PlainText);
     BaseLabel->setWordWrap(true);
+    BaseChangedLabel = new QLabel(base);
+    BaseChangedLabel->setTextFormat(Qt::PlainText);
+    BaseChangedLabel->setWordWrap(true);
+    BaseChangedLabel->setStyleSheet(QString::fromLatin1(kBaseChangedStyle));
+    BaseChangedLabel->hide();
     TakeBaseButton = new QPushButton(base);
+    TakeBaseButton->setEnabled(false);
     auto* baseLayout = new QVBoxLayout(base);
     baseLayout->addWidget(BaseLabel);
+    baseLayout->addWidget(BaseChangedLabel);
     baseLayout->addWidget(TakeBaseButton, 0, Qt::AlignLeft);
 
     auto* factors = new QGroupBox(this);
@@ -282,6 +293,9 @@ void PlanWindow::CreateControls() {
 void PlanWindow::RetranslateUi() {
     setWindowTitle(tr("Plan eksperimenta — %1").arg(Text(Session_.Program().ProgramName())));
     BaseGroup_->setTitle(tr("Polazni režim"));
+    BaseChangedLabel->setText(
+        tr("Režim u glavnom prozoru se razlikuje od polaznog režima plana. Preuzimanje odbacuje "
+           "očitavanja."));
     TakeBaseButton->setText(tr("Preuzmi iz &glavnog prozora"));
     TakeBaseButton->setToolTip(
         tr("Materijali, vrsta obrade i vrednosti koje se ne menjaju u planu"));
@@ -337,7 +351,56 @@ void PlanWindow::changeEvent(QEvent* event) {
 }
 
 void PlanWindow::TakeBase() {
+    if (Session_.HasReadings()) {
+        QMessageBox box(QMessageBox::Question, windowTitle(),
+                        tr("Preuzeti režim glavnog prozora kao polazni režim plana?"),
+                        QMessageBox::NoButton, this);
+        QString dropped = tr("Plan se pravi iznova, a njegova očitavanja se odbacuju.");
+        if (Session_.UnsavedReadings()) {
+            dropped += QLatin1Char(' ') + tr("Očitavanja nisu sačuvana.");
+        }
+        box.setInformativeText(dropped);
+        QPushButton* take = box.addButton(tr("&Preuzmi"), QMessageBox::AcceptRole);
+        QPushButton* stay = box.addButton(tr("&Otkaži"), QMessageBox::RejectRole);
+        box.setDefaultButton(stay);
+        box.setEscapeButton(stay);
+        box.exec();
+        if (box.clickedButton() != take) return;
+    }
     Session_.TakeBase();
+    FollowBase();
+}
+
+bool PlanWindow::MayClose() {
+    if (!Session_.UnsavedReadings()) return true;
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    tr("Očitavanja plana eksperimenta nisu sačuvana."), QMessageBox::NoButton,
+                    isVisible() ? this : parentWidget());
+    box.setInformativeText(tr("Sačuvati tabelu plana pre izlaska?"));
+    QPushButton* save = box.addButton(tr("&Sačuvaj tabelu…"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(tr("&Odbaci"), QMessageBox::DestructiveRole);
+    QPushButton* stay = box.addButton(tr("Ot&kaži"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(stay);
+    box.exec();
+    if (box.clickedButton() == discard) return true;
+    return box.clickedButton() == save && SaveTable();
+}
+
+void PlanWindow::ShowBaseChange(lab::PlanSession::BaseChange change) {
+    if (change == lab::PlanSession::BaseChange::Followed) {
+        FollowBase();
+    } else {
+        ShowBaseState();
+    }
+}
+
+void PlanWindow::ShowBaseState() {
+    BaseChangedLabel->setVisible(Session_.BaseDiffers());
+    TakeBaseButton->setEnabled(Session_.BaseDiffers());
+}
+
+void PlanWindow::FollowBase() {
     BuildFactorRows();
     const std::vector<lab::Response> responses = Session_.Program().Responses();
     const int shown = ResponseBox->currentIndex();
@@ -504,6 +567,13 @@ void PlanWindow::Rebuild() {
     RunAllButton->setEnabled(plan.Ok());
     SetRegimeButton->setEnabled(plan.Ok());
     ShowReport();
+    ShowBaseState();
+    // The readings are gone: a main window that differed is followed now, once the control
+    // that made the plan anew has finished its signal (the factor rows are made anew).
+    if (Session_.BaseDiffers()) {
+        QMetaObject::invokeMethod(
+            this, [this] { Session_.FollowMainWindow(); }, Qt::QueuedConnection);
+    }
 }
 
 void PlanWindow::ApplyScatter() {
@@ -742,13 +812,13 @@ void PlanWindow::ShowStatus(std::function<QString()> text) {
     StatusLabel->setText(Status_());
 }
 
-void PlanWindow::SaveTable() {
-    if (!Session_.Report()) return;
+bool PlanWindow::SaveTable() {
+    if (!Session_.Report()) return false;
     const QString path =
         AskSavePath(this, tr("Sačuvaj tabelu plana"),
                     Text(Session_.Program().ProgramName()) + QStringLiteral("-plan.csv"),
                     tr("CSV tabela (*.csv);;Sve datoteke (*)").split(QStringLiteral(";;")));
-    if (!path.isEmpty()) SaveTableTo(path);
+    return !path.isEmpty() && SaveTableTo(path);
 }
 
 void PlanWindow::SavePlot() {
@@ -767,6 +837,7 @@ bool PlanWindow::SaveTableTo(const QString& path) {
     const std::string text = lab::ReportCsv(
         *Session_.Report(), Session_.Program().Headings(Choice(), separator), conventions);
     if (!WriteFile(path, QByteArray::fromStdString(text))) return false;
+    Session_.TableSaved();
     ShowStatus(
         [name = QFileInfo(path).fileName()] { return tr("Tabela je sačuvana u „%1“.").arg(name); });
     return true;

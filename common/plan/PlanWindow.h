@@ -46,8 +46,16 @@ class PlanWindow : public QWidget {
                         QWidget* parent = nullptr);
     ~PlanWindow() override;
 
-    // Takes the main window's regime as the base anew and rebuilds the plan.
+    // Takes the main window's regime as the base anew and rebuilds the plan; a plan with
+    // readings asks first, since they are dropped. While the plan has no readings its base
+    // follows the main window by itself; once it has, a changed main window is shown above
+    // the button.
     void TakeBase();
+    // Before the program closes: a plan with readings not saved asks whether to save the
+    // table (as "Sačuvaj tabelu" does), discard them or stay. True when the program may close:
+    // nothing unsaved, the table saved, or the readings discarded; false when the user stayed
+    // or the save failed or was cancelled.
+    bool MayClose();
 
     // The choices as the controls hold them; the plan and its report (absent while the
     // choices make no plan).
@@ -59,7 +67,8 @@ class PlanWindow : public QWidget {
     // The handlers of the buttons.
     void RunAll();
     void SetSelectedRegime();
-    void SaveTable();
+    // True when the table was saved.
+    bool SaveTable();
     void SavePlot();
 
     // The saves to a given file, as the buttons do after asking for it; false, after a box
@@ -78,6 +87,7 @@ class PlanWindow : public QWidget {
         QLabel* Centre = nullptr;
     };
     QLabel* BaseLabel;
+    QLabel* BaseChangedLabel;  // shown while the main window differs from the plan's base
     QPushButton* TakeBaseButton;
     std::vector<FactorControls> FactorRows;
     QSpinBox* CentreRunsBox;
@@ -113,6 +123,12 @@ class PlanWindow : public QWidget {
     void CreateControls();
     void RetranslateUi();
     void BuildFactorRows();
+    // The base was taken anew: the factor rows, the responses and the plan follow it.
+    void FollowBase();
+    // What a look at the main window found.
+    void ShowBaseChange(lab::PlanSession::BaseChange change);
+    // The line and the button of a main window that differs from the plan's base.
+    void ShowBaseState();
     void Rebuild();
     void ApplyScatter();
     // A row's run was recorded: says so, and shows the report.

@@ -25,6 +25,8 @@ struct DrillingRegime {
     std::int32_t PreHoleDiameter = 0;  // mm, 0..30, enlarging only
     std::int32_t ToolMaterial = 0;     // list position 0..4 ("C7680" ...)
     std::int32_t WorkMaterial = 0;     // list position 0..9 ("C1540" ...)
+
+    bool operator==(const DrillingRegime&) const = default;
 };
 
 // The control values that gave the model its regime, materials included (list positions, −1

@@ -26,6 +26,8 @@ struct MillingRegime {
     std::int32_t WorkpieceWidth = 50;   // mm, 10..250
     std::int32_t ToolMaterial = 0;      // list position 0..4 ("P10" ...)
     std::int32_t WorkMaterial = 0;      // list position 0..9 ("SL 200" ...)
+
+    bool operator==(const MillingRegime&) const = default;
 };
 
 // The control values that gave the model its regime, materials included (list positions, −1

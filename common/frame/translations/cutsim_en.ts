@@ -536,6 +536,50 @@ Nothing is lost; choose another place and try again.</translation>
         <source>Čuvanje nije uspelo</source>
         <translation>Saving failed</translation>
     </message>
+    <message>
+        <source>Režim u glavnom prozoru se razlikuje od polaznog režima plana. Preuzimanje odbacuje očitavanja.</source>
+        <translation>The main window&apos;s regime differs from the plan&apos;s base regime. Taking it over discards the readings.</translation>
+    </message>
+    <message>
+        <source>Preuzeti režim glavnog prozora kao polazni režim plana?</source>
+        <translation>Take the main window&apos;s regime as the plan&apos;s base regime?</translation>
+    </message>
+    <message>
+        <source>Plan se pravi iznova, a njegova očitavanja se odbacuju.</source>
+        <translation>The plan is made anew, and its readings are discarded.</translation>
+    </message>
+    <message>
+        <source>Očitavanja nisu sačuvana.</source>
+        <translation>The readings have not been saved.</translation>
+    </message>
+    <message>
+        <source>&amp;Preuzmi</source>
+        <translation>&amp;Take over</translation>
+    </message>
+    <message>
+        <source>&amp;Otkaži</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Očitavanja plana eksperimenta nisu sačuvana.</source>
+        <translation>The readings of the experiment plan have not been saved.</translation>
+    </message>
+    <message>
+        <source>Sačuvati tabelu plana pre izlaska?</source>
+        <translation>Save the plan table before quitting?</translation>
+    </message>
+    <message>
+        <source>&amp;Sačuvaj tabelu…</source>
+        <translation>&amp;Save table…</translation>
+    </message>
+    <message>
+        <source>&amp;Odbaci</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>Ot&amp;kaži</source>
+        <translation>&amp;Cancel</translation>
+    </message>
 </context>
 <context>
     <name>cutsim::desktop::SimulatorForm</name>

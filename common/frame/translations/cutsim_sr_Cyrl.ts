@@ -555,6 +555,50 @@ Ništa nije izgubljeno; izaberite drugo mesto pa pokušajte ponovo.</source>
         <source>Čuvanje nije uspelo</source>
         <translation>Чување није успело</translation>
     </message>
+    <message>
+        <source>Režim u glavnom prozoru se razlikuje od polaznog režima plana. Preuzimanje odbacuje očitavanja.</source>
+        <translation>Режим у главном прозору се разликује од полазног режима плана. Преузимање одбацује очитавања.</translation>
+    </message>
+    <message>
+        <source>Preuzeti režim glavnog prozora kao polazni režim plana?</source>
+        <translation>Преузети режим главног прозора као полазни режим плана?</translation>
+    </message>
+    <message>
+        <source>Plan se pravi iznova, a njegova očitavanja se odbacuju.</source>
+        <translation>План се прави изнова, а његова очитавања се одбацују.</translation>
+    </message>
+    <message>
+        <source>Očitavanja nisu sačuvana.</source>
+        <translation>Очитавања нису сачувана.</translation>
+    </message>
+    <message>
+        <source>&amp;Preuzmi</source>
+        <translation>&amp;Преузми</translation>
+    </message>
+    <message>
+        <source>&amp;Otkaži</source>
+        <translation>&amp;Откажи</translation>
+    </message>
+    <message>
+        <source>Očitavanja plana eksperimenta nisu sačuvana.</source>
+        <translation>Очитавања плана експеримента нису сачувана.</translation>
+    </message>
+    <message>
+        <source>Sačuvati tabelu plana pre izlaska?</source>
+        <translation>Сачувати табелу плана пре изласка?</translation>
+    </message>
+    <message>
+        <source>&amp;Sačuvaj tabelu…</source>
+        <translation>&amp;Сачувај табелу…</translation>
+    </message>
+    <message>
+        <source>&amp;Odbaci</source>
+        <translation>&amp;Одбаци</translation>
+    </message>
+    <message>
+        <source>Ot&amp;kaži</source>
+        <translation>От&amp;кажи</translation>
+    </message>
 </context>
 <context>
     <name>cutsim::desktop::SimulatorForm</name>

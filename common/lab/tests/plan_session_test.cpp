@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,11 +11,16 @@ namespace cutsim::lab {
 namespace {
 
 // A program of one factor whose model gives F = 10 · s exactly; rows of a feed above 50
-// hundredths cannot be set in its main window.
+// hundredths cannot be set in its main window. Its main window holds one number, the regime,
+// which "Postavi režim" sets to the row's feed, control by control, as the user would.
 class StandInProgram : public ExperimentProgram {
   public:
     std::string ProgramName() const override { return "probasim"; }
-    void TakeBase() override { ++BasesTaken; }
+    void TakeBase() override {
+        ++BasesTaken;
+        Known = Main;
+    }
+    bool MainWindowChanged() const override { return Main != Known; }
     std::vector<FactorDefinition> Factors() const override {
         return {{"s", "pomak", "mm/o", 100, 5, 100, 5, {}}};
     }
@@ -36,6 +42,9 @@ class StandInProgram : public ExperimentProgram {
     }
     Result<Done> SetRegime(const PlanChoice&, const PlanRow& row) override {
         if (row.Units[0] > 50) return Failure{"pomak van opsega"};
+        Edit(-1);  // "Polazno stanje" and the first controls on the way
+        Edit(row.Units[0]);
+        Known = Main;
         Watched = row.Run;
         return Done{};
     }
@@ -50,9 +59,16 @@ class StandInProgram : public ExperimentProgram {
     }
     // The watched run reaches its measuring point in the main window.
     void FinishWatchedRun(RunOutcome outcome) { EndRun(Watched, std::move(outcome)); }
+    // A handler of the main window has set its regime to `regime`.
+    void Edit(int regime) {
+        Main = regime;
+        EditedMainWindow();
+    }
 
     int BasesTaken = 0;
     int Watched = 0;
+    int Main = 0;
+    int Known = 0;
 };
 
 class PlanSessionTest : public ::testing::Test {
@@ -63,12 +79,22 @@ class PlanSessionTest : public ::testing::Test {
         session.SetRowRecorded([this](int run, const RunOutcome& outcome) {
             recorded.push_back({run, outcome.Note});
         });
+        session.SetBaseChanged(
+            [this](PlanSession::BaseChange change) { changes.push_back(change); });
+    }
+
+    // Measures row `index` (0-based) in the main window.
+    void MeasureRow(int index) {
+        ASSERT_EQ(session.SetRegime(choice, index), PlanSession::RowSetting::Watched);
+        program.FinishWatchedRun(
+            StandInProgram::Measured(session.Plan()->Rows[static_cast<std::size_t>(index)]));
     }
 
     StandInProgram program;
     PlanSession session{program};
     PlanChoice choice;
     std::vector<std::pair<int, std::string>> recorded;
+    std::vector<PlanSession::BaseChange> changes;
 };
 
 TEST_F(PlanSessionTest, AChoiceThatMakesNoPlanLeavesNothingToRun) {
@@ -153,6 +179,140 @@ TEST_F(PlanSessionTest, ANewScatterKeepsWhatTheRunsGave) {
     EXPECT_EQ(report.Runs[0]->Readings[0], 1.0 * ScatterFactor(report, 1, 0));
     EXPECT_NE(report.Runs[0]->Readings[0], 1.0);
     EXPECT_FALSE(report.Runs[1]);
+}
+
+// Without readings every change of the main window is taken over at once: before any run,
+// after runs that measured nothing, and while a row waits in the main window for its run.
+TEST_F(PlanSessionTest, WithoutReadingsTheBaseFollowsTheMainWindow) {
+    using Change = PlanSession::BaseChange;
+    const std::vector<std::pair<const char*, std::function<void()>>> states{
+        {"nothing run", [] {}},
+        {"nothing measured",
+         [&] {
+             ASSERT_TRUE(session.SetRegime(choice, 1) == PlanSession::RowSetting::NotSettable);
+         }},
+        {"a row watched",
+         [&] { ASSERT_EQ(session.SetRegime(choice, 0), PlanSession::RowSetting::Watched); }},
+    };
+    for (const auto& [name, reach] : states) {
+        ASSERT_TRUE(session.Rebuild(choice)) << name;
+        reach();
+        changes.clear();
+        const int taken = program.BasesTaken;
+        program.Edit(program.Main + 7);
+        EXPECT_EQ(changes, std::vector<Change>{Change::Followed}) << name;
+        EXPECT_EQ(program.BasesTaken, taken + 1) << name;
+        EXPECT_FALSE(session.BaseDiffers()) << name;
+        EXPECT_EQ(session.WatchedRun(), 0) << name;
+        // A handler that changed nothing takes nothing.
+        program.Edit(program.Main);
+        EXPECT_EQ(changes.size(), 1u) << name;
+        EXPECT_EQ(program.BasesTaken, taken + 1) << name;
+    }
+}
+
+// With readings the base stays; the main window is reported as differing until it holds the
+// plan's regime again or is taken over.
+TEST_F(PlanSessionTest, WithReadingsAChangedMainWindowIsOnlyReported) {
+    using Change = PlanSession::BaseChange;
+    ASSERT_TRUE(session.Rebuild(choice));
+    MeasureRow(0);
+    ASSERT_TRUE(session.HasReadings());
+    const int taken = program.BasesTaken;
+    program.Edit(33);
+    EXPECT_TRUE(session.BaseDiffers());
+    program.Edit(34);
+    EXPECT_EQ(changes, std::vector<Change>{Change::Differs});
+    EXPECT_EQ(program.BasesTaken, taken);
+    ASSERT_TRUE(session.Report()->Runs[0]);
+
+    // Back to the regime the plan put there: the same again.
+    program.Edit(10);
+    EXPECT_FALSE(session.BaseDiffers());
+    EXPECT_EQ(changes, (std::vector<Change>{Change::Differs, Change::Same}));
+
+    // "Postavi režim" over a differing main window puts the plan's regime back into it.
+    program.Edit(40);
+    ASSERT_TRUE(session.BaseDiffers());
+    ASSERT_EQ(session.SetRegime(choice, 2), PlanSession::RowSetting::Watched);
+    EXPECT_FALSE(session.BaseDiffers());
+
+    // Taken over on request, the base is the main window's.
+    program.Edit(41);
+    ASSERT_TRUE(session.BaseDiffers());
+    session.TakeBase();
+    EXPECT_FALSE(session.BaseDiffers());
+    EXPECT_EQ(program.BasesTaken, taken + 1);
+    EXPECT_EQ(program.Known, 41);
+}
+
+// What "Postavi režim" puts into the main window, control by control, is the plan's own: it is
+// neither followed nor reported, and keeps the readings.
+TEST_F(PlanSessionTest, TheRegimeOfARowSetInTheMainWindowIsNoChangeOfIt) {
+    ASSERT_TRUE(session.Rebuild(choice));
+    const int taken = program.BasesTaken;
+    ASSERT_EQ(session.SetRegime(choice, 0), PlanSession::RowSetting::Watched);
+    EXPECT_EQ(program.Main, 10);
+    MeasureRow(2);
+    EXPECT_EQ(program.BasesTaken, taken);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_FALSE(session.BaseDiffers());
+    EXPECT_TRUE(session.Report()->Runs[2]);
+    // Nor does it after readings were taken.
+    MeasureRow(3);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_TRUE(session.Report()->Runs[2]);
+}
+
+// A new plan drops the readings: a main window that differed is followed at its next look.
+TEST_F(PlanSessionTest, ANewPlanFollowsAMainWindowThatDiffered) {
+    using Change = PlanSession::BaseChange;
+    ASSERT_TRUE(session.Rebuild(choice));
+    MeasureRow(0);
+    program.Edit(55);
+    ASSERT_TRUE(session.BaseDiffers());
+    choice.CentreRuns = 3;
+    ASSERT_TRUE(session.Rebuild(choice));
+    EXPECT_FALSE(session.HasReadings());
+    session.FollowMainWindow();
+    EXPECT_EQ(changes, (std::vector<Change>{Change::Differs, Change::Followed}));
+    EXPECT_EQ(program.Known, 55);
+    EXPECT_FALSE(session.BaseDiffers());
+}
+
+// The readings are unsaved from a new reading until the table is saved; a row that was not
+// measured, a new scatter and a save add nothing unsaved, and a new plan drops them.
+TEST_F(PlanSessionTest, ReadingsAreUnsavedFromANewReadingUntilTheTableIsSaved) {
+    ASSERT_TRUE(session.Rebuild(choice));
+    EXPECT_FALSE(session.UnsavedReadings());
+    EXPECT_EQ(session.SetRegime(choice, 1), PlanSession::RowSetting::NotSettable);
+    EXPECT_FALSE(session.UnsavedReadings());
+
+    MeasureRow(0);
+    EXPECT_TRUE(session.UnsavedReadings());
+    session.TableSaved();
+    EXPECT_FALSE(session.UnsavedReadings());
+    choice.SigmaPercent = 3.0;
+    session.Rescatter(choice);
+    EXPECT_FALSE(session.UnsavedReadings());
+    MeasureRow(2);
+    EXPECT_TRUE(session.UnsavedReadings());
+
+    choice.CentreRuns = 1;
+    ASSERT_TRUE(session.Rebuild(choice));
+    EXPECT_FALSE(session.UnsavedReadings());
+    EXPECT_EQ(session.RunAll(choice), 0);
+    EXPECT_TRUE(session.UnsavedReadings());
+    session.TableSaved();
+    EXPECT_EQ(session.RunAll(choice), 0);  // run anew: new readings
+    EXPECT_TRUE(session.UnsavedReadings());
+
+    // A plan all of whose rows fail to measure has no readings to lose.
+    choice.Factors = {{0, 60, 80}};
+    ASSERT_TRUE(session.Rebuild(choice));
+    ASSERT_EQ(session.SetRegime(choice, 0), PlanSession::RowSetting::NotSettable);
+    EXPECT_FALSE(session.HasReadings());
+    EXPECT_FALSE(session.UnsavedReadings());
 }
 
 TEST(DefaultLevels, StartAtTheSecondAndFourthAllowedOrNearTheLowEndOfTheRange) {

@@ -69,6 +69,7 @@ class StandInPlan : public ExperimentProgram {
   public:
     std::string ProgramName() const override { return "probasim"; }
     void TakeBase() override {}
+    bool MainWindowChanged() const override { return false; }
     std::vector<lab::FactorDefinition> Factors() const override {
         return {{"s", "pomak", "mm/o", 100, 5, 100, 5, {}},
                 {"B", "širina obratka", "mm", 1, 20, 80, 10, {20, 40, 60, 80}}};

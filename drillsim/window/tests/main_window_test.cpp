@@ -26,6 +26,7 @@
 #include "common/chart/Oscilloscope.h"
 #include "common/core/ProgramInfo.h"
 #include "common/form/tests/FullDisk.h"
+#include "common/form/tests/ModalAnswers.h"
 #include "common/frame/FormMessages.h"
 #include "common/plan/PlanWindow.h"
 #include "common/widgets/Colors.h"
@@ -38,6 +39,7 @@
 #include "drillsim/window/Unit2.h"
 
 using cutsim::desktop::MessageKind;
+using cutsim::desktop::testing::ModalAnswers;
 using drillsim::MainWindow;
 using drillsim::TForm1;
 
@@ -427,7 +429,104 @@ class MainWindowTest : public QObject {
         QVERIFY(Messages.empty() || Messages.back().Kind == MessageKind::Error);
     }
 
+    // Closing the program with readings of the plan not saved asks first, whichever way it is
+    // closed: staying keeps the program and the readings; discarding closes it.
+    void ClosingAsksAboutReadingsNotSaved_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Datoteka → Izlaz, Ctrl+Q") << QStringLiteral("menu");
+        QTest::newRow("the form's Exit") << QStringLiteral("button");
+        QTest::newRow("the window's close button") << QStringLiteral("window");
+    }
+    void ClosingAsksAboutReadingsNotSaved() {
+        QFETCH(QString, way);
+        const std::function<void()> close = [this, way] {
+            if (way == "menu") Action("ActionExit")->trigger();
+            if (way == "button") Form().Button1->click();
+            if (way == "window") Window->close();
+        };
+        RunPlanShown();
+        ModalAnswers stay({ModalAnswers::Press("Otkaži")});
+        stay.Run(close);
+        QCOMPARE(stay.Shown(), QStringList{kUnsavedQuestion});
+        QVERIFY(Window->isVisible());
+        QVERIFY(Form().PlanWindow()->Report()->Runs[0].has_value());
+
+        ModalAnswers discard({ModalAnswers::Press("Odbaci")});
+        discard.Run(close);
+        QCOMPARE(discard.Shown(), QStringList{kUnsavedQuestion});
+        QVERIFY(!Window->isVisible());
+        QVERIFY(Messages.empty());
+    }
+
+    // "Sačuvaj tabelu" in the question saves the table as its button does; the program closes
+    // only when the table was saved, not when the save was cancelled or failed.
+    void ClosingSavesTheTableWhenAsked() {
+        RunPlanShown();
+        QTemporaryDir folder;
+        ModalAnswers cancelled({ModalAnswers::Press("Sačuvaj tabelu…"), ModalAnswers::Cancel()});
+        cancelled.Run([this] { Window->close(); });
+        QCOMPARE(cancelled.Shown(), (QStringList{kUnsavedQuestion, "Sačuvaj tabelu plana"}));
+        QVERIFY(Window->isVisible());
+
+        const QString path = folder.filePath("plan.csv");
+        ModalAnswers failed({ModalAnswers::Press("Sačuvaj tabelu…"), ModalAnswers::Choose(path),
+                             ModalAnswers::Press("OK")});
+        {
+            const cutsim::desktop::testing::FileSizeLimit fullDisk(0);
+            failed.Run([this] { Window->close(); });
+        }
+        QCOMPARE(failed.Shown().size(), 3);
+        QVERIFY2(failed.Shown()[2].startsWith("Datoteka „" + path + "“ nije sačuvana: "),
+                 qPrintable(failed.Shown()[2]));
+        QVERIFY(Window->isVisible());
+        QVERIFY(!QFile::exists(path));
+
+        ModalAnswers saved({ModalAnswers::Press("Sačuvaj tabelu…"), ModalAnswers::Choose(path)});
+        saved.Run([this] { Window->close(); });
+        QCOMPARE(saved.Unused(), std::size_t{0});
+        QCOMPARE(saved.Unanswered(), 0);
+        QVERIFY(!Window->isVisible());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("drillsim"));
+    }
+
+    // Nothing is asked without readings, nor after the table was saved, until a new reading.
+    void ClosingAsksNothingWithoutReadingsNotSaved() {
+        Window->show();
+        Form().ShowPlanWindow();
+        ModalAnswers none({});
+        none.Run([this] { Window->close(); });
+        QVERIFY(none.Shown().isEmpty());
+        QVERIFY(!Window->isVisible());
+
+        RunPlanShown();
+        QTemporaryDir folder;
+        QVERIFY(Form().PlanWindow()->SaveTableTo(folder.filePath("plan.csv")));
+        none.Run([this] { Window->close(); });
+        QVERIFY(none.Shown().isEmpty());
+        QVERIFY(!Window->isVisible());
+
+        RunPlanShown();  // run anew: new readings
+        ModalAnswers stay({ModalAnswers::Press("Otkaži")});
+        stay.Run([this] { Window->close(); });
+        QCOMPARE(stay.Shown(), QStringList{kUnsavedQuestion});
+        QVERIFY(Window->isVisible());
+    }
+
   private:
+    static inline const QString kUnsavedQuestion = QStringLiteral(
+        "Očitavanja plana eksperimenta nisu sačuvana. Sačuvati tabelu plana pre izlaska?");
+
+    // The window shown with a plan of its regime run in its plan window.
+    void RunPlanShown() {
+        Window->show();
+        ChooseMaterials();
+        Form().ShowPlanWindow();
+        Form().PlanWindow()->RunAll();
+        QVERIFY(Form().PlanWindow()->Report()->Runs[0]->Outcome.Measured);
+    }
+
     TForm1& Form() const { return Window->Form(); }
     QAction* Action(const QString& name) const {
         for (QAction* action : Window->MenuActions()) {

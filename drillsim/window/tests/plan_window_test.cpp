@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "common/form/tests/FullDisk.h"
+#include "common/form/tests/ModalAnswers.h"
 #include "common/plan/PlanPlot.h"
 #include "common/plan/PlanWindow.h"
 #include "common/widgets/SpinEdit.h"
@@ -79,6 +80,7 @@ class PlanWindowTest : public QObject {
     void SetRegimePutsTheLevelsIntoTheMainWindowAndRecordsTheReading();
     void SetRegimeOfABreakingRowRecordsTheBreakage();
     void ARegimeChangedAfterSetRegimeIsNotTakenForTheRow();
+    void WithReadingsAChangedMainWindowIsShownAndTakenOverWhenConfirmed();
     void TheScatterOfASeedIsReproducible();
     void CompareWithModelShowsTheTableExponents();
     void CsvExportWritesTheReportOfTheLogic();
@@ -155,14 +157,13 @@ void PlanWindowTest::OpensFromTheMainWindowAsOneInstance() {
     QVERIFY(first != nullptr);
     QVERIFY(first->isVisible());
     QCOMPARE(first->windowTitle(), QStringLiteral("Plan eksperimenta — drillsim"));
+    QCOMPARE(first->FactorRows.size(), std::size_t{3});
     first->close();
-    // Opened again, it is the same window with its plan as it was; the main window's regime is
-    // taken anew on request: enlarging adds the depth of cut to the factors.
+    // Opened again, it is the same window; a plan without readings has followed the main
+    // window meanwhile: enlarging adds the depth of cut to the factors.
     Form->RadioButton2->click();
     Form->ShowPlanWindow();
     QCOMPARE(Form->PlanWindow(), first);
-    QCOMPARE(first->FactorRows.size(), std::size_t{3});
-    first->TakeBaseButton->click();
     QCOMPARE(first->FactorRows.size(), std::size_t{4});
     QVERIFY(first->FactorRows[3].Chosen->text().startsWith(QStringLiteral("t — ")));
     QVERIFY(Messages.empty());
@@ -302,6 +303,12 @@ void PlanWindowTest::SetRegimeOfABreakingRowRecordsTheBreakage() {
 
 void PlanWindowTest::ARegimeChangedAfterSetRegimeIsNotTakenForTheRow() {
     SetTwoByTwo();
+    // A plan with a reading keeps its base when the main window is changed.
+    Window->PlanTable->selectRow(1);
+    Window->SetRegimeButton->click();
+    Form->Button3Click();
+    RunWhileTimerIsOn();
+    QVERIFY(Window->Report()->Runs[1]->Outcome.Measured);
     Window->PlanTable->selectRow(0);
     Window->SetRegimeButton->click();
     Form->SpinEdit2->SetText(QStringLiteral("40"));  // another cutting speed than the base's 30
@@ -312,6 +319,59 @@ void PlanWindowTest::ARegimeChangedAfterSetRegimeIsNotTakenForTheRow() {
     QVERIFY(!run->Outcome.Measured);
     QCOMPARE(QString::fromStdString(run->Outcome.Note),
              QStringLiteral("Režim u glavnom prozoru je izmenjen posle „Postavi režim“"));
+}
+
+// Without readings the base follows the main window; with readings a change of it is shown, and
+// taken over only when confirmed, since the readings go. "Postavi režim" is no change of it.
+void PlanWindowTest::WithReadingsAChangedMainWindowIsShownAndTakenOverWhenConfirmed() {
+    using cutsim::desktop::testing::ModalAnswers;
+    const auto changeShown = [this] { return Window->BaseChangedLabel->isVisibleTo(Window.get()); };
+    SetTwoByTwo();
+    Form->SpinEdit2->SetText(QStringLiteral("40"));
+    QVERIFY(Window->BaseLabel->text().contains(QStringLiteral("v, m/min: 40")));
+    QVERIFY(!changeShown());
+    QVERIFY(!Window->TakeBaseButton->isEnabled());
+    QCOMPARE(Window->PlanTable->rowCount(), 8);  // the choices stay
+
+    Window->RunAllButton->click();
+    const QString base = Window->BaseLabel->text();
+    Window->PlanTable->selectRow(3);
+    Window->SetRegimeButton->click();
+    QVERIFY(!changeShown());
+    QVERIFY(Window->Report()->Runs[0].has_value());
+
+    Form->SpinEdit2->SetText(QStringLiteral("50"));
+    QVERIFY(changeShown());
+    QVERIFY(Window->TakeBaseButton->isEnabled());
+    QCOMPARE(Window->BaseLabel->text(), base);
+    QVERIFY(Window->Report()->Runs[0].has_value());
+
+    ModalAnswers stay({ModalAnswers::Press(QStringLiteral("Otkaži"))});
+    stay.Run([this] { Window->TakeBaseButton->click(); });
+    QCOMPARE(stay.Shown().size(), 1);
+    QVERIFY2(stay.Shown()[0].endsWith(
+                 QStringLiteral("očitavanja se odbacuju. Očitavanja nisu sačuvana.")),
+             qPrintable(stay.Shown()[0]));
+    QCOMPARE(Window->BaseLabel->text(), base);
+    QVERIFY(Window->Report()->Runs[0].has_value());
+
+    ModalAnswers take({ModalAnswers::Press(QStringLiteral("Preuzmi"))});
+    take.Run([this] { Window->TakeBaseButton->click(); });
+    QCOMPARE(take.Unused(), std::size_t{0});
+    QVERIFY(Window->BaseLabel->text().contains(QStringLiteral("v, m/min: 50")));
+    QVERIFY(!Window->Report()->Runs[0].has_value());
+    QVERIFY(!changeShown());
+    QVERIFY(!Window->TakeBaseButton->isEnabled());
+
+    // A new plan drops the readings: a main window that differed is followed then.
+    Window->RunAllButton->click();
+    Form->SpinEdit2->SetText(QStringLiteral("60"));
+    QVERIFY(changeShown());
+    Window->CentreRunsBox->setValue(3);
+    QTRY_VERIFY(Window->BaseLabel->text().contains(QStringLiteral("v, m/min: 60")));
+    QVERIFY(!changeShown());
+    QCOMPARE(Window->PlanTable->rowCount(), 7);
+    QVERIFY(Messages.empty());
 }
 
 void PlanWindowTest::TheScatterOfASeedIsReproducible() {

@@ -67,6 +67,7 @@ class PlanWindowTest : public QObject {
     void FillsThePlanTable();
     void RunAllGivesTheFitOfTheLogic();
     void SetRegimePutsTheLevelsIntoTheMainWindowAndRecordsTheReading();
+    void APlanOpenedBeforeTheMaterialsTakesThemWhenChosen();
 
     void SavesOnAFullDiskKeepTheOldFile_data();
     void SavesOnAFullDiskKeepTheOldFile();
@@ -164,6 +165,27 @@ void PlanWindowTest::SetRegimePutsTheLevelsIntoTheMainWindowAndRecordsTheReading
     const cutsim::lab::RunOutcome expected = MeasureMillingRow(setup, plan.Rows[1]);
     QCOMPARE(run->Outcome.ModelValues, expected.ModelValues);
     QCOMPARE(run->Outcome.FactorValues, expected.FactorValues);
+    QVERIFY(Messages.empty());
+}
+
+// F8 opened before the materials are chosen: choosing P10 and C35 in the main window afterwards
+// is taken over at once, and the plan is measured in them.
+void PlanWindowTest::APlanOpenedBeforeTheMaterialsTakesThemWhenChosen() {
+    TForm1 form([this](const QString& text, MessageKind) { Messages.push_back(text); });
+    form.ShowPlanWindow();
+    PlanWindow& window = *form.PlanWindow();
+    QVERIFY(!window.BaseLabel->text().contains(QStringLiteral("P10")));
+    form.ComboBox1->setCurrentIndex(0);  // P10
+    form.ComboBox2->setCurrentIndex(8);  // C35
+    QVERIFY2(window.BaseLabel->text().contains(QStringLiteral("Materijal alata: P10")),
+             qPrintable(window.BaseLabel->text()));
+    QVERIFY(window.BaseLabel->text().contains(QStringLiteral("Materijal obratka: C35")));
+    QVERIFY(!window.BaseChangedLabel->isVisibleTo(&window));
+    window.RunAllButton->click();
+    for (const std::optional<cutsim::lab::RunRecord>& run : window.Report()->Runs) {
+        QVERIFY(run.has_value());
+        QVERIFY2(run->Outcome.Measured, run->Outcome.Note.c_str());
+    }
     QVERIFY(Messages.empty());
 }
 
