@@ -16,7 +16,9 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "common/chart/TickText.h"
 #include "common/core/PlatformError.h"
@@ -33,6 +35,12 @@ constexpr int AxisTitleFontPx = 8;
 constexpr int LabelFontPx = 9;
 constexpr int MarkerFontPx = 9;
 constexpr int NoteFontPx = 9;
+constexpr int MarkFontPx = 9;
+// A plate's room around its text, and the gap between plates and to the area's edges, pixels.
+constexpr int PlatePaddingXPx = 2;
+constexpr int PlateGapPx = 1;
+// The label of a mark stands this far beside its line, pixels.
+constexpr int MarkLabelOffsetPx = 2;
 // A reference trace is drawn at half its live trace's brightness.
 constexpr int DimmedFactorPercent = 200;  // QColor::darker: 200 halves the value
 constexpr int SideMarginPx = 7;           // 2 % of the chart's width on each side
@@ -106,24 +114,111 @@ QFont PixelFont(int pixels, bool bold) {
     return font;
 }
 
-// A line of text drawn once into a picture, turned by a quarter turn when asked, so that a
-// drawing of the chart only copies it: laying text out is most of the cost of a chart's
-// drawing, and titles do not change from tick to tick.
-QPixmap TextPicture(const QString& text, const QFont& font, QRgb color, bool turned) {
-    if (text.isEmpty()) return {};
-    const QFontMetrics metrics(font);
-    QImage picture(std::max(1, metrics.horizontalAdvance(text)), metrics.height(),
-                   QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setFont(font);
-    painter.setPen(QColor(color));
-    painter.drawText(QRect(QPoint(0, 0), picture.size()), Qt::AlignCenter, text);
-    painter.end();
-    // Turned to read from the bottom to the top.
-    if (turned) picture = picture.transformed(QTransform().rotate(-90.0));
-    return QPixmap::fromImage(picture);
+// The scale from the chart's coordinates to the pixels of the device a painter draws on: 1 on
+// a screen of one pixel per point, 2 on one of two (the device's pixel ratio) and in a picture
+// made at twice the chart's size (the painter's own scaling).
+qreal DeviceScale(const QCPPainter* painter) {
+    const QTransform transform = painter->combinedTransform();
+    const qreal scale = painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1.0;
+    const qreal drawn = std::hypot(transform.m11(), transform.m12());
+    return drawn > 0.0 && std::isfinite(drawn) ? scale * drawn : scale;
 }
+
+// True when the painter draws a page (PDF) rather than pixels: text is then drawn as text.
+bool OnPage(const QCPPainter* painter) {
+    return painter->modes().testFlag(QCPPainter::pmVectorized);
+}
+
+// Pictures of one drawing at the scales of the devices it is shown on, each made on first use:
+// drawn at the device's scale, a copy of one lands pixel for pixel.
+class ScaledPictures {
+  public:
+    void Clear() { Pictures_.clear(); }
+    // The picture of `size` (in the chart's coordinates) at `scale` device pixels per unit,
+    // made by `paint` (given the picture, cleared, of `format`; it paints in the chart's
+    // coordinates and may replace the picture).
+    template <class Paint>
+    const QPixmap& At(qreal scale, QSize size, QImage::Format format, const Paint& paint) {
+        for (const auto& [made, picture] : Pictures_) {
+            if (made == scale) return picture;
+        }
+        QImage picture(std::max(1, static_cast<int>(std::ceil(size.width() * scale))),
+                       std::max(1, static_cast<int>(std::ceil(size.height() * scale))), format);
+        picture.setDevicePixelRatio(scale);
+        picture.fill(Qt::transparent);
+        paint(picture);
+        // A screen and its pictures for saving take at most a few scales.
+        if (Pictures_.size() >= MaxScales) Pictures_.erase(Pictures_.begin());
+        Pictures_.emplace_back(scale, QPixmap::fromImage(picture));
+        return Pictures_.back().second;
+    }
+
+  private:
+    static constexpr std::size_t MaxScales = 4;
+    std::vector<std::pair<qreal, QPixmap>> Pictures_;
+};
+
+// A line of text drawn once into a picture per scale, turned by a quarter turn when asked, so
+// that a drawing of the chart only copies it: laying text out is most of the cost of a chart's
+// drawing, and titles do not change from tick to tick. On a page it is drawn as text.
+class TextPicture {
+  public:
+    void Set(const QString& text, const QFont& font, QRgb color, bool turned) {
+        Text_ = text;
+        Font_ = font;
+        Color_ = color;
+        Turned_ = turned;
+        const QFontMetrics metrics(font);
+        Line_ = QSize(std::max(1, metrics.horizontalAdvance(text)), metrics.height());
+        Pictures_.Clear();
+    }
+    bool IsNull() const { return Text_.isEmpty(); }
+    // The size it takes on the chart, turned or not.
+    QSize Size() const { return Turned_ ? Line_.transposed() : Line_; }
+    int width() const { return Size().width(); }
+    int height() const { return Size().height(); }
+
+    void Draw(QCPPainter* painter, QPoint topLeft) {
+        if (IsNull()) return;
+        if (OnPage(painter)) {
+            painter->save();
+            painter->translate(topLeft);
+            // Turned to read from the bottom to the top.
+            if (Turned_) {
+                painter->translate(0, Line_.width());
+                painter->rotate(-90.0);
+            }
+            PaintLine(*painter);
+            painter->restore();
+            return;
+        }
+        const qreal scale = DeviceScale(painter);
+        painter->drawPixmap(
+            topLeft, Pictures_.At(scale, Line_, QImage::Format_ARGB32_Premultiplied,
+                                  [this, scale](QImage& picture) {
+                                      QPainter line(&picture);
+                                      PaintLine(line);
+                                      line.end();
+                                      if (!Turned_) return;
+                                      picture = picture.transformed(QTransform().rotate(-90.0));
+                                      picture.setDevicePixelRatio(scale);
+                                  }));
+    }
+
+  private:
+    void PaintLine(QPainter& painter) const {
+        painter.setFont(Font_);
+        painter.setPen(QColor(Color_));
+        painter.drawText(QRect(QPoint(0, 0), Line_), Qt::AlignCenter, Text_);
+    }
+
+    QString Text_;
+    QFont Font_;
+    QRgb Color_ = 0;
+    bool Turned_ = false;
+    QSize Line_;
+    ScaledPictures Pictures_;
+};
 
 // The chart's title in the top row of the layout, centred.
 class TitleElement : public QCPLayoutElement {
@@ -135,7 +230,7 @@ class TitleElement : public QCPLayoutElement {
     void Set(const QString& text, QRgb color) {
         Text_ = text;
         Color_ = color;
-        Picture_ = TextPicture(text, PixelFont(TitleFontPx, true), color, false);
+        Picture_.Set(text, PixelFont(TitleFontPx, true), color, false);
     }
     const QString& Text() const { return Text_; }
     QRgb Color() const { return Color_; }
@@ -150,16 +245,16 @@ class TitleElement : public QCPLayoutElement {
   protected:
     void applyDefaultAntialiasingHint(QCPPainter*) const override {}
     void draw(QCPPainter* painter) override {
-        if (Picture_.isNull()) return;
+        if (Picture_.IsNull()) return;
         const QRect area = rect();
-        painter->drawPixmap(area.left() + (area.width() - Picture_.width()) / 2, area.top(),
-                            Picture_);
+        Picture_.Draw(painter,
+                      QPoint(area.left() + (area.width() - Picture_.width()) / 2, area.top()));
     }
 
   private:
     QString Text_;
     QRgb Color_ = 0;
-    QPixmap Picture_;
+    TextPicture Picture_;
     int Height_ = 0;
 };
 
@@ -170,14 +265,15 @@ class Panel : public QCPLayerable {
   public:
     explicit Panel(QCustomPlot* plot) : QCPLayerable(plot, QStringLiteral("panel")) {}
     void Resize(QSize size) {
-        QLinearGradient shade(0.0, 0.0, 0.0, size.height());
+        Size_ = size;
+        Pictures_.Clear();
+    }
+    // The panel's shade over the chart's height, for the panel and for plates laid on it.
+    static QLinearGradient Shade(int height) {
+        QLinearGradient shade(0.0, 0.0, 0.0, height);
         shade.setColorAt(0.0, QColor(Colors::White));
         shade.setColorAt(1.0, QColor(Colors::LightYellow));
-        QImage panel(size, QImage::Format_RGB32);
-        QPainter painter(&panel);
-        painter.fillRect(panel.rect(), shade);
-        painter.end();
-        Picture_ = QPixmap::fromImage(panel);
+        return shade;
     }
 
   protected:
@@ -185,10 +281,23 @@ class Panel : public QCPLayerable {
     // panel reaches down to the chart's last row.
     QRect clipRect() const override { return parentPlot()->viewport().translated(0, 1); }
     void applyDefaultAntialiasingHint(QCPPainter*) const override {}
-    void draw(QCPPainter* painter) override { painter->drawPixmap(0, 0, Picture_); }
+    void draw(QCPPainter* painter) override {
+        const QRect whole(QPoint(0, 0), Size_);
+        if (OnPage(painter)) {
+            painter->fillRect(whole, Shade(Size_.height()));
+            return;
+        }
+        painter->drawPixmap(0, 0,
+                            Pictures_.At(DeviceScale(painter), Size_, QImage::Format_RGB32,
+                                         [whole](QImage& picture) {
+                                             QPainter shade(&picture);
+                                             shade.fillRect(whole, Shade(whole.height()));
+                                         }));
+    }
 
   private:
-    QPixmap Picture_;
+    QSize Size_{1, 1};
+    ScaledPictures Pictures_;
 };
 
 // The titles of the three axes, each at the outer edge of its margin: the time title under the
@@ -199,7 +308,7 @@ class AxisTitles : public QCPLayerable {
     void Set(int axis, const QString& text, QRgb color) {
         Texts_[axis] = text;
         Colors_[axis] = color;
-        Pictures_[axis] = TextPicture(text, PixelFont(AxisTitleFontPx, false), color, axis != 0);
+        Pictures_[axis].Set(text, PixelFont(AxisTitleFontPx, false), color, axis != 0);
     }
     const QString& Text(int axis) const { return Texts_[axis]; }
     QRgb Color(int axis) const { return Colors_[axis]; }
@@ -214,28 +323,39 @@ class AxisTitles : public QCPLayerable {
         const QCPAxisRect* area = parentPlot()->axisRect();
         const QRect inner = area->rect();
         const QRect outer = area->outerRect();
-        const QPixmap& bottom = Pictures_[Bottom];
-        const QPixmap& left = Pictures_[Left];
-        const QPixmap& right = Pictures_[Right];
-        if (!bottom.isNull()) {
-            // The layer leaves the chart's last row out; the title stands clear of it.
-            painter->drawPixmap(inner.left() + (inner.width() - bottom.width()) / 2,
-                                outer.bottom() - bottom.height(), bottom);
-        }
-        if (!left.isNull()) {
-            painter->drawPixmap(outer.left(), inner.top() + (inner.height() - left.height()) / 2,
-                                left);
-        }
-        if (!right.isNull()) {
-            painter->drawPixmap(outer.right() + 1 - right.width(),
-                                inner.top() + (inner.height() - right.height()) / 2, right);
-        }
+        TextPicture& bottom = Pictures_[Bottom];
+        TextPicture& left = Pictures_[Left];
+        TextPicture& right = Pictures_[Right];
+        // The layer leaves the chart's last row out; the time title stands clear of it.
+        bottom.Draw(painter, QPoint(inner.left() + (inner.width() - bottom.width()) / 2,
+                                    outer.bottom() - bottom.height()));
+        left.Draw(painter,
+                  QPoint(outer.left(), inner.top() + (inner.height() - left.height()) / 2));
+        right.Draw(painter, QPoint(outer.right() + 1 - right.width(),
+                                   inner.top() + (inner.height() - right.height()) / 2));
     }
 
   private:
     QString Texts_[3];
     QRgb Colors_[3] = {0, 0, 0};
-    QPixmap Pictures_[3];
+    TextPicture Pictures_[3];
+};
+
+// The overlays' layer part: it hands the drawing to the chart, which knows what to place.
+class Overlays : public QCPLayerable {
+  public:
+    Overlays(QCustomPlot* plot, std::function<void(QCPPainter*)> draw)
+        : QCPLayerable(plot, QStringLiteral("marks")), Draw_(std::move(draw)) {}
+
+  protected:
+    // A layer clips each of its parts one row above the part's own clipping rectangle: this
+    // one clips to the plotting area itself.
+    QRect clipRect() const override { return parentPlot()->axisRect()->rect().translated(0, 1); }
+    void applyDefaultAntialiasingHint(QCPPainter*) const override {}
+    void draw(QCPPainter* painter) override { Draw_(painter); }
+
+  private:
+    std::function<void(QCPPainter*)> Draw_;
 };
 
 // A line series drawn the short way: its points, in time order, mapped straight to pixels and
@@ -414,15 +534,14 @@ Oscilloscope::Oscilloscope(QWidget* parent) : QWidget(parent), Plot_(new QCustom
     // A reference run lies on a layer of its own, under the live traces.
     Plot_->addLayer(QStringLiteral("reference"), Plot_->layer(QStringLiteral("main")),
                     QCustomPlot::limBelow);
-    Note_ = new QCPItemText(Plot_);
-    Note_->setClipToAxisRect(true);
-    Note_->setFont(PixelFont(NoteFontPx, false));
-    Note_->setColor(QColor(Colors::Silver));
-    Note_->setPadding(QMargins(3, 1, 3, 1));
-    Note_->setPositionAlignment(Qt::AlignTop | Qt::AlignLeft);
-    Note_->position->setType(QCPItemPosition::ptAxisRectRatio);
-    Note_->position->setCoords(0.0, 0.0);
-    Note_->setVisible(false);
+    Note_.Ink = Colors::Black;
+    Note_.Frame = Colors::Gray;
+    Mark_.Label.Ink = Colors::Black;
+    Mark_.Label.Frame = Colors::White;
+    // The overlays lie over the traces, on a layer of their own.
+    Plot_->addLayer(QStringLiteral("marks"), Plot_->layer(QStringLiteral("main")),
+                    QCustomPlot::limAbove);
+    Overlays_ = new Overlays(Plot_, [this](QCPPainter* painter) { DrawOverlays(painter); });
     connect(timeAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
             &Oscilloscope::SliceReference);
 }
@@ -521,14 +640,10 @@ int Oscilloscope::AddSeries(AxisSide side, QRgb color) {
     trace.Graph->setLineStyle(QCPGraph::lsLine);
     trace.Graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
     trace.Graph->setAdaptiveSampling(false);
-    trace.Marker = new QCPItemText(Plot_);
-    trace.Marker->setClipToAxisRect(true);
-    trace.Marker->setFont(PixelFont(MarkerFontPx, false));
-    trace.Marker->setColor(QColor(color));
-    trace.Marker->setPadding(QMargins(1, 0, 1, 0));
-    trace.Marker->setPositionAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    trace.Marker->position->setType(QCPItemPosition::ptAxisRectRatio);
-    trace.Marker->setVisible(false);
+    // The marker's text in a darker shade of the trace's colour, readable on the plate; the
+    // plate's frame in the trace's own.
+    trace.Marker.Ink = Dimmed(color);
+    trace.Marker.Frame = color;
     Series_.push_back(trace);
     Changed();
     return static_cast<int>(Series_.size()) - 1;
@@ -597,13 +712,6 @@ void Oscilloscope::ApplyBottomRange() {
 
 void Oscilloscope::UpdateOffScaleMarkers() {
     const QCPRange times = Plot_->xAxis->range();
-    const QRect area = Plot_->axisRect()->rect();
-    const double width = std::max(1, area.width());
-    const double height = std::max(1, area.height());
-    const QFontMetricsF metrics(PixelFont(MarkerFontPx, false));
-    // Markers already placed, in fractions of the plotting area, so that the next one that
-    // would cover one of them goes a line lower.
-    std::vector<QRectF> placed;
     for (Trace& trace : Series_) {
         const QCPAxis* axis = VerticalAxis(trace.Side);
         const double top = axis->range().upper;
@@ -618,50 +726,141 @@ void Oscilloscope::UpdateOffScaleMarkers() {
             above = true;
         }
         if (!above) {
-            trace.Marker->setVisible(false);
+            trace.Marker.Text.clear();
             continue;
         }
-        const QString text =
-            QString::fromUtf8("\u25B2 ") + MarkerValue(highest.value, Plot_->locale()) +
-            (UnitOf(VerticalTitle(trace.Side)).isEmpty() ? QString()
-                                                         : " " + UnitOf(VerticalTitle(trace.Side)));
-        const double textWidth = (metrics.horizontalAdvance(text) + 2) / width;
-        const double textHeight = (std::ceil(metrics.height()) + 1) / height;
-        // Over the highest point, kept whole inside the plotting area.
-        double x = (highest.key - times.lower) / times.size();
-        x = std::clamp(x, std::min(0.5, textWidth / 2), std::max(0.5, 1.0 - textWidth / 2));
-        QRectF where(x - textWidth / 2, 0.0, textWidth, textHeight);
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (const QRectF& other : placed) {
-                if (other.intersects(where)) {
-                    where.moveTop(other.bottom());
-                    moved = true;
-                }
+        const QString unit = UnitOf(VerticalTitle(trace.Side));
+        trace.Marker.Text = QString::fromUtf8("\u25B2 ") +
+                            MarkerValue(highest.value, Plot_->locale()) +
+                            (unit.isEmpty() ? QString() : " " + unit);
+    }
+}
+
+namespace {
+
+// The size of a plate around one line of text.
+QSizeF PlateSize(const QFontMetricsF& metrics, const QString& text) {
+    return {std::ceil(metrics.horizontalAdvance(text)) + 2 * PlatePaddingXPx,
+            std::ceil(metrics.height())};
+}
+
+// Moves `rect` down past every rectangle of `placed` it would cover, keeping a gap.
+void PlaceBelow(QRectF& rect, const std::vector<QRectF>& placed) {
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const QRectF& other : placed) {
+            if (other.intersects(rect.adjusted(0, 0, PlateGapPx, PlateGapPx))) {
+                rect.moveTop(other.bottom() + PlateGapPx);
+                moved = true;
             }
         }
-        placed.push_back(where);
-        trace.Marker->setText(text);
-        trace.Marker->position->setCoords(x, where.top());
-        trace.Marker->setVisible(true);
+    }
+}
+
+void DrawPlate(QCPPainter* painter, const QRectF& rect, const QString& text, QRgb ink, QRgb frame,
+               int panelHeight, const QFont& font) {
+    painter->setPen(QPen(QColor(frame), 0));
+    painter->setBrush(Panel::Shade(panelHeight));
+    // A one-pixel frame drawn on the plate's outermost pixels.
+    painter->drawRect(rect.adjusted(0, 0, -1, -1));
+    painter->setPen(QColor(ink));
+    painter->setFont(font);
+    painter->drawText(rect, Qt::AlignCenter, text);
+}
+
+}  // namespace
+
+void Oscilloscope::DrawOverlays(QCPPainter* painter) {
+    const QRectF area = QRectF(Plot_->axisRect()->rect())
+                            .adjusted(PlateGapPx, PlateGapPx, -PlateGapPx, -PlateGapPx);
+    const int panelHeight = Plot_->viewport().height();
+    std::vector<QRectF> placed;
+
+    // The note of a reference run, in the bottom-left corner.
+    Note_.Rect = {};
+    if (ReferenceShown()) {
+        const QFont font = PixelFont(NoteFontPx, false);
+        const QFontMetricsF metrics(font);
+        Note_.Text = metrics.elidedText(NoteText_, Qt::ElideRight,
+                                        std::max(0.0, area.width() - 2 * PlatePaddingXPx - 1));
+        const QSizeF size = PlateSize(metrics, Note_.Text);
+        Note_.Rect = QRectF(QPointF(area.left(), area.bottom() - size.height()), size);
+        placed.push_back(Note_.Rect);
+    }
+
+    // The off-scale markers, stacked from the top against their axis.
+    const QFont markerFont = PixelFont(MarkerFontPx, false);
+    const QFontMetricsF markerMetrics(markerFont);
+    for (Trace& trace : Series_) {
+        trace.Marker.Rect = {};
+        if (trace.Marker.Text.isEmpty()) continue;
+        const QSizeF size = PlateSize(markerMetrics, trace.Marker.Text);
+        const double left =
+            trace.Side == AxisSide::Left ? area.left() : area.right() - size.width();
+        trace.Marker.Rect = QRectF(QPointF(left, area.top()), size);
+        PlaceBelow(trace.Marker.Rect, placed);
+        placed.push_back(trace.Marker.Rect);
+    }
+
+    // The marked instant: its line, and its label at the top beside it, on the side with room.
+    Mark_.Label.Rect = {};
+    Mark_.Line = {};
+    const QCPRange times = Plot_->xAxis->range();
+    if (Mark_.Shown && Mark_.Time >= times.lower && Mark_.Time <= times.upper) {
+        const QFont font = PixelFont(MarkFontPx, false);
+        const QSizeF size = PlateSize(QFontMetricsF(font), Mark_.Label.Text);
+        const double x = std::round(Plot_->xAxis->coordToPixel(Mark_.Time));
+        double left = x + MarkLabelOffsetPx;
+        if (left + size.width() > area.right()) left = x - MarkLabelOffsetPx - size.width();
+        left = std::clamp(left, area.left(), std::max(area.left(), area.right() - size.width()));
+        Mark_.Label.Rect = QRectF(QPointF(left, area.top()), size);
+        PlaceBelow(Mark_.Label.Rect, placed);
+        const QRect plot = Plot_->axisRect()->rect();
+        Mark_.Line = QLineF(x, plot.top(), x, plot.bottom());
+        painter->setPen(QPen(QColor(Colors::White), 0, Qt::DashLine));
+        painter->drawLine(Mark_.Line);
+        DrawPlate(painter, Mark_.Label.Rect, Mark_.Label.Text, Mark_.Label.Ink, Mark_.Label.Frame,
+                  panelHeight, font);
+    }
+
+    if (!Note_.Rect.isEmpty()) {
+        DrawPlate(painter, Note_.Rect, Note_.Text, Note_.Ink, Note_.Frame, panelHeight,
+                  PixelFont(NoteFontPx, false));
+    }
+    for (const Trace& trace : Series_) {
+        if (trace.Marker.Rect.isEmpty()) continue;
+        DrawPlate(painter, trace.Marker.Rect, trace.Marker.Text, trace.Marker.Ink,
+                  trace.Marker.Frame, panelHeight, markerFont);
     }
 }
 
 QString Oscilloscope::OffScaleText(int series) const {
-    const QCPItemText* marker = Series_.at(static_cast<size_t>(series)).Marker;
-    return marker->visible() ? marker->text() : QString();
+    return Series_.at(static_cast<size_t>(series)).Marker.Text;
 }
 
 QRectF Oscilloscope::OffScaleRect(int series) const {
-    const QCPItemText* marker = Series_.at(static_cast<size_t>(series)).Marker;
-    if (!marker->visible()) return {};
-    const QPointF anchor = marker->position->pixelPosition();
-    const QFontMetricsF metrics(marker->font());
-    const QMargins padding = marker->padding();
-    const double width =
-        metrics.horizontalAdvance(marker->text()) + padding.left() + padding.right();
-    const double height = metrics.height() + padding.top() + padding.bottom();
-    return {anchor.x() - width / 2, anchor.y(), width, height};
+    const Plate& marker = Series_.at(static_cast<size_t>(series)).Marker;
+    return marker.Text.isEmpty() ? QRectF() : marker.Rect;
+}
+
+void Oscilloscope::ShowMark(double time, const QString& label) {
+    Mark_.Shown = std::isfinite(time);
+    Mark_.Time = time;
+    Mark_.Label.Text = label;
+    Changed();
+}
+
+void Oscilloscope::HideMark() {
+    Mark_.Shown = false;
+    Changed();
+}
+
+QRectF Oscilloscope::MarkRect() const {
+    return Mark_.Shown ? Mark_.Label.Rect : QRectF();
+}
+
+QLineF Oscilloscope::MarkLine() const {
+    return Mark_.Shown ? Mark_.Line : QLineF();
 }
 
 void Oscilloscope::UndoZoom() {
@@ -783,8 +982,7 @@ void Oscilloscope::ShowReference(std::vector<ReferenceTrace> traces, const QStri
         curve->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
         Reference_.push_back({std::move(trace), curve});
     }
-    Note_->setText(note);
-    Note_->setVisible(!Reference_.empty());
+    NoteText_ = note;
     SliceReference();
     Changed();
 }
@@ -792,12 +990,15 @@ void Oscilloscope::ShowReference(std::vector<ReferenceTrace> traces, const QStri
 void Oscilloscope::HideReference() {
     for (Reference& reference : Reference_) Plot_->removePlottable(reference.Curve);
     Reference_.clear();
-    Note_->setVisible(false);
     Changed();
 }
 
 QString Oscilloscope::ReferenceNote() const {
-    return ReferenceShown() ? Note_->text() : QString();
+    return ReferenceShown() ? NoteText_ : QString();
+}
+
+QRectF Oscilloscope::ReferenceNoteRect() const {
+    return ReferenceShown() ? Note_.Rect : QRectF();
 }
 
 QList<QPointF> Oscilloscope::ReferencePoints(int index) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QLineF>
 #include <QList>
 #include <QPoint>
 #include <QPointF>
@@ -19,8 +20,8 @@
 class QCPAxis;
 class QCPCurve;
 class QCPGraph;
-class QCPItemText;
 class QCPLayerable;
+class QCPPainter;
 class QCPLayoutElement;
 class QCustomPlot;
 class QImage;
@@ -57,10 +58,16 @@ inline void TakePoints(QList<QPointF>& points, std::span<const double> times,
 // that the plotting area keeps its width across the scales of both programs.
 //
 // Off the scale: while a visible part of a series (a point within the time range shown) lies
-// above the top of its axis, a small marker in the series' colour at the top edge of the
-// plotting area, over the highest such point, reads "▲ <value> <unit>" with that point's value
-// and the unit at the end of the axis title ("Sila F1, N" gives N). The line itself is clipped
-// at the edge as always.
+// above the top of its axis, a small marker at the top of the plotting area, against the
+// series' own axis (left or right), reads "▲ <value> <unit>" with the highest such point's
+// value and the unit at the end of the axis title ("Sila F1, N" gives N). The markers of one
+// axis stand one under the other, in the order the series were added. The line itself is
+// clipped at the edge as always.
+//
+// Overlays (the off-scale markers, the note of a reference run in the bottom-left corner and
+// the label of a marked instant) each lie on a plate of the panel's shade, framed in the colour
+// of what they name, where none covers another: a marker or label that would cover one placed
+// before goes below it.
 //
 // Mouse, in the plotting area:
 // - Left drag to the right and downward, by more than MinimumDragPx pixels both ways, zooms:
@@ -142,10 +149,11 @@ class Oscilloscope : public QWidget {
     QRectF OffScaleRect(int series) const;
 
     // A run kept for comparison, drawn under the live traces in dimmed colours of the same
-    // hues at its own times, with a note naming it in the top-left corner of the plotting
-    // area. It does not count in the automatic time range; only its points within the range
-    // shown (and one beyond each end) are handed to the plot, so a long run costs a drawing no
-    // more than the live traces do. Showing another reference replaces the one shown.
+    // hues at its own times, with a note naming it in the bottom-left corner of the plotting
+    // area (shortened with "…" when wider than the area). It does not count in the automatic time
+    // range; only its points within the range shown (and one beyond each end) are handed to the
+    // plot, so a long run costs a drawing no more than the live traces do. Showing another
+    // reference replaces the one shown.
     struct ReferenceTrace {
         AxisSide Side;
         QRgb Color;  // the live trace's colour; it is drawn dimmed
@@ -155,11 +163,28 @@ class Oscilloscope : public QWidget {
     void HideReference();
     bool ReferenceShown() const { return !Reference_.empty(); }
     QString ReferenceNote() const;
+    // Where the note lies, in the widget's coordinates (as of the last drawing); empty while
+    // none shows.
+    QRectF ReferenceNoteRect() const;
     // The points of reference trace `index` handed to the plot, and its colour there.
     QList<QPointF> ReferencePoints(int index) const;
     QRgb ReferenceColor(int index) const;
     // The colour a reference trace is drawn in: the same hue, darker.
     static QRgb Dimmed(QRgb color);
+
+    // A mark of one instant of the run (the measuring point of an experiment's row): a dashed
+    // vertical line at `time` across the plotting area with a short label on a plate at its
+    // top, beside the line. It moves with the time axis and shows while its time lies in the
+    // range shown. Showing another mark replaces it.
+    void ShowMark(double time, const QString& label);
+    void HideMark();
+    bool MarkShown() const { return Mark_.Shown; }
+    double MarkTime() const { return Mark_.Time; }
+    QString MarkLabel() const { return Mark_.Shown ? Mark_.Label.Text : QString(); }
+    // Where the mark's line and label lie, in the widget's coordinates (as of the last
+    // drawing); empty while the mark is hidden or its time lies outside the range shown.
+    QRectF MarkRect() const;
+    QLineF MarkLine() const;
 
     // The chart as shown, as a picture `scale` times its size: lines and lettering are drawn
     // at that scale, not enlarged from the screen's pixels.
@@ -202,16 +227,31 @@ class Oscilloscope : public QWidget {
         double Minimum = 0.0;
         double Maximum = 0.0;
     };
+    // A text on a plate over the plotting area, and where it lay at the last drawing.
+    struct Plate {
+        QString Text;    // the text drawn; empty while not shown
+        QRgb Ink = 0;    // the lettering
+        QRgb Frame = 0;  // the plate's edge
+        QRectF Rect;     // in the widget's coordinates; empty when not drawn
+    };
     struct Trace {
         QCPGraph* Graph = nullptr;
         AxisSide Side = AxisSide::Left;
         Extent Times;
-        QCPItemText* Marker = nullptr;
+        Plate Marker;
+    };
+    struct Mark {
+        bool Shown = false;
+        double Time = 0.0;
+        Plate Label;
+        QLineF Line;  // as drawn last; null when not drawn
     };
 
     FixedRange& Fixed(AxisSide side) { return side == AxisSide::Left ? LeftRange_ : RightRange_; }
     void ApplyBottomRange();
     void UpdateOffScaleMarkers();
+    // Places the overlays over the plotting area as it is laid out now and draws them.
+    void DrawOverlays(QCPPainter* painter);
     void Changed();
     void ZoomToRectangle(QPoint from, QPoint to);
     void Pan(QPoint delta);
@@ -232,7 +272,10 @@ class Oscilloscope : public QWidget {
         QCPCurve* Curve;
     };
     std::vector<Reference> Reference_;
-    QCPItemText* Note_;
+    Plate Note_;
+    QString NoteText_;  // the note in full; the plate may show it shortened
+    Mark Mark_;
+    QCPLayerable* Overlays_;  // draws the plates and the mark over the traces
 
     enum class Drag { None, Zoom, Pan };
     Drag Drag_ = Drag::None;

@@ -23,6 +23,10 @@ struct FactorDefinition {
     std::int32_t Max = 1;
     std::int32_t Step = 1;  // the control's step: centre levels are rounded to a multiple of it
     std::vector<std::int32_t> Allowed;  // a discrete factor's values; empty for a continuous one
+    // Where a continuous factor's levels start in a new plan, as shares of the control's range
+    // from Min to Max: near its low end unless runs there are slow to watch (see DefaultLevels).
+    double DefaultLowShare = 0.05;
+    double DefaultHighShare = 0.15;
 
     bool IsDiscrete() const { return !Allowed.empty(); }
     // The value of a level in the factor's unit (units / Scale, correctly rounded).

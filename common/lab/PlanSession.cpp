@@ -6,10 +6,6 @@
 namespace cutsim::lab {
 namespace {
 
-// Default levels of a continuous factor: at these fractions of its control's range.
-constexpr double kDefaultLowFraction = 0.05;
-constexpr double kDefaultHighFraction = 0.15;
-
 std::int32_t RoundedToStep(const FactorDefinition& d, double units) {
     const double steps = std::round((units - d.Min) / d.Step);
     return std::clamp(d.Min + static_cast<std::int32_t>(steps) * d.Step, d.Min, d.Max);
@@ -22,8 +18,8 @@ std::pair<std::int32_t, std::int32_t> DefaultLevels(const FactorDefinition& d) {
         const std::size_t n = d.Allowed.size();
         return {d.Allowed[n >= 4 ? 1 : 0], d.Allowed[n >= 4 ? 3 : n - 1]};
     }
-    return {RoundedToStep(d, d.Min + (d.Max - d.Min) * kDefaultLowFraction),
-            RoundedToStep(d, d.Min + (d.Max - d.Min) * kDefaultHighFraction)};
+    return {RoundedToStep(d, d.Min + (d.Max - d.Min) * d.DefaultLowShare),
+            RoundedToStep(d, d.Min + (d.Max - d.Min) * d.DefaultHighShare)};
 }
 
 PlanSession::PlanSession(ExperimentProgram& program) : Program_(program) {

@@ -96,8 +96,9 @@ class ExperimentProgram {
 };
 
 // The levels a factor's controls start at: for a discrete factor the second and the fourth
-// allowed value (the first and the last of fewer than four), for a continuous one 5 % and 15 %
-// into the control's range, on its step.
+// allowed value (the first and the last of fewer than four), for a continuous one the
+// definition's default shares of the control's range (5 % and 15 % unless the program says
+// otherwise), on its step.
 std::pair<std::int32_t, std::int32_t> DefaultLevels(const FactorDefinition& definition);
 
 // The plan of the student's choices and its readings. Every change of the choices makes the

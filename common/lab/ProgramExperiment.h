@@ -67,6 +67,18 @@ bool Varies(const ExperimentSetup<Regime, FactorKind>& setup, FactorKind factor)
 // Texts joined with "; ", as a run's note lists its warnings.
 std::string JoinedNotes(const std::vector<std::string>& texts);
 
+// What a row measured, response by response, as the plan shows its readings:
+// "F_sr = 187,3 N, F_max = 254,1 N". Responses without a value are left out.
+std::string MeasuredText(const std::vector<Response>& responses, const std::vector<double>& values,
+                         char decimalSeparator);
+
+// The top of a chart axis whose box takes whole multiples of `step` from `minimum` to `maximum`
+// that shows a trace reaching `peak` with a fifth of the height to spare: the smallest such
+// multiple at or above 1.2 · peak, within the box's range (its minimum for a peak of 0 or below
+// or one that is not finite).
+std::int32_t ScaleMaximumFor(double peak, std::int32_t minimum, std::int32_t maximum,
+                             std::int32_t step);
+
 // The name at a list position, or "—" for a position outside the list (no choice made).
 template <typename List>
 std::string NameAt(const List& list, std::int32_t index) {

@@ -16,6 +16,10 @@ struct Readout {
 // gives "–", so that nothing shows "nan".
 std::string FixedText(double value, int decimals, char decimalSeparator);
 
+// A reading of a plan's response, as the plan shows it: one decimal from 100 on, two from 10
+// on, three below ("187,3", "42,17", "1,250").
+std::string ReadingText(double value, char decimalSeparator);
+
 // "name = value unit" with the value as FixedText gives it.
 Readout MakeReadout(const std::string& name, double value, int decimals, const std::string& unit,
                     char decimalSeparator, bool warning = false);

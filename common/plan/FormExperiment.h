@@ -1,7 +1,8 @@
 // A program's side of the plan window, written once over its lab traits (see
 // common/lab/ProgramExperiment.h): the plan over the main window's regime, run headless or row
-// by row in the main window. A program derives from it and gives only how a row's regime is put
-// into its controls and how its run ends after a tick.
+// by row in the main window. A program derives from it and gives only how a row's regime and
+// the scales of its run are put into its controls, how its run ends after a tick and when it
+// was read.
 #pragma once
 
 #include <QObject>
@@ -11,15 +12,17 @@
 #include <utility>
 #include <vector>
 
+#include "common/chart/Oscilloscope.h"
 #include "common/core/Alert.h"
 #include "common/lab/ProgramExperiment.h"
+#include "common/plan/MainWindowRow.h"
 #include "common/plan/PlanWindow.h"
 #include "common/widgets/Controls.h"
 
 namespace cutsim::desktop {
 
-// `Form` is the program's main form: it gives Simulation() and the signals Ticked, Alerted,
-// RunReset, SampleTaken and Handled, and must outlive this object.
+// `Form` is the program's main form: it gives Simulation(), its chart Chart1 and the signals
+// Ticked, Alerted, RunReset, SampleTaken and Handled, and must outlive this object.
 template <class Lab, class Form>
 class FormExperiment : public QObject, public ExperimentProgram {
   public:
@@ -37,6 +40,8 @@ class FormExperiment : public QObject, public ExperimentProgram {
         connect(&form, &Form::RunReset, this, [this] {
             Watch_.RunReset();
             RunWasReset();
+            // The run's traces are gone, and the instant it was read with them.
+            Form_.Chart1->HideMark();
         });
         connect(&form, &Form::SampleTaken, this, [this] {
             if (Watch_.Watching()) AfterSample();
@@ -93,9 +98,13 @@ class FormExperiment : public QObject, public ExperimentProgram {
         const Result<Regime> regime = Lab::RegimeForRow(setup, row);
         if (!regime) return Failure{regime.Why()};
         PutRegime(*regime);
+        // The chart's scales show the run as the same run headless reads it.
+        const lab::RunOutcome expected = lab::LabOutcomeOf<Lab>(Lab::Measure(*regime), setup);
+        if (expected.Measured) PutScales(expected.ModelValues);
         Known_ = Lab::RegimeOf(Form_.Simulation());
         Watch_.Watch(setup, row, *regime);
         RunWasReset();
+        MainWindowRow::BringForward(Form_);
         return Done{};
     }
     void StopWatching() override { Watch_.Stop(); }
@@ -112,9 +121,14 @@ class FormExperiment : public QObject, public ExperimentProgram {
     // Puts a row's regime into the main window's controls, as the user would, in the order of
     // a headless run, after "Polazno stanje", so that the run starts afresh.
     virtual void PutRegime(const Regime& regime) = 0;
+    // Sets the chart's axis boxes, as the user would, to show a run whose responses at the
+    // measuring point are `responses` (in the order of Lab::Responses()).
+    virtual void PutScales(const std::vector<double>& responses) = 0;
     // After a tick of the watched run: what it gave when it reached its measuring point or
     // ended before it; nothing while it goes on.
     virtual std::optional<Measurement> RunEnded() = 0;
+    // The time, on the chart's time axis, of the sample at which the watched run was read.
+    virtual double ReadingTime() const = 0;
     // A sample of the watched run was taken; the run went back to its start.
     virtual void AfterSample() {}
     virtual void RunWasReset() {}
@@ -126,7 +140,14 @@ class FormExperiment : public QObject, public ExperimentProgram {
     void AfterTick() {
         if (!Watch_.Watching()) return;
         auto ended = Watch_.AfterTick(RunEnded(), Lab::RegimeOf(Form_.Simulation()), ChangedNote_);
-        if (ended) EndRun(ended->first, std::move(ended->second));
+        if (!ended) return;
+        const auto& [run, outcome] = *ended;
+        if (outcome.Measured) {
+            MainWindowRow::ShowMeasured(
+                Form_, *Form_.Chart1, run, ReadingTime(),
+                lab::MeasuredText(Lab::Responses(), outcome.ModelValues, DecimalSeparator()));
+        }
+        EndRun(run, std::move(ended->second));
     }
 
     std::string Name_;

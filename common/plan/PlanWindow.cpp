@@ -57,9 +57,7 @@ QString Text(const std::string& text) {
 
 // A reading with the decimals its size needs: 4726,9 N, 38,21 N·m, 4,215 N·m.
 QString ReadingText(double value, char separator) {
-    const double size = std::fabs(value);
-    const int decimals = size >= 100.0 ? 1 : size >= 10.0 ? 2 : 3;
-    return Text(lab::FixedText(value, decimals, separator));
+    return Text(lab::ReadingText(value, separator));
 }
 
 QString LevelText(const lab::FactorDefinition& definition, std::int32_t units, char separator) {

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include "common/widgets/SpinEdit.h"
+#include "drillsim/model/DrillingReadouts.h"
 #include "drillsim/window/Unit1.h"
 
 namespace drillsim {
@@ -28,6 +29,20 @@ void DrillingFormExperiment::PutRegime(const DrillingRegime& regime) {
     if (regime.Mode == Enlarging) Form_.SpinEdit5->SetText(QString::number(regime.PreHoleDiameter));
     Form_.ComboBox1->setCurrentIndex(regime.ToolMaterial);
     Form_.ComboBox2->setCurrentIndex(regime.WorkMaterial);
+}
+
+void DrillingFormExperiment::PutScales(const std::vector<double>& responses) {
+    constexpr std::size_t kForce = 0;   // F, N; its box is in kN
+    constexpr std::size_t kTorque = 1;  // M, N·m
+    constexpr double kNewtonsPerBoxUnit = 1000.0;
+    if (responses.size() <= kTorque) return;
+    cutsim::desktop::MainWindowRow::ShowOnScale(*Form_.SpinEdit6,
+                                                responses[kForce] / kNewtonsPerBoxUnit);
+    cutsim::desktop::MainWindowRow::ShowOnScale(*Form_.SpinEdit7, responses[kTorque]);
+}
+
+double DrillingFormExperiment::ReadingTime() const {
+    return NewestSample(Form_.Simulation()).Time;
 }
 
 std::optional<DrillingMeasurement> DrillingFormExperiment::RunEnded() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "common/plan/FormExperiment.h"
 #include "drillsim/model/DrillingExperiment.h"
@@ -18,7 +19,11 @@ class DrillingFormExperiment final : public cutsim::desktop::FormExperiment<Dril
 
   private:
     void PutRegime(const DrillingRegime& regime) override;
+    // The force axis takes the axial force F, the torque axis the torque M.
+    void PutScales(const std::vector<double>& responses) override;
     std::optional<DrillingMeasurement> RunEnded() override;
+    // The run is read on the tick that reaches the point: its newest sample.
+    double ReadingTime() const override;
 };
 
 }  // namespace drillsim

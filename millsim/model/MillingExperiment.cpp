@@ -11,6 +11,17 @@ namespace {
 constexpr std::int32_t kMinFeedRate = 50;  // mm/min, range of the table feed control
 constexpr std::int32_t kMaxFeedRate = 600;
 
+// Where a new plan's levels of s_z and D start, as shares of their ranges. The workpiece
+// travels some 30 to 40 px of the view before the first revolution at full allowance, at
+// F · D · 7.5 / (v · 3816 · 30) px a tick: low feeds and small cutters take minutes a run to
+// watch (s_z 0.031 mm at the start regime, 79 mm/min: 7488 ticks, over six minutes). From the
+// upper part of the ranges a run of the start regime reaches its measuring point in about a
+// minute (s_z 0.160 to 0.235 mm, 407 to 598 mm/min: 1488 down to 1008 ticks).
+constexpr double kFastFeedLowShare = 0.65;
+constexpr double kFastFeedHighShare = 1.0;
+constexpr double kLargeCutterLowShare = 0.6;
+constexpr double kLargeCutterHighShare = 1.0;
+
 int ToothCountOf(std::int32_t size) {
     return size >= 1 && size <= static_cast<std::int32_t>(kCutterSizes.size())
                ? kCutterSizes[static_cast<std::size_t>(size - 1)].ToothCount
@@ -52,14 +63,25 @@ cutsim::lab::FactorDefinition MillingLab::Definition(MillingFactor factor,
                     static_cast<std::int32_t>(std::ceil(kMinFeedRate / perThousandth)),
                     static_cast<std::int32_t>(std::floor(kMaxFeedRate / perThousandth)),
                     1,
-                    {}};
+                    {},
+                    kFastFeedLowShare,
+                    kFastFeedHighShare};
         }
         case MillingFactor::CuttingSpeed:
             return {"v", "brzina rezanja", "m/min", 1, 60, 250, 10, {}};
         case MillingFactor::WorkpieceWidth:
             return {"B", "širina obratka", "mm", 1, 10, 250, 1, {}};
         case MillingFactor::CutterDiameter:
-            return {"D", "prečnik glodala", "mm", 1, 50, 240, 10, {}};
+            return {"D",
+                    "prečnik glodala",
+                    "mm",
+                    1,
+                    50,
+                    240,
+                    10,
+                    {},
+                    kLargeCutterLowShare,
+                    kLargeCutterHighShare};
     }
     return {};
 }

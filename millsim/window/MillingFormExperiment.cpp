@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include "common/widgets/SpinEdit.h"
+#include "millsim/model/MillingReadouts.h"
 #include "millsim/window/Unit1.h"
 
 namespace millsim {
@@ -29,8 +30,17 @@ void MillingFormExperiment::PutRegime(const MillingRegime& regime) {
     Form_.ComboBox2->setCurrentIndex(regime.WorkMaterial);
 }
 
+void MillingFormExperiment::PutScales(const std::vector<double>& responses) {
+    constexpr std::size_t kPeakForce = 1;  // F_max, N
+    if (responses.size() > kPeakForce) {
+        cutsim::desktop::MainWindowRow::ShowOnScale(*Form_.SpinEdit7, responses[kPeakForce]);
+    }
+}
+
 void MillingFormExperiment::AfterSample() {
-    if (!Reading_) Reading_ = Point_.AfterSubStep(Form_.Simulation());
+    if (Reading_) return;
+    Reading_ = Point_.AfterSubStep(Form_.Simulation());
+    if (Reading_) ReadingTime_ = NewestSample(Form_.Simulation()).Time;
 }
 
 void MillingFormExperiment::RunWasReset() {

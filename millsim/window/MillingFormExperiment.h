@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "common/plan/FormExperiment.h"
 #include "millsim/model/MillingExperiment.h"
@@ -18,13 +19,17 @@ class MillingFormExperiment final : public cutsim::desktop::FormExperiment<Milli
 
   private:
     void PutRegime(const MillingRegime& regime) override;
+    // The force axis takes the peak force F_max; the depth axis stays as the user set it.
+    void PutScales(const std::vector<double>& responses) override;
     std::optional<MillingMeasurement> RunEnded() override;
+    double ReadingTime() const override { return ReadingTime_; }
     // The measuring point is watched sub-step by sub-step, as the chart takes the samples.
     void AfterSample() override;
     void RunWasReset() override;
 
     MillingMeasuringPoint Point_;
     std::optional<RevolutionReading> Reading_;
+    double ReadingTime_ = 0.0;  // s, of the sub-step that completed the measured revolution
 };
 
 }  // namespace millsim

@@ -1,13 +1,16 @@
 // The oscilloscope chart: look, ranges, the refused maximum, one refill and one drawing per
 // refresh, tick labels at every scale the windows allow, the off-scale marker, zoom and pan by
-// mouse, the reference run under the live traces, pictures of the chart.
+// mouse, the reference run under the live traces, the overlays apart on their plates, the mark
+// of an instant, pictures of the chart at any scale and as a PDF page.
 #include "common/chart/Oscilloscope.h"
 
 #include <qcustomplot.h>
 
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPdfWriter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -185,7 +188,11 @@ class OscilloscopeTest : public QObject {
     void OffScaleMarkerRoundsExactHalvesAwayFromZero();
     void NothingIsCutOffAtTheEdges();
     void ReferenceLiesUnderTheLiveTracesWithinTheTimeShown();
+    void OverlaysLieApartOnPlatesInsideThePlottingArea();
+    void MarkStandsAtItsTimeWhileItIsShown();
     void PicturesAtTheChartsSizeAndTwiceIt();
+    void TitlesAreSharpAtTwiceTheSize();
+    void PdfPageHoldsTextAndNoPictures();
     void TitlesSetAgainDrawAsIfSetFirst();
 };
 
@@ -513,15 +520,14 @@ void OscilloscopeTest::OffScaleMarkerShowsTheHighestValueAbove() {
     s.Chart.Plot().replot();
     QCOMPARE(s.Chart.OffScaleText(0), QString::fromUtf8("\u25B2 11 250 N"));
     QCOMPARE(s.Chart.OffScaleText(1), QString());
-    // At the top edge of the plotting area, inside it, over the highest point.
+    // At the top edge of the plotting area, inside it, against the force's own (left) axis.
     const QRectF marker = s.Chart.OffScaleRect(0);
     const QRect plot = s.Chart.PlotArea();
     QVERIFY2(QRectF(plot).contains(marker),
              qPrintable(QString("%1 %2").arg(marker.top()).arg(plot.top())));
     QVERIFY(marker.top() - plot.top() <= 1.0);
-    const double peakX = s.Chart.BottomAxis()->coordToPixel(force[200].x());
-    QVERIFY(std::abs(marker.center().x() - peakX) <= 1.0);
-    // In the trace's colour, in the picture.
+    QVERIFY(marker.left() - plot.left() <= 1.0);
+    // Framed in the trace's colour, in the picture.
     const QImage picture = s.Chart.grab().toImage();
     bool coloured = false;
     for (int x = static_cast<int>(marker.left()); x < marker.right(); ++x) {
@@ -644,6 +650,85 @@ void OscilloscopeTest::ReferenceLiesUnderTheLiveTracesWithinTheTimeShown() {
     QCOMPARE(s.Chart.ReferenceNote(), QString());
 }
 
+// A milling run over its 4000 N with a reference kept and an instant marked: the note, the two
+// markers and the mark's label each lie whole inside the plotting area, none over another, each
+// on a plate of the panel's shade rather than over the black area and the traces.
+void OscilloscopeTest::OverlaysLieApartOnPlatesInsideThePlottingArea() {
+    Scope s(Milling);
+    QList<QPointF> force = Trace(0.0026, 3000);
+    QList<QPointF> depth = Trace(0.0026, 12);
+    force[270].setY(4440);
+    depth[20].setY(23.5);
+    s.Chart.ReplacePoints({{0, force}, {1, depth}});
+    s.Chart.ShowReference({{AxisSide::Left, Colors::LightRed, force}},
+                          "Referenca: glodanje D100 z8 v100 s400 a5,9 B50 C35");
+    s.Chart.ShowMark(force[2].x(), "Opit 2");
+    s.Chart.Plot().replot();
+    QCOMPARE(s.Chart.OffScaleText(0), QString::fromUtf8("\u25B2 4440 N"));
+    QCOMPARE(s.Chart.OffScaleText(1), QString::fromUtf8("\u25B2 23,5 mm"));
+    const struct {
+        const char* name;
+        QRectF rect;
+    } overlays[]{{"note", s.Chart.ReferenceNoteRect()},
+                 {"force marker", s.Chart.OffScaleRect(0)},
+                 {"depth marker", s.Chart.OffScaleRect(1)},
+                 {"mark", s.Chart.MarkRect()}};
+    const QRectF plot(s.Chart.PlotArea());
+    const QImage picture = s.Chart.grab().toImage();
+    for (const auto& overlay : overlays) {
+        QVERIFY2(!overlay.rect.isEmpty(), overlay.name);
+        QVERIFY2(plot.contains(overlay.rect), overlay.name);
+        for (const auto& other : overlays) {
+            if (&other == &overlay) continue;
+            QVERIFY2(!overlay.rect.intersects(other.rect),
+                     qPrintable(QString("%1 over %2").arg(overlay.name, other.name)));
+        }
+        // Inside its frame the plate shows the panel's white to light yellow.
+        const QPoint inside = overlay.rect.topLeft().toPoint() + QPoint(1, 1);
+        QVERIFY2(!Ink(picture.pixel(inside)), overlay.name);
+    }
+    // The markers stand against their own axes, the note in the bottom-left corner.
+    QVERIFY(s.Chart.OffScaleRect(0).left() - plot.left() <= 1.0);
+    QVERIFY(plot.right() - s.Chart.OffScaleRect(1).right() <= 1.0);
+    QVERIFY(plot.bottom() - s.Chart.ReferenceNoteRect().bottom() <= 1.0);
+    QVERIFY(s.Chart.ReferenceNoteRect().left() - plot.left() <= 1.0);
+}
+
+// The mark of an instant: a line at its time with its label beside it, gone while its time lies
+// outside the range shown and when hidden.
+void OscilloscopeTest::MarkStandsAtItsTimeWhileItIsShown() {
+    Scope s;
+    s.Chart.ShowMark(-10.0, "Opit 3");
+    s.Chart.Plot().replot();
+    QVERIFY(s.Chart.MarkShown());
+    QCOMPARE(s.Chart.MarkLabel(), QStringLiteral("Opit 3"));
+    const double x = s.Chart.BottomAxis()->coordToPixel(-10.0);
+    QVERIFY(std::abs(s.Chart.MarkLine().x1() - x) <= 0.5);
+    QCOMPARE(s.Chart.MarkLine().x1(), s.Chart.MarkLine().x2());
+    const QRectF label = s.Chart.MarkRect();
+    QVERIFY(QRectF(s.Chart.PlotArea()).contains(label));
+    QVERIFY(label.left() > x && label.left() - x <= 3.0);
+    // Near the right edge the label stands on the line's left.
+    s.Chart.ShowMark(-0.1, "Opit 3");
+    s.Chart.Plot().replot();
+    QVERIFY(s.Chart.MarkRect().right() < s.Chart.BottomAxis()->coordToPixel(-0.1));
+    QVERIFY(QRectF(s.Chart.PlotArea()).contains(s.Chart.MarkRect()));
+    // The traces move on past it: the time axis no longer shows it.
+    s.Chart.ShowMark(-10.0, "Opit 3");
+    s.Chart.ReplacePoints({{0, Trace(0.01, 1000)}, {1, Trace(0.01, 10)}});
+    s.Chart.Plot().replot();
+    QVERIFY(s.Chart.MarkShown());
+    QVERIFY(s.Chart.MarkRect().isEmpty());
+    s.Chart.ReplacePoints({{0, Trace(0.1, 1000)}, {1, Trace(0.1, 10)}});
+    s.Chart.Plot().replot();
+    QVERIFY(!s.Chart.MarkRect().isEmpty());
+    s.Chart.HideMark();
+    s.Chart.Plot().replot();
+    QVERIFY(!s.Chart.MarkShown());
+    QVERIFY(s.Chart.MarkRect().isEmpty());
+    QCOMPARE(s.Chart.MarkLabel(), QString());
+}
+
 void OscilloscopeTest::PicturesAtTheChartsSizeAndTwiceIt() {
     Scope s;
     const QImage once = s.Chart.Picture(1);
@@ -654,6 +739,47 @@ void OscilloscopeTest::PicturesAtTheChartsSizeAndTwiceIt() {
     const QPoint inside = s.At(0.5, 0.5) + QPoint(3, 3);
     QCOMPARE(QColor(once.pixel(inside)), QColor(Qt::black));
     QCOMPARE(QColor(twice.pixel(inside * 2)), QColor(Qt::black));
+}
+
+// Drawn at twice the size, the titles are lettered at that size, not enlarged from a picture of
+// the screen's size: in an enlarged one every pixel of the title would be a block of 2 × 2.
+void OscilloscopeTest::TitlesAreSharpAtTwiceTheSize() {
+    Scope s;
+    const QImage twice = s.Chart.Picture(2);
+    const QRect title(0, 0, twice.width(), 2 * (s.Chart.PlotArea().top() - 6));
+    int blocks = 0;
+    int mixed = 0;
+    for (int y = title.top(); y + 1 < title.bottom(); y += 2) {
+        for (int x = title.left(); x + 1 < title.right(); x += 2) {
+            const QRgb corner = twice.pixel(x, y);
+            if (!Ink(corner) && !Ink(twice.pixel(x + 1, y + 1))) continue;
+            ++blocks;
+            if (twice.pixel(x + 1, y) != corner || twice.pixel(x, y + 1) != corner ||
+                twice.pixel(x + 1, y + 1) != corner) {
+                ++mixed;
+            }
+        }
+    }
+    QVERIFY(blocks > 50);
+    QVERIFY2(mixed > blocks / 4, qPrintable(QString("%1 of %2").arg(mixed).arg(blocks)));
+}
+
+// The PDF page draws every title as text: it embeds no picture at all (the panel's shade is a
+// vector fill too).
+void OscilloscopeTest::PdfPageHoldsTextAndNoPictures() {
+    Scope s;
+    QBuffer file;
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    {
+        QPdfWriter pdf(&file);
+        pdf.setPageSize(QPageSize(QSizeF(s.Chart.size()), QPageSize::Point));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QVERIFY(s.Chart.Print(pdf));
+    }
+    const QByteArray page = file.data();
+    QVERIFY(page.startsWith("%PDF"));
+    QCOMPARE(page.count("/Subtype /Image"), 0);
+    QVERIFY(page.contains("/Font"));
 }
 
 // A window in another language names the chart and its axes anew: the chart then looks as one

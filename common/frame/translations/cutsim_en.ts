@@ -260,6 +260,17 @@ Nothing is lost; choose another place and try again.</translation>
     </message>
 </context>
 <context>
+    <name>cutsim::desktop::MainWindowRow</name>
+    <message>
+        <source>Opit %1</source>
+        <translation>Run %1</translation>
+    </message>
+    <message>
+        <source>Opit %1 izmeren: %2</source>
+        <translation>Run %1 measured: %2</translation>
+    </message>
+</context>
+<context>
     <name>cutsim::desktop::PlanPlot</name>
     <message>
         <source>Gra&amp;fik:</source>

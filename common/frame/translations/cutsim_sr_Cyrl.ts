@@ -274,6 +274,17 @@ Ništa nije izgubljeno; izaberite drugo mesto pa pokušajte ponovo.</source>
     </message>
 </context>
 <context>
+    <name>cutsim::desktop::MainWindowRow</name>
+    <message>
+        <source>Opit %1</source>
+        <translation>Опит %1</translation>
+    </message>
+    <message>
+        <source>Opit %1 izmeren: %2</source>
+        <translation>Опит %1 измерен: %2</translation>
+    </message>
+</context>
+<context>
     <name>cutsim::desktop::PlanPlot</name>
     <message>
         <source>Gra&amp;fik:</source>

@@ -315,7 +315,7 @@ TEST_F(PlanSessionTest, ReadingsAreUnsavedFromANewReadingUntilTheTableIsSaved) {
     EXPECT_FALSE(session.UnsavedReadings());
 }
 
-TEST(DefaultLevels, StartAtTheSecondAndFourthAllowedOrNearTheLowEndOfTheRange) {
+TEST(DefaultLevels, StartAtTheSecondAndFourthAllowedOrAtTheDefinitionsSharesOfTheRange) {
     const struct {
         FactorDefinition definition;
         std::int32_t low;
@@ -326,6 +326,8 @@ TEST(DefaultLevels, StartAtTheSecondAndFourthAllowedOrNearTheLowEndOfTheRange) {
         {{"s", "", "mm/o", 100, 5, 100, 5, {}}, 10, 20},   // 9.75 → 10, 19.25 → 20
         {{"v", "", "m/min", 1, 60, 250, 10, {}}, 70, 90},  // 69.5 → 70, 88.5 → 90
         {{"a", "", "mm", 10, 5, 5, 1, {}}, 5, 5},          // a range of one level
+        // A program's own shares: the upper part of the range.
+        {{"s_z", "", "mm", 1000, 20, 235, 1, {}, 0.65, 1.0}, 160, 235},  // 159.75 → 160
     };
     for (const auto& c : cases) {
         const auto [low, high] = DefaultLevels(c.definition);

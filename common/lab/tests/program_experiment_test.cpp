@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -187,6 +188,40 @@ TEST_F(RowWatchTest, AStoppedWatchGivesNothing) {
     watch.Alert("ignored", AlertKind::Error);
     EXPECT_EQ(watch.LastError(), "");
     EXPECT_FALSE(watch.AfterTick(Reading(), regime, "changed"));
+}
+
+// The status line of a row measured in the main window, in the plan's decimals.
+TEST(ProgramExperiment, AMeasuredRowReadsItsResponsesAsThePlanShowsThem) {
+    const std::vector<Response> responses{{"F_sr", "srednja sila", "N", true},
+                                          {"M", "obrtni moment", "N·m", true},
+                                          {"k", "odnos", "", false}};
+    EXPECT_EQ(MeasuredText(responses, {187.25, 4.2, 12.5}, ','),
+              "F_sr = 187,2 N, M = 4,200 N·m, k = 12,50");
+    EXPECT_EQ(MeasuredText(responses, {4726.94}, '.'), "F_sr = 4726.9 N");
+    EXPECT_EQ(MeasuredText(responses, {}, ','), "");
+}
+
+// The top of an axis box that shows a trace: a fifth to spare, on the box's step, in its range.
+TEST(ProgramExperiment, TheScaleOfARunLeavesAFifthAboveItsPeakOnTheBoxsStep) {
+    const struct {
+        double peak;
+        std::int32_t minimum, maximum, step;
+        std::int32_t top;
+    } cases[]{
+        {320.0, 100, 9000, 100, 400},  // 384 → 400
+        {60.0, 100, 9000, 100, 100},   // 72: the box's least
+        {250.0, 100, 9000, 100, 300},  // exactly 300
+        {4440.0, 1000, 20000, 1000, 6000},
+        {25000.0, 1000, 20000, 1000, 20000},  // beyond the box: its greatest
+        {7.3, 1, 200, 1, 9},                  // 8.76 → 9
+        {0.0, 1, 200, 1, 1},
+        {-5.0, 1, 200, 1, 1},
+        {std::numeric_limits<double>::quiet_NaN(), 100, 9000, 100, 100},
+        {std::numeric_limits<double>::infinity(), 100, 9000, 100, 100},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ScaleMaximumFor(c.peak, c.minimum, c.maximum, c.step), c.top) << c.peak;
+    }
 }
 
 }  // namespace

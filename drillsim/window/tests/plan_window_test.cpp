@@ -23,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/chart/Oscilloscope.h"
 #include "common/form/tests/FullDisk.h"
 #include "common/form/tests/ModalAnswers.h"
 #include "common/plan/PlanPlot.h"
@@ -79,6 +80,7 @@ class PlanWindowTest : public QObject {
     void ARowThatBreaksTheDrillShowsItsReasonAndIsLeftOut();
     void SetRegimePutsTheLevelsIntoTheMainWindowAndRecordsTheReading();
     void SetRegimeOfABreakingRowRecordsTheBreakage();
+    void SetRegimeScalesTheChartToTheRowAndMarksItsReading();
     void ARegimeChangedAfterSetRegimeIsNotTakenForTheRow();
     void WithReadingsAChangedMainWindowIsShownAndTakenOverWhenConfirmed();
     void TheScatterOfASeedIsReproducible();
@@ -299,6 +301,36 @@ void PlanWindowTest::SetRegimeOfABreakingRowRecordsTheBreakage() {
     QVERIFY(!run->Outcome.Measured);
     QCOMPARE(QString::fromStdString(run->Outcome.Note),
              QStringLiteral("Burgija se lomi pre mernog mesta: Nastaje lom burgije!"));
+    // A row not measured has no instant to mark.
+    QVERIFY(!Form->Chart1->MarkShown());
+}
+
+// The axis boxes take the tops that show the row's force (in kN) and torque with a fifth to
+// spare, and the chart follows them; the reading is marked on the chart at its run's time.
+void PlanWindowTest::SetRegimeScalesTheChartToTheRowAndMarksItsReading() {
+    SetTwoByTwo();
+    Window->PlanTable->selectRow(3);
+    Window->SetRegimeButton->click();
+    const DrillingExperimentSetup setup = TwoByTwo();
+    const cutsim::lab::RunOutcome expected = MeasureDrillingRow(setup, PlanOf(setup).Rows[3]);
+    const int force = cutsim::lab::ScaleMaximumFor(expected.ModelValues[0] / 1000.0, 1, 20, 1);
+    const int torque = cutsim::lab::ScaleMaximumFor(expected.ModelValues[1], 1, 200, 1);
+    QCOMPARE(Form->SpinEdit6->Text(), QString::number(force));
+    QCOMPARE(Form->SpinEdit7->Text(), QString::number(torque));
+    QCOMPARE(Form->Chart1->Maximum(cutsim::desktop::AxisSide::Left), force * 1000.0);
+    QCOMPARE(Form->Chart1->Maximum(cutsim::desktop::AxisSide::Right), double(torque));
+    QVERIFY(torque != 60);
+
+    Form->Button3Click();
+    for (int ticks = 0; Form->Timer1->isActive() && !Window->Report()->Runs[3] && ticks < 20000;
+         ++ticks) {
+        Form->Timer1Timer();
+    }
+    QVERIFY(Window->Report()->Runs[3].has_value());
+    QVERIFY(Form->Chart1->MarkShown());
+    QCOMPARE(Form->Chart1->MarkLabel(), QStringLiteral("Opit 4"));
+    QCOMPARE(Form->Chart1->MarkTime(), Form->Chart1->Points(0).last().x());
+    QVERIFY(Messages.empty());
 }
 
 void PlanWindowTest::ARegimeChangedAfterSetRegimeIsNotTakenForTheRow() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/lab/PlanSession.h"
 #include "millsim/model/MillingExperiment.h"
 
 namespace millsim {
@@ -131,6 +132,37 @@ TEST(MillingExperiment, TheTableFeedPerThousandthBoundsTheRangeOfTheFeedPerTooth
     standing.CuttingSpeed = 100;
     standing.CutterDiameter = 0;
     EXPECT_EQ(MillingTableFeedPerThousandth(standing), 0.0L);
+}
+
+// The plan a student starts from: the plan window's first two factors, a and s_z, at their
+// default levels over the main window's start regime, with its centre runs. Watched by hand at
+// 50 ms a tick, its eight runs reach their measuring points within 10 200 ticks (8½ minutes;
+// 39 minutes from the low end of the feed range). No two levels of a and s_z could do much
+// better: at the start regime's cutter and speed a run takes at least some 1000 ticks even at
+// the table feed's top of 600 mm/min.
+TEST(MillingExperiment, TheDefaultPlanIsWatchedToItsMeasuringPointsInMinutes) {
+    constexpr std::int64_t kWatchedTicks = 10200;
+    constexpr std::int64_t kSlowestRunTicks = 1500;  // 75 s
+    MillingExperimentSetup setup = SL200Setup({});
+    for (const MillingFactor factor : {MillingFactor::Allowance, MillingFactor::FeedPerTooth}) {
+        const auto [low, high] =
+            cutsim::lab::DefaultLevels(MillingLab::Definition(factor, setup.Base));
+        setup.Factors.push_back({factor, low, high});
+    }
+    const cutsim::Result<ExperimentPlan> plan = MakeMillingPlan(setup);
+    ASSERT_TRUE(plan) << plan.Why();
+    ASSERT_EQ(plan->Rows.size(), 8u);
+    std::int64_t ticks = 0;
+    for (const cutsim::lab::PlanRow& row : plan->Rows) {
+        const cutsim::Result<MillingRegime> regime = MillingRegimeForRow(setup, row);
+        ASSERT_TRUE(regime) << regime.Why();
+        const MillingMeasurement run = MeasureMilling(*regime);
+        ASSERT_TRUE(run.Measured()) << row.Run;
+        EXPECT_LE(run.Ticks, kSlowestRunTicks)
+            << "run " << row.Run << " at " << regime->FeedRate << " mm/min";
+        ticks += run.Ticks;
+    }
+    EXPECT_LE(ticks, kWatchedTicks);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The face-milling main window around its form on the offscreen platform: the form unmoved
 // between the menu bar and the status bar, the menus, the live readouts, the whole-run record
-// (two samples a tick), the export and the reference run of three traces. The parts the two
+// (two samples a tick), the export, the reference run of three traces and a plan's row run in
+// it from the plan window. The parts the two
 // programs share are tested at length with the drilling window.
 
 #include <qcustomplot.h>
@@ -23,8 +24,11 @@
 #include "common/chart/Oscilloscope.h"
 #include "common/form/tests/FullDisk.h"
 #include "common/frame/FormMessages.h"
+#include "common/lab/PlanSession.h"
+#include "common/plan/PlanWindow.h"
 #include "common/widgets/Controls.h"
 #include "common/widgets/SpinEdit.h"
+#include "millsim/model/MillingExperiment.h"
 #include "millsim/model/MillingReadouts.h"
 #include "millsim/window/MainWindow.h"
 #include "millsim/window/Unit1.h"
@@ -138,6 +142,67 @@ class MainWindowTest : public QObject {
         QCOMPARE(Form().Chart1->PointCount(Form().Series1), 280);
         QCOMPARE(Form().Chart1->Points(Form().Series1).last().x(),
                  Form().Simulation().TimeAxis.back());
+    }
+
+    // "Postavi režim" for the default plan's first row: the main window comes to the front with
+    // the force axis scaled to the row's forces (not their 4000 N); when the run reaches its
+    // measuring point the chart marks it and the status bar says what was read, in the user's
+    // decimal comma; "Polazno stanje" takes the mark away.
+    void PlanRowRunsInTheFrontWindowAndIsMarkedWhereItIsRead() {
+        Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+        ChooseMaterials();
+        Form().ShowPlanWindow();
+        cutsim::desktop::PlanWindow* plan = Form().PlanWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(plan));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(plan));
+
+        plan->PlanTable->selectRow(0);
+        plan->SetRegimeButton->click();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Window.get()));
+
+        // The row headless, as the plan window's default levels of a and s_z give it.
+        millsim::MillingExperimentSetup setup;
+        setup.Base = millsim::MillingRegimeOf(Form().Simulation());
+        for (const auto factor :
+             {millsim::MillingFactor::Allowance, millsim::MillingFactor::FeedPerTooth}) {
+            const auto [low, high] =
+                cutsim::lab::DefaultLevels(millsim::MillingFactorDefinition(factor, setup.Base));
+            setup.Factors.push_back({factor, low, high});
+        }
+        const cutsim::lab::ExperimentPlan rows = *millsim::MakeMillingPlan(setup);
+        const cutsim::lab::RunOutcome expected = millsim::MeasureMillingRow(setup, rows.Rows[0]);
+        QVERIFY(expected.Measured);
+        const double peak = expected.ModelValues[1];
+        QVERIFY(peak < 1000.0);
+        const int top = cutsim::lab::ScaleMaximumFor(peak, 100, 9000, 100);
+        QCOMPARE(Form().SpinEdit7->Text(), QString::number(top));
+        QCOMPARE(Form().Chart1->Maximum(cutsim::desktop::AxisSide::Left), double(top));
+        QVERIFY(!Form().Chart1->MarkShown());
+
+        Form().Button3->click();
+        for (int ticks = 0; Form().Timer1->isActive() && !plan->Report()->Runs[0] && ticks < 20000;
+             ++ticks) {
+            Form().Timer1Timer();
+        }
+        QVERIFY(plan->Report()->Runs[0] && plan->Report()->Runs[0]->Outcome.Measured);
+        QVERIFY(Form().Chart1->MarkShown());
+        QCOMPARE(Form().Chart1->MarkLabel(), QStringLiteral("Opit 1"));
+        // At the sample that completed the measured revolution: within the time shown.
+        const QCPRange shown = Form().Chart1->BottomAxis()->range();
+        QVERIFY(Form().Chart1->MarkTime() >= shown.lower);
+        QVERIFY(Form().Chart1->MarkTime() <= shown.upper);
+        Form().Chart1->Plot().replot();
+        QVERIFY(!Form().Chart1->MarkRect().isEmpty());
+        const QString said = Window->statusBar()->currentMessage();
+        QCOMPARE(said, QStringLiteral("Opit 1 izmeren: ") +
+                           QString::fromStdString(cutsim::lab::MeasuredText(
+                               millsim::MillingResponses(), expected.ModelValues, ',')));
+        QVERIFY(said.contains(QStringLiteral("F_sr = ")) && said.contains(','));
+
+        Form().Button5->click();
+        QVERIFY(!Form().Chart1->MarkShown());
+        QVERIFY(Messages.empty());
     }
 
     // Every save of the window on a disk that fills up: it fails with a message, and the file
