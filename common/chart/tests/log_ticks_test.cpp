@@ -38,7 +38,10 @@ TEST(LogTicks, StepsOfOneTwoFiveEncloseTheValues) {
         {0.031, 0.052, 8, {0.02, 0.05, 0.1}},
         {0.0004, 0.0011, 8, {0.0002, 0.0005, 0.001, 0.002}},
         // Across decades: every step of every decade between.
-        {3.0, 3000.0, 12, {2.0, 5.0, 10.0, 20.0, 50.0, 100.0, 200.0, 500.0, 1000.0, 2000.0, 5000.0}},
+        {3.0,
+         3000.0,
+         12,
+         {2.0, 5.0, 10.0, 20.0, 50.0, 100.0, 200.0, 500.0, 1000.0, 2000.0, 5000.0}},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(LogTicks(row.low, row.high, row.maxCount), row.ticks)
@@ -92,8 +95,8 @@ TEST(LogTicks, EveryValueLiesBetweenTheEndsWithinTheCount) {
 
 TEST(LogTicks, NoTicksForValuesALogarithmicAxisCannotShow) {
     const double bad[][2] = {
-        {0.0, 10.0},  {-1.0, 10.0},       {10.0, 5.0},  {kNaN, 10.0},  {1.0, kNaN},
-        {1.0, kInfinity}, {1e-101, 1.0}, {1.0, 1e101},
+        {0.0, 10.0}, {-1.0, 10.0},     {10.0, 5.0},   {kNaN, 10.0},
+        {1.0, kNaN}, {1.0, kInfinity}, {1e-101, 1.0}, {1.0, 1e101},
     };
     for (const auto& pair : bad) {
         EXPECT_TRUE(LogTicks(pair[0], pair[1], 8).empty()) << pair[0] << " .. " << pair[1];

@@ -86,45 +86,6 @@
     </message>
 </context>
 <context>
-    <name>cutsim::desktop::SimulatorForm</name>
-    <message>
-        <source>Proces</source>
-        <translation>Run</translation>
-    </message>
-    <message>
-        <source>Pauza</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Polazno stanje</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Oscilograf</source>
-        <translation>Oscilloscope</translation>
-    </message>
-    <message>
-        <source>Vreme, s</source>
-        <translation>Time, s</translation>
-    </message>
-    <message>
-        <source>Materijal alata</source>
-        <translation>Tool material</translation>
-    </message>
-    <message>
-        <source>Materijal obratka</source>
-        <translation>Workpiece material</translation>
-    </message>
-</context>
-<context>
     <name>cutsim::desktop::MainFrame</name>
     <message>
         <source>PNG slika, veličina oscilograma (*.png)</source>
@@ -306,6 +267,14 @@ Nothing is lost; choose another place or free some space and try again.</transla
     <message>
         <source>izmereno</source>
         <translation>measured</translation>
+    </message>
+    <message>
+        <source>Još nema izmerenih opita</source>
+        <translation>No runs measured yet</translation>
+    </message>
+    <message>
+        <source>Nema regresije za ovaj prikaz</source>
+        <translation>No regression to show here</translation>
     </message>
 </context>
 <context>
@@ -557,6 +526,49 @@ Nothing is lost; choose another place or free some space and try again.</transla
     <message>
         <source>Čuvanje nije uspelo</source>
         <translation>Saving failed</translation>
+    </message>
+    <message>
+        <source>Opit %1: %2</source>
+        <translation>Run %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>cutsim::desktop::SimulatorForm</name>
+    <message>
+        <source>Proces</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Pauza</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Polazno stanje</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Oscilograf</source>
+        <translation>Oscilloscope</translation>
+    </message>
+    <message>
+        <source>Vreme, s</source>
+        <translation>Time, s</translation>
+    </message>
+    <message>
+        <source>Materijal alata</source>
+        <translation>Tool material</translation>
+    </message>
+    <message>
+        <source>Materijal obratka</source>
+        <translation>Workpiece material</translation>
     </message>
 </context>
 </TS>

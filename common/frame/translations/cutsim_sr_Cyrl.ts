@@ -94,47 +94,6 @@
     </message>
 </context>
 <context>
-    <name>cutsim::desktop::SimulatorForm</name>
-    <message>
-        <source>Proces</source>
-        <translation>Процес</translation>
-    </message>
-    <message>
-        <source>Pauza</source>
-        <translation>Пауза</translation>
-    </message>
-    <message>
-        <source>Polazno stanje</source>
-        <translation>Полазно стање</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translatorcomment>The button is written in English in the Latin texts; in Cyrillic it gets its Serbian word.</translatorcomment>
-        <translation>Излаз</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translatorcomment>The button is written in English in the Latin texts; in Cyrillic it gets its Serbian word.</translatorcomment>
-        <translation>Помоћ</translation>
-    </message>
-    <message>
-        <source>Oscilograf</source>
-        <translation>Осцилограф</translation>
-    </message>
-    <message>
-        <source>Vreme, s</source>
-        <translation>Време, s</translation>
-    </message>
-    <message>
-        <source>Materijal alata</source>
-        <translation>Материјал алата</translation>
-    </message>
-    <message>
-        <source>Materijal obratka</source>
-        <translation>Материјал обратка</translation>
-    </message>
-</context>
-<context>
     <name>cutsim::desktop::MainFrame</name>
     <message>
         <source>PNG slika, veličina oscilograma (*.png)</source>
@@ -322,6 +281,14 @@ Ništa nije izgubljeno; izaberite drugo mesto ili oslobodite prostor pa pokušaj
     <message>
         <source>izmereno</source>
         <translation>измерено</translation>
+    </message>
+    <message>
+        <source>Još nema izmerenih opita</source>
+        <translation>Још нема измерених опита</translation>
+    </message>
+    <message>
+        <source>Nema regresije za ovaj prikaz</source>
+        <translation>Нема регресије за овај приказ</translation>
     </message>
 </context>
 <context>
@@ -578,6 +545,51 @@ Ništa nije izgubljeno; izaberite drugo mesto ili oslobodite prostor pa pokušaj
     <message>
         <source>Čuvanje nije uspelo</source>
         <translation>Чување није успело</translation>
+    </message>
+    <message>
+        <source>Opit %1: %2</source>
+        <translation>Опит %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>cutsim::desktop::SimulatorForm</name>
+    <message>
+        <source>Proces</source>
+        <translation>Процес</translation>
+    </message>
+    <message>
+        <source>Pauza</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Polazno stanje</source>
+        <translation>Полазно стање</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translatorcomment>The button is written in English in the Latin texts; in Cyrillic it gets its Serbian word.</translatorcomment>
+        <translation>Излаз</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translatorcomment>The button is written in English in the Latin texts; in Cyrillic it gets its Serbian word.</translatorcomment>
+        <translation>Помоћ</translation>
+    </message>
+    <message>
+        <source>Oscilograf</source>
+        <translation>Осцилограф</translation>
+    </message>
+    <message>
+        <source>Vreme, s</source>
+        <translation>Време, s</translation>
+    </message>
+    <message>
+        <source>Materijal alata</source>
+        <translation>Материјал алата</translation>
+    </message>
+    <message>
+        <source>Materijal obratka</source>
+        <translation>Материјал обратка</translation>
     </message>
 </context>
 </TS>
