@@ -159,12 +159,10 @@ PlanPlot::PlanPlot(QWidget* parent) : QWidget(parent) {
     for (QCPAxis* axis : {Chart->xAxis, Chart->yAxis}) {
         axis->setTickLabelFont(ScaledFont(axis->tickLabelFont(), kTickFontScale));
     }
-    // The legend in a row of its own above the plotting area, where it covers no point.
+    // The legend in a row of its own above the plotting area, where it covers no point (see
+    // PlaceLegend).
     QCPLegend* legend = Chart->legend;
     Chart->axisRect()->insetLayout()->take(legend);
-    Chart->plotLayout()->insertRow(0);
-    Chart->plotLayout()->addElement(0, 0, legend);
-    Chart->plotLayout()->setRowStretchFactor(0, 0.001);
     legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
     legend->setBorderPen(Qt::NoPen);
     legend->setBrush(Qt::NoBrush);
@@ -192,6 +190,27 @@ void PlanPlot::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+PlanPlot::~PlanPlot() {
+    // In the layout, the legend goes with the chart.
+    PlaceLegend(true);
+}
+
+void PlanPlot::PlaceLegend(bool shown) {
+    QCPLegend* legend = Chart->legend;
+    QCPLayoutGrid* layout = Chart->plotLayout();
+    legend->setVisible(shown);
+    if (shown && legend->layout() == nullptr) {
+        layout->insertRow(0);
+        layout->addElement(0, 0, legend);
+        layout->setRowStretchFactor(0, 0.001);
+    } else if (!shown && legend->layout() != nullptr) {
+        // Out of the layout while hidden: an empty legend would hold the plot as narrow as
+        // itself.
+        layout->take(legend);
+        layout->simplify();
+    }
+}
+
 void PlanPlot::Clear() {
     ShowNote(tr("Još nema izmerenih opita"));
 }
@@ -206,7 +225,7 @@ void PlanPlot::ShowNote(const QString& note) {
         axis->setVisible(false);
         axis->grid()->setVisible(false);
     }
-    Chart->legend->setVisible(false);
+    PlaceLegend(false);
     Note_->setText(note);
     Note_->setVisible(true);
     Chart->replot();
@@ -316,7 +335,7 @@ void PlanPlot::Show(const lab::ExperimentReport& report, int response, char deci
                         QBrush(QColor(0x20, 0x50, 0xA0, 0x50)), kMarkerSizePx));
     measured->setName(tr("izmereno"));
     measured->setData(x, y);
-    Chart->legend->setVisible(true);
+    PlaceLegend(true);
     Chart->replot();
 }
 

@@ -36,6 +36,7 @@ class PlanPlot : public QWidget {
     static constexpr QSize kSavedMinimumSize{640, 480};
 
     explicit PlanPlot(QWidget* parent = nullptr);
+    ~PlanPlot() override;
 
     // Draws response `response` of the report; the view list follows the report's factors.
     void Show(const lab::ExperimentReport& report, int response, char decimalSeparator);
@@ -61,6 +62,8 @@ class PlanPlot : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
+    // Shows the legend in its row above the plot, or takes both away.
+    void PlaceLegend(bool shown);
     // Hides the axes and the legend and shows `note` alone in the middle of the plot.
     void ShowNote(const QString& note);
     // The size of a saved picture without its caption.

@@ -116,6 +116,22 @@ int LinesHeight(const QFontMetrics& metrics, const QString& text, int width) {
         .height();
 }
 
+// Keeps the room of `lines` lines of text in `label`, whatever it shows.
+void ReserveLines(QLabel* label, int lines) {
+    label->setMinimumHeight(LinesHeight(
+        label->fontMetrics(), QStringList(lines, QStringLiteral("X")).join(QLatin1Char('\n')), 0));
+}
+
+// A label of plain text that wraps, from its top, in the room of `lines` lines at least.
+QLabel* LinesLabel(QWidget* parent, int lines) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    ReserveLines(label, lines);
+    return label;
+}
+
 // The narrowest width in which `text` takes no more than `lines` lines, broken at its spaces.
 int WrappedWidth(const QFontMetrics& metrics, const QString& text, int lines) {
     const int room = LinesHeight(metrics, QStringList(lines, QStringLiteral("X")).join('\n'),
@@ -207,10 +223,7 @@ PlanWindow::~PlanWindow() = default;
 void PlanWindow::CreateControls() {
     auto* base = new QGroupBox(this);
     BaseGroup_ = base;
-    BaseLabel = new QLabel(base);
-    BaseLabel->setTextFormat(Qt::PlainText);
-    BaseLabel->setWordWrap(true);
-    BaseLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    BaseLabel = LinesLabel(base, 1);
     TakeBaseButton = new QPushButton(base);
     auto* baseLayout = new QVBoxLayout(base);
     baseLayout->addWidget(BaseLabel);
@@ -342,20 +355,10 @@ void PlanWindow::CreateControls() {
     // headings whole in every language.
     lower->addWidget(fit, 1);
     lower->addWidget(Plot, 1);
-    StatusLabel = new QLabel(this);
-    StatusLabel->setTextFormat(Qt::PlainText);
-    StatusLabel->setWordWrap(true);
-    StatusLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    StatusLabel->setMinimumHeight(LinesHeight(
-        StatusLabel->fontMetrics(), QStringList(kStatusLines, QStringLiteral("X")).join('\n'), 0));
+    StatusLabel = LinesLabel(this, kStatusLines);
     // The note of the chosen row whole, however narrow its column: it keeps the room of two
     // lines, so that nothing below moves when a row with a note is chosen.
-    NoteLabel = new QLabel(this);
-    NoteLabel->setTextFormat(Qt::PlainText);
-    NoteLabel->setWordWrap(true);
-    NoteLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    NoteLabel->setMinimumHeight(LinesHeight(
-        NoteLabel->fontMetrics(), QStringList(kNoteLines, QStringLiteral("X")).join('\n'), 0));
+    NoteLabel = LinesLabel(this, kNoteLines);
     auto* right = new QVBoxLayout;
     right->addWidget(PlanTable, 3);
     right->addWidget(NoteLabel);
@@ -697,9 +700,7 @@ void PlanWindow::ShowReport() {
     nothingVaried.Factors.clear();
     const std::size_t most =
         std::max(headings.size(), Session_.Program().Headings(nothingVaried, separator).size());
-    BaseLabel->setMinimumHeight(
-        LinesHeight(BaseLabel->fontMetrics(),
-                    QStringList(static_cast<qsizetype>(most), QStringLiteral("X")).join('\n'), 0));
+    ReserveLines(BaseLabel, static_cast<int>(most));
 
     const int previousRow = PlanTable->currentRow();
     PlanTable->clear();

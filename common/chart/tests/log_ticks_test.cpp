@@ -12,14 +12,23 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
+// The values from `low` to `high` on an axis of at most `maxCount` labels, and its ticks.
+struct Row {
+    double low;
+    double high;
+    int maxCount;
+    std::vector<double> ticks;
+};
+
+void CheckRows(const std::vector<Row>& rows) {
+    for (const Row& row : rows) {
+        EXPECT_EQ(LogTicks(row.low, row.high, row.maxCount), row.ticks)
+            << row.low << " .. " << row.high << " in " << row.maxCount;
+    }
+}
+
 TEST(LogTicks, StepsOfOneTwoFiveEncloseTheValues) {
-    struct Row {
-        double low;
-        double high;
-        int maxCount;
-        std::vector<double> ticks;
-    };
-    const Row rows[] = {
+    const std::vector<Row> rows{
         // Forces of a drilling plan: the 734 N point gets 500 N below it.
         {734.0, 4726.6, 8, {500.0, 1000.0, 2000.0, 5000.0}},
         {1455.6, 4726.6, 8, {1000.0, 2000.0, 5000.0}},
@@ -43,20 +52,11 @@ TEST(LogTicks, StepsOfOneTwoFiveEncloseTheValues) {
          12,
          {2.0, 5.0, 10.0, 20.0, 50.0, 100.0, 200.0, 500.0, 1000.0, 2000.0, 5000.0}},
     };
-    for (const Row& row : rows) {
-        EXPECT_EQ(LogTicks(row.low, row.high, row.maxCount), row.ticks)
-            << row.low << " .. " << row.high << " in " << row.maxCount;
-    }
+    CheckRows(rows);
 }
 
 TEST(LogTicks, TooManyStepsThinToPowersOfTen) {
-    struct Row {
-        double low;
-        double high;
-        int maxCount;
-        std::vector<double> ticks;
-    };
-    const Row rows[] = {
+    const std::vector<Row> rows{
         // Eleven steps where eight fit: the decades alone.
         {3.0, 3000.0, 8, {1.0, 10.0, 100.0, 1000.0, 10000.0}},
         // Still too many: every second, then every third power, always enclosing the values.
@@ -66,10 +66,7 @@ TEST(LogTicks, TooManyStepsThinToPowersOfTen) {
         {1.0, 1.0, 1, {0.5, 1.0, 2.0}},
         {1.0, 1.0e100, 3, {1.0, 1.0e50, 1.0e100}},
     };
-    for (const Row& row : rows) {
-        EXPECT_EQ(LogTicks(row.low, row.high, row.maxCount), row.ticks)
-            << row.low << " .. " << row.high << " in " << row.maxCount;
-    }
+    CheckRows(rows);
 }
 
 // Every value lies between the first and the last tick, and no more ticks than allowed, over

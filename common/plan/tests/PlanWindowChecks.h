@@ -141,8 +141,26 @@ inline void CheckPlanTablesShowWhole(PlanWindow& window) {
     CheckColumnsShowWhole(*window.FitTable, QStringLiteral("regression table in ") + language);
 }
 
-// Ticks and unticks each factor that can be ticked: no factor row moves or changes its size.
+// Shows `window` at its opening size, runs its plan with the model's exponents beside the
+// fitted ones, and checks both tables in each of `languages`.
+inline void CheckRunTablesShowWhole(PlanWindow& window, const std::vector<Language>& languages) {
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.RunAllButton->click();
+    window.CompareBox->setChecked(true);
+    for (Language language : languages) {
+        QVERIFY(SetLanguage(language));
+        SettleLayouts();
+        CheckPlanTablesShowWhole(window);
+        if (QTest::currentTestFailed()) return;
+    }
+}
+
+// Shows `window`, then ticks and unticks each factor that can be ticked: no factor row moves
+// or changes its size.
 inline void CheckFactorRowsStayStill(PlanWindow& window) {
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     const auto places = [&window] {
         std::vector<QRect> rects;
         for (const PlanWindow::FactorControls& row : window.FactorRows) {

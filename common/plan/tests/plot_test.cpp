@@ -110,6 +110,8 @@ void PlotTest::AnEmptyPlotSaysWhatIsMissingInsteadOfDrawingAxes() {
                !Plot->Chart->legend->visible();
     };
     QVERIFY(empty());
+    // The note stands in the middle of the whole plot.
+    QVERIFY(Plot->Chart->axisRect()->rect().width() > Plot->Chart->width() / 2);
     lab::ExperimentReport report = lab::NewReport(TwoFactorPlan(), kForce, 0.0, 1);
     Plot->Show(report, 0, ',');
     QVERIFY(empty());

@@ -468,22 +468,11 @@ void PlanWindowTest::TheTablesShowEveryColumnWholeInEveryLanguage() {
     } else {
         SetTwoByTwo(30, 40);
     }
-    Window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
-    Window->RunAllButton->click();
-    Window->CompareBox->setChecked(true);
-    for (Language language : languages) {
-        QVERIFY(cutsim::desktop::SetLanguage(language));
-        cutsim::desktop::testing::SettleLayouts();
-        cutsim::desktop::testing::CheckPlanTablesShowWhole(*Window);
-        if (QTest::currentTestFailed()) return;
-    }
+    cutsim::desktop::testing::CheckRunTablesShowWhole(*Window, languages);
 }
 
 // In drilling and in enlarging, whose base holds one line more.
 void PlanWindowTest::TheFactorRowsStayStillWhileFactorsAreTicked() {
-    Window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
     cutsim::desktop::testing::CheckFactorRowsStayStill(*Window);
     if (QTest::currentTestFailed()) return;
     Form->RadioButton2->click();

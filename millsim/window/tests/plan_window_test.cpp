@@ -204,22 +204,11 @@ void PlanWindowTest::TheTablesShowEveryColumnWholeInEveryLanguage() {
     for (std::size_t i = 0; i < Window->FactorRows.size(); ++i) {
         Window->FactorRows[i].Chosen->setChecked(i < 4);
     }
-    Window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
-    Window->RunAllButton->click();
-    Window->CompareBox->setChecked(true);
-    for (Language language :
-         {Language::SerbianLatin, Language::SerbianCyrillic, Language::English}) {
-        QVERIFY(cutsim::desktop::SetLanguage(language));
-        cutsim::desktop::testing::SettleLayouts();
-        cutsim::desktop::testing::CheckPlanTablesShowWhole(*Window);
-        if (QTest::currentTestFailed()) return;
-    }
+    cutsim::desktop::testing::CheckRunTablesShowWhole(
+        *Window, {Language::SerbianLatin, Language::SerbianCyrillic, Language::English});
 }
 
 void PlanWindowTest::TheFactorRowsStayStillWhileFactorsAreTicked() {
-    Window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
     cutsim::desktop::testing::CheckFactorRowsStayStill(*Window);
 }
 
