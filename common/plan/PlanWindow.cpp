@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,8 +19,10 @@
 #include <QRandomGenerator>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -42,10 +45,21 @@ constexpr int kNewSeedLimit = 1000000;  // a new seed short enough to dictate
 constexpr int kResidualDecimals = 4;
 constexpr int kExponentDecimals = 3;
 constexpr int kRSquaredDecimals = 4;
-constexpr int kPlotScale = 2;
+constexpr int kPlotScale = 2;  // a saved PNG at twice the size of the plot
 // The window's size at its first opening: it fits a screen of 1024 × 768 px.
 constexpr int kStartWidthPx = 1010;
-constexpr int kStartHeightPx = 700;  // a saved PNG at twice the plot's size on screen
+constexpr int kStartHeightPx = 700;
+constexpr double kLawFontScale = 1.4;  // the fitted law stands out above everything else
+// The room the status line keeps, in lines: its texts are one or two lines long, and the
+// tables and the plot above it stay where they are whichever it shows.
+constexpr int kStatusLines = 2;
+// The lines a table heading may take: "F regresija, N" over two lines, its column no wider
+// than the readings under it.
+constexpr int kHeadingLines = 2;
+constexpr int kNoteLines = 2;
+constexpr int kFramePx = 6;  // the room round the window's contents
+constexpr int kSlackPx = 2;  // rounding room of a column beside its measured heading  // the room
+                             // of the chosen row's note under the plan table
 
 const QColor kNotMeasuredColour(0xA0, 0x20, 0x20);
 const QColor kPendingColour(0x20, 0x50, 0xA0);
@@ -76,9 +90,112 @@ QString QuantityText(const std::string& symbol, const std::string& name, const s
            ModelText(unit);
 }
 
+// A factor as its row names it: "D — prečnik burgije". Its unit stands in the plan table's
+// heading, and in the row's tool tip; without it the rows leave the table the width it needs.
+QString FactorText(const lab::FactorDefinition& definition) {
+    return Text(definition.Symbol) + QStringLiteral(" — ") + ModelText(definition.Name);
+}
+
+// A heading of two words on two lines.
+QString OnTwoLines(QString heading) {
+    const qsizetype space = heading.indexOf(QLatin1Char(' '));
+    if (space > 0) heading[space] = QLatin1Char('\n');
+    return heading;
+}
+
 // A column or axis title: the symbol and its unit, "D, mm".
 QString SymbolUnit(const std::string& symbol, const std::string& unit) {
     return Text(symbol) + QStringLiteral(", ") + ModelText(unit);
+}
+
+// The height of `lines` lines of text in `metrics`, wrapped in `width` px.
+int LinesHeight(const QFontMetrics& metrics, const QString& text, int width) {
+    return metrics
+        .boundingRect(QRect(0, 0, width, std::numeric_limits<int>::max() / 2), Qt::TextWordWrap,
+                      text)
+        .height();
+}
+
+// Keeps the room of `lines` lines of text in `label`, whatever it shows.
+void ReserveLines(QLabel* label, int lines) {
+    label->setMinimumHeight(LinesHeight(
+        label->fontMetrics(), QStringList(lines, QStringLiteral("X")).join(QLatin1Char('\n')), 0));
+}
+
+// A label of plain text that wraps, from its top, in the room of `lines` lines at least.
+QLabel* LinesLabel(QWidget* parent, int lines) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    ReserveLines(label, lines);
+    return label;
+}
+
+// The narrowest width in which `text` takes no more than `lines` lines, broken at its spaces.
+int WrappedWidth(const QFontMetrics& metrics, const QString& text, int lines) {
+    const int room = LinesHeight(metrics, QStringList(lines, QStringLiteral("X")).join('\n'),
+                                 std::numeric_limits<int>::max() / 2);
+    int narrow = 0;
+    for (const QString& word : text.split(QLatin1Char(' '))) {
+        narrow = std::max(narrow, metrics.horizontalAdvance(word));
+    }
+    int wide = std::max(narrow, metrics.horizontalAdvance(text));
+    while (narrow < wide) {
+        const int middle = (narrow + wide) / 2;
+        if (LinesHeight(metrics, text, middle) <= room) {
+            wide = middle;
+        } else {
+            narrow = middle + 1;
+        }
+    }
+    return wide;
+}
+
+// Headings that wrap onto kHeadingLines lines, and the header high enough for them.
+void WrapHeadings(QTableWidget* table) {
+    QHeaderView* header = table->horizontalHeader();
+    header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    // Headings in the lettering they were measured in, bold over a chosen row or not.
+    header->setHighlightSections(false);
+    const QString lines = QStringList(kHeadingLines, QStringLiteral("X")).join('\n');
+    header->setMinimumHeight(LinesHeight(header->fontMetrics(), lines, 0) +
+                             2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin));
+    // The last column takes the width the others leave, however little, and its long texts
+    // wrap in it: the rows grow to hold them whenever its width changes.
+    header->setStretchLastSection(true);
+    header->setDefaultSectionSize(header->minimumSectionSize());
+    table->setWordWrap(true);
+    QObject::connect(header, &QHeaderView::sectionResized, table, [table](int column) {
+        for (int c = table->columnCount() - 1; c >= 0; --c) {
+            if (table->isColumnHidden(c)) continue;
+            if (c == column) table->resizeRowsToContents();
+            return;
+        }
+    });
+}
+
+// Every shown column but the last as wide as its cells and its heading on kHeadingLines lines
+// need; the last one, stretched, takes the rest of the table's width.
+void FitColumns(QTableWidget* table) {
+    const QHeaderView* header = table->horizontalHeader();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin);
+    int last = table->columnCount() - 1;
+    while (last >= 0 && table->isColumnHidden(last)) --last;
+    for (int c = 0; c < last; ++c) {
+        if (table->isColumnHidden(c)) continue;
+        const QTableWidgetItem* heading = table->horizontalHeaderItem(c);
+        const int headingWidth =
+            heading ? WrappedWidth(header->fontMetrics(), heading->text(), kHeadingLines) +
+                          margins + kSlackPx
+                    : 0;
+        // The view's own measure of the cells (protected in the table, public in its base).
+        const int cells = static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(c);
+        table->setColumnWidth(c, std::max(cells, headingWidth));
+    }
+    // Stretched from its narrowest: a stretched column never shrinks below its own width.
+    if (last >= 0) table->setColumnWidth(last, header->minimumSectionSize());
+    table->resizeRowsToContents();
 }
 
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignRight) {
@@ -115,9 +232,7 @@ PlanWindow::~PlanWindow() = default;
 void PlanWindow::CreateControls() {
     auto* base = new QGroupBox(this);
     BaseGroup_ = base;
-    BaseLabel = new QLabel(base);
-    BaseLabel->setTextFormat(Qt::PlainText);
-    BaseLabel->setWordWrap(true);
+    BaseLabel = LinesLabel(base, 1);
     BaseChangedLabel = new QLabel(base);
     BaseChangedLabel->setTextFormat(Qt::PlainText);
     BaseChangedLabel->setWordWrap(true);
@@ -133,9 +248,17 @@ void PlanWindow::CreateControls() {
     auto* factors = new QGroupBox(this);
     FactorGroup_ = factors;
     FactorGrid_ = new QGridLayout(factors);
+    // Close together, for the width of the plan table beside them.
+    FactorGrid_->setContentsMargins(kFramePx, kFramePx, kFramePx, kFramePx);
+    FactorGrid_->setHorizontalSpacing(kFramePx);
     FactorHeader_ = new QLabel(factors);
     LowHeader_ = new QLabel(factors);
     HighHeader_ = new QLabel(factors);
+    // The level headings over two lines, no wider than the level boxes under them.
+    for (QLabel* heading : {LowHeader_, HighHeader_}) {
+        heading->setWordWrap(true);
+        heading->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    }
     CentreHeader_ = new QLabel(factors);
     FactorGrid_->addWidget(FactorHeader_, 0, 0);
     FactorGrid_->addWidget(LowHeader_, 0, 1);
@@ -201,7 +324,7 @@ void PlanWindow::CreateControls() {
     PlanTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     PlanTable->setAlternatingRowColors(true);
     PlanTable->verticalHeader()->hide();
-    PlanTable->horizontalHeader()->setStretchLastSection(true);
+    WrapHeadings(PlanTable);
 
     auto* fit = new QGroupBox(this);
     FitGroup_ = fit;
@@ -217,8 +340,7 @@ void PlanWindow::CreateControls() {
     // A long reason for a missing fit, in any language, wraps rather than widening the window.
     LawLabel->setWordWrap(true);
     LawLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont lawFont = LawLabel->font();
-    lawFont.setPointSizeF(lawFont.pointSizeF() * 1.4);
+    QFont lawFont = ScaledFont(LawLabel->font(), kLawFontScale);
     lawFont.setBold(true);
     LawLabel->setFont(lawFont);
     FitTable = new QTableWidget(0, 4, fit);
@@ -226,8 +348,7 @@ void PlanWindow::CreateControls() {
     FitTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Every column as wide as its heading and values in the language in use (a stretched column
     // cut the Cyrillic "Std. greška" short); the last one shown takes the rest.
-    FitTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    FitTable->horizontalHeader()->setStretchLastSection(true);
+    WrapHeadings(FitTable);
     FitTable->setColumnHidden(3, true);
     QualityLabel = new QLabel(fit);
     QualityLabel->setTextFormat(Qt::PlainText);
@@ -250,15 +371,19 @@ void PlanWindow::CreateControls() {
     // headings whole in every language.
     lower->addWidget(fit, 1);
     lower->addWidget(Plot, 1);
-    StatusLabel = new QLabel(this);
-    StatusLabel->setTextFormat(Qt::PlainText);
-    StatusLabel->setWordWrap(true);
+    StatusLabel = LinesLabel(this, kStatusLines);
+    // The note of the chosen row whole, however narrow its column: it keeps the room of two
+    // lines, so that nothing below moves when a row with a note is chosen.
+    NoteLabel = LinesLabel(this, kNoteLines);
     auto* right = new QVBoxLayout;
     right->addWidget(PlanTable, 3);
+    right->addWidget(NoteLabel);
     right->addLayout(lower, 2);
     right->addWidget(StatusLabel);
 
     auto* layout = new QHBoxLayout(this);
+    // A narrow frame round the window, for the width of the plan table.
+    layout->setContentsMargins(kFramePx, kFramePx, kFramePx, kFramePx);
     layout->addLayout(left);
     layout->addLayout(right, 1);
     resize(kStartWidthPx, kStartHeightPx);
@@ -281,6 +406,7 @@ void PlanWindow::CreateControls() {
     connect(SavePlotButton, &QPushButton::clicked, this, &PlanWindow::SavePlot);
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
     connect(ResponseBox, &QComboBox::currentIndexChanged, this, &PlanWindow::ShowReport);
+    connect(PlanTable, &QTableWidget::currentCellChanged, this, &PlanWindow::ShowRowNote);
     connect(CompareBox, &QCheckBox::toggled, this, &PlanWindow::ShowFit);
     connect(Plot, &PlanPlot::ViewChanged, this, &PlanWindow::ShowReport);
     SigmaBox->setEnabled(false);
@@ -299,8 +425,8 @@ void PlanWindow::RetranslateUi() {
         tr("Materijali, vrsta obrade i vrednosti koje se ne menjaju u planu"));
     FactorGroup_->setTitle(tr("Faktori (1 do 4)"));
     FactorHeader_->setText(tr("Faktor"));
-    LowHeader_->setText(tr("Donji nivo"));
-    HighHeader_->setText(tr("Gornji nivo"));
+    LowHeader_->setText(OnTwoLines(tr("Donji nivo")));
+    HighHeader_->setText(OnTwoLines(tr("Gornji nivo")));
     CentreHeader_->setText(tr("Centar"));
     CentreRunsLabel_->setText(tr("Ponavljanja u &centru:"));
     ScatterGroup_->setTitle(tr("Rasipanje merenja"));
@@ -328,7 +454,8 @@ void PlanWindow::RetranslateUi() {
     // The names of the factors and responses, which the program gives in Serbian.
     for (std::size_t i = 0; i < FactorRows.size() && i < Definitions_.size(); ++i) {
         const lab::FactorDefinition& d = Definitions_[i];
-        FactorRows[i].Chosen->setText(QuantityText(d.Symbol, d.Name, d.Unit));
+        FactorRows[i].Chosen->setText(FactorText(d));
+        FactorRows[i].Chosen->setToolTip(QuantityText(d.Symbol, d.Name, d.Unit));
     }
     if (ResponseBox->count() > 0) {
         const std::vector<lab::Response> responses = Session_.Program().Responses();
@@ -434,7 +561,8 @@ void PlanWindow::BuildFactorRows() {
     for (std::size_t i = 0; i < Definitions_.size(); ++i) {
         const lab::FactorDefinition& d = Definitions_[i];
         FactorControls row;
-        row.Chosen = new QCheckBox(QuantityText(d.Symbol, d.Name, d.Unit), box);
+        row.Chosen = new QCheckBox(FactorText(d), box);
+        row.Chosen->setToolTip(QuantityText(d.Symbol, d.Name, d.Unit));
         const auto makeLevel = [&](std::int32_t units) -> QWidget* {
             if (d.IsDiscrete()) {
                 auto* combo = new QComboBox(box);
@@ -466,6 +594,15 @@ void PlanWindow::BuildFactorRows() {
         row.High = makeLevel(high);
         row.Centre = new QLabel(box);
         row.Centre->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // As wide as its widest level from the start: a centre appearing with a tick moves
+        // nothing beside it.
+        int widest = 0;
+        for (std::int32_t units :
+             d.IsDiscrete() ? d.Allowed : std::vector<std::int32_t>{d.Min, d.Max}) {
+            widest = std::max(widest, row.Centre->fontMetrics().horizontalAdvance(
+                                          LevelText(d, units, DecimalSeparator())));
+        }
+        row.Centre->setMinimumWidth(widest);
         row.Chosen->setChecked(chosen);
         connect(row.Chosen, &QCheckBox::toggled, this, &PlanWindow::Rebuild);
         const int line = static_cast<int>(i) + 1;
@@ -632,6 +769,13 @@ void PlanWindow::ShowReport() {
         lines << ModelText(heading.Name) + QStringLiteral(": ") + ModelText(heading.Value);
     }
     BaseLabel->setText(lines.join(QLatin1Char('\n')));
+    // The base keeps the room of its longest list, with nothing varied: ticking a factor takes
+    // its line away, and moves nothing below.
+    PlanChoice nothingVaried = Choice();
+    nothingVaried.Factors.clear();
+    const std::size_t most =
+        std::max(headings.size(), Session_.Program().Headings(nothingVaried, separator).size());
+    ReserveLines(BaseLabel, static_cast<int>(most));
 
     const int previousRow = PlanTable->currentRow();
     PlanTable->clear();
@@ -639,6 +783,7 @@ void PlanWindow::ShowReport() {
     if (!current) {
         PlanTable->setRowCount(0);
         PlanTable->setColumnCount(0);
+        ShowRowNote();
         ShowFit();
         return;
     }
@@ -707,11 +852,22 @@ void PlanWindow::ShowReport() {
         }
         PlanTable->setItem(line, column, noteCell);
     }
-    PlanTable->resizeColumnsToContents();
+    FitColumns(PlanTable);
     if (previousRow >= 0 && previousRow < PlanTable->rowCount()) {
         PlanTable->selectRow(previousRow);
     }
+    ShowRowNote();
     ShowFit();
+}
+
+void PlanWindow::ShowRowNote() {
+    const int row = PlanTable->currentRow();
+    const QTableWidgetItem* note = row >= 0 && PlanTable->columnCount() > 0
+                                       ? PlanTable->item(row, PlanTable->columnCount() - 1)
+                                       : nullptr;
+    NoteLabel->setText(note == nullptr || note->text().isEmpty()
+                           ? QString()
+                           : tr("Opit %1: %2").arg(PlanTable->item(row, 0)->text(), note->text()));
 }
 
 void PlanWindow::ShowFit() {
@@ -719,6 +875,7 @@ void PlanWindow::ShowFit() {
     const char separator = DecimalSeparator();
     FitTable->setColumnHidden(3, !CompareBox->isChecked());
     FitTable->setRowCount(0);
+    FitColumns(FitTable);
     if (!Session_.Report()) {
         LawLabel->setText(QString());
         QualityLabel->setText(QString());
@@ -777,7 +934,7 @@ void PlanWindow::ShowFit() {
                           Cell(known ? Text(lab::FixedText(*model[i], kExponentDecimals, separator))
                                      : tr("nije član zakona")));
     }
-    FitTable->resizeRowsToContents();
+    FitColumns(FitTable);
 
     QString quality = fit.RSquared
                           ? QStringLiteral("R² = ") +
@@ -790,6 +947,29 @@ void PlanWindow::ShowFit() {
         quality += tr(" · bez std. grešaka (nema više opita nego koeficijenata)");
     }
     QualityLabel->setText(quality);
+}
+
+PlotCaption PlanWindow::SavedPlotCaption() const {
+    const char separator = DecimalSeparator();
+    PlotCaption caption;
+    caption.Title = windowTitle();
+    caption.Paragraphs.push_back({Plot->ViewBox->currentText()});
+    // The base, with the materials, and the levels of the factors the plan varies.
+    QStringList regime;
+    for (const lab::ReportHeading& heading : Session_.Program().Headings(Choice(), separator)) {
+        regime << ModelText(heading.Name) + QStringLiteral(": ") + ModelText(heading.Value);
+    }
+    if (const std::optional<lab::ExperimentReport>& report = Session_.Report()) {
+        for (const lab::PlanFactor& f : report->Plan.Factors) {
+            regime << SymbolUnit(f.Definition.Symbol, f.Definition.Unit) + QStringLiteral(": ") +
+                          LevelText(f.Definition, f.Low, separator) + QStringLiteral(" – ") +
+                          LevelText(f.Definition, f.High, separator);
+        }
+    }
+    caption.Paragraphs.push_back(regime);
+    caption.Paragraphs.push_back({LawLabel->text()});
+    caption.Paragraphs.push_back(QualityLabel->text().split(QStringLiteral(" · ")));
+    return caption;
 }
 
 QString PlanWindow::LawText() const {
@@ -844,7 +1024,8 @@ bool PlanWindow::SaveTableTo(const QString& path) {
 bool PlanWindow::SavePlotTo(const QString& path) {
     QByteArray bytes;
     const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
-    if (!(pdf ? Plot->PdfBytes(bytes) : Plot->PngBytes(bytes, kPlotScale))) {
+    const PlotCaption caption = SavedPlotCaption();
+    if (!(pdf ? Plot->PdfBytes(bytes, caption) : Plot->PngBytes(bytes, kPlotScale, caption))) {
         Fail(tr("Grafik nije sačuvan: slika grafika nije mogla da se napravi."));
         return false;
     }

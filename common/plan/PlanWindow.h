@@ -16,6 +16,7 @@
 #include "common/frame/FormMessages.h"
 #include "common/lab/Experiment.h"
 #include "common/lab/PlanSession.h"
+#include "common/plan/PlanPlot.h"
 
 class QCheckBox;
 class QComboBox;
@@ -30,8 +31,6 @@ class QSpinBox;
 class QTableWidget;
 
 namespace cutsim::desktop {
-
-class PlanPlot;
 
 using lab::ExperimentProgram;
 using lab::PlanChoice;
@@ -78,6 +77,9 @@ class PlanWindow : public QWidget {
 
     // The text of the fitted law of the shown response, or why there is none.
     QString LawText() const;
+    // What a saved plot carries above it: the window's title, the view, the base with the
+    // materials, the plan's levels, the fitted law and its quality, as the window shows them.
+    PlotCaption SavedPlotCaption() const;
 
     // The controls, for the tests and the keyboard.
     struct FactorControls {
@@ -96,6 +98,7 @@ class PlanWindow : public QWidget {
     QSpinBox* SeedBox;  // 0 .. 2147483647, as a plan file of the batch runners takes it
     QPushButton* NewSeedButton;
     QTableWidget* PlanTable;
+    QLabel* NoteLabel;  // the note of the chosen row of the plan table, whole
     QComboBox* ResponseBox;
     QLabel* LawLabel;
     QTableWidget* FitTable;
@@ -134,6 +137,7 @@ class PlanWindow : public QWidget {
     // A row's run was recorded: says so, and shows the report.
     void ShowRowRecorded(int run, const lab::RunOutcome& outcome);
     void ShowReport();
+    void ShowRowNote();
     void ShowFit();
     // The status line, worded anew in the language in use on every change of language.
     void ShowStatus(std::function<QString()> text);

@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <cmath>
 
 #include "common/widgets/ChoiceText.h"
 #include "common/widgets/SpinEdit.h"
@@ -18,6 +20,15 @@ namespace cutsim::desktop {
 QFont FormFont(int pixelSize) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixelSize);
+    return font;
+}
+
+QFont ScaledFont(QFont font, double factor) {
+    if (font.pointSizeF() <= 0.0) {
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * factor))));
+    } else {
+        font.setPointSizeF(std::max(1.0, font.pointSizeF() * factor));
+    }
     return font;
 }
 

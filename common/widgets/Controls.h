@@ -35,6 +35,9 @@ struct SpinSettings {
 // The lettering of a window: DejaVu Sans at the given size in px. It is wider than the
 // lettering the layouts were made for, so each program sets it as small as its captions need.
 QFont FormFont(int pixelSize);
+// `font` made `factor` times as large, in the unit it is given in: its pixel size when it has
+// one (a form's lettering), else its point size; never below one pixel or point.
+QFont ScaledFont(QFont font, double factor);
 
 // The user's decimal separator, for the numbers the models write as text; a comma where the
 // locale's separator is not a single character.

@@ -109,9 +109,10 @@ void AddLanguages() {
     QTest::newRow("en") << Language::English;
 }
 
-// A control's text as the page quotes it: without its mnemonic.
+// A control's text as the page quotes it: without its mnemonic, on one line.
 QString Plain(QString text) {
-    return text.remove(QLatin1Char('&'));
+    // A heading broken over two lines reads as one.
+    return text.remove(QLatin1Char('&')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 // The texts of controls the page names ("<span class="ui">Izvedi plan</span>").
@@ -245,7 +246,7 @@ class HelpPageTest : public QObject {
         for (const QTableWidget* table : plan->findChildren<QTableWidget*>()) {
             for (int c = 0; c < table->columnCount(); ++c) {
                 if (table->horizontalHeaderItem(c) != nullptr) {
-                    shown << table->horizontalHeaderItem(c)->text();
+                    shown << Plain(table->horizontalHeaderItem(c)->text());
                 }
             }
         }

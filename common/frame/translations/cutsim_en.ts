@@ -300,6 +300,14 @@ Nothing is lost; choose another place and try again.</translation>
         <source>izmereno</source>
         <translation>measured</translation>
     </message>
+    <message>
+        <source>Još nema izmerenih opita</source>
+        <translation>No runs measured yet</translation>
+    </message>
+    <message>
+        <source>Nema regresije za ovaj prikaz</source>
+        <translation>No regression to show here</translation>
+    </message>
 </context>
 <context>
     <name>cutsim::desktop::PlanWindow</name>
@@ -590,6 +598,10 @@ Nothing is lost; choose another place and try again.</translation>
     <message>
         <source>Ot&amp;kaži</source>
         <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Opit %1: %2</source>
+        <translation>Run %1: %2</translation>
     </message>
 </context>
 <context>

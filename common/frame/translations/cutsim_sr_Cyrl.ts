@@ -314,6 +314,14 @@ Ništa nije izgubljeno; izaberite drugo mesto pa pokušajte ponovo.</source>
         <source>izmereno</source>
         <translation>измерено</translation>
     </message>
+    <message>
+        <source>Još nema izmerenih opita</source>
+        <translation>Још нема измерених опита</translation>
+    </message>
+    <message>
+        <source>Nema regresije za ovaj prikaz</source>
+        <translation>Нема регресије за овај приказ</translation>
+    </message>
 </context>
 <context>
     <name>cutsim::desktop::PlanWindow</name>
@@ -609,6 +617,10 @@ Ništa nije izgubljeno; izaberite drugo mesto pa pokušajte ponovo.</source>
     <message>
         <source>Ot&amp;kaži</source>
         <translation>От&amp;кажи</translation>
+    </message>
+    <message>
+        <source>Opit %1: %2</source>
+        <translation>Опит %1: %2</translation>
     </message>
 </context>
 <context>

@@ -26,13 +26,16 @@
 #include "common/chart/Oscilloscope.h"
 #include "common/form/tests/FullDisk.h"
 #include "common/form/tests/ModalAnswers.h"
+#include "common/frame/Translation.h"
 #include "common/plan/PlanPlot.h"
 #include "common/plan/PlanWindow.h"
+#include "common/plan/tests/PlanWindowChecks.h"
 #include "common/widgets/SpinEdit.h"
 #include "drillsim/model/DrillingExperiment.h"
 #include "drillsim/window/DrillingFormExperiment.h"
 #include "drillsim/window/Unit1.h"
 
+using cutsim::Language;
 using cutsim::desktop::MessageKind;
 using cutsim::desktop::PlanWindow;
 using drillsim::DrillingExperimentSetup;
@@ -93,6 +96,11 @@ class PlanWindowTest : public QObject {
     void SavesOnAFullDiskKeepTheOldFile_data();
     void SavesOnAFullDiskKeepTheOldFile();
 
+    void TheTablesShowEveryColumnWholeInEveryLanguage_data();
+    void TheTablesShowEveryColumnWholeInEveryLanguage();
+    void TheFactorRowsStayStillWhileFactorsAreTicked();
+    void ASessionWarnsOfNothing();
+
   private:
     void SetTwoByTwo(std::int32_t highDiameter = 20, std::int32_t highFeed = 20);
     // Calls the main window's timer handler while its timer is on.
@@ -113,6 +121,7 @@ class PlanWindowTest : public QObject {
 void PlanWindowTest::initTestCase() {
     QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
     QVERIFY(QDir::setCurrent(QCoreApplication::applicationDirPath()));
+    cutsim::desktop::UseCatalogues({QStringLiteral("cutsim"), QStringLiteral("drillsim")});
 }
 
 void PlanWindowTest::init() {
@@ -126,6 +135,7 @@ void PlanWindowTest::init() {
 }
 
 void PlanWindowTest::cleanup() {
+    cutsim::desktop::SetLanguage(Language::SerbianLatin);
     Window.reset();
     Program.reset();
     Form.reset();
@@ -522,6 +532,54 @@ void PlanWindowTest::SavesOnAFullDiskKeepTheOldFile() {
         cutsim::desktop::testing::PlanWindowSave(*Window, kind), extension,
         [this] { return static_cast<qsizetype>(Messages.size()); },
         [this] { return Messages.empty() ? QString() : Messages.back(); });
+}
+
+// The plans that fill the tables most: two factors with a drill that breaks (the longest note),
+// and all four factors of enlarging. With all four, the Cyrillic headings leave the notes'
+// column narrower than its own heading; its notes show whole under the table.
+void PlanWindowTest::TheTablesShowEveryColumnWholeInEveryLanguage_data() {
+    using Languages = std::vector<Language>;
+    QTest::addColumn<bool>("enlarging");
+    QTest::addColumn<Languages>("languages");
+    QTest::newRow("D and s, a row breaks the drill")
+        << false << Languages{Language::SerbianLatin, Language::SerbianCyrillic, Language::English};
+    QTest::newRow("enlarging, four factors")
+        << true << Languages{Language::SerbianLatin, Language::English};
+}
+
+void PlanWindowTest::TheTablesShowEveryColumnWholeInEveryLanguage() {
+    QFETCH(bool, enlarging);
+    QFETCH(std::vector<Language>, languages);
+    if (enlarging) {
+        Form->RadioButton2->click();
+        Window->TakeBase();
+        for (const PlanWindow::FactorControls& row : Window->FactorRows) {
+            row.Chosen->setChecked(true);
+        }
+        QCOMPARE(Window->Choice().Factors.size(), std::size_t{4});
+    } else {
+        SetTwoByTwo(30, 40);
+    }
+    cutsim::desktop::testing::CheckRunTablesShowWhole(*Window, languages);
+}
+
+// In drilling and in enlarging, whose base holds one line more.
+void PlanWindowTest::TheFactorRowsStayStillWhileFactorsAreTicked() {
+    cutsim::desktop::testing::CheckFactorRowsStayStill(*Window);
+    if (QTest::currentTestFailed()) return;
+    Form->RadioButton2->click();
+    Window->TakeBase();
+    QCOMPARE(Window->FactorRows.size(), std::size_t{4});
+    cutsim::desktop::testing::CheckFactorRowsStayStill(*Window);
+}
+
+void PlanWindowTest::ASessionWarnsOfNothing() {
+    cutsim::desktop::testing::CheckQuietSession(*Form, [this] {
+        PlanWindow& window = *Form->PlanWindow();
+        window.SetLevels(kDiameter, 10, 20);
+        window.SetLevels(kFeed, 10, 20);
+    });
+    QVERIFY(Messages.empty());
 }
 
 QTEST_MAIN(PlanWindowTest)

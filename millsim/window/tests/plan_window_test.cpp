@@ -3,6 +3,7 @@
 // through the main window's controls, with the logic's own results as the reference. Messages
 // are recorded instead of shown; the run is driven by calling the main window's timer handler.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -17,12 +18,17 @@
 #include <vector>
 
 #include "common/form/tests/FullDisk.h"
+#include "common/frame/Translation.h"
 #include "common/plan/PlanWindow.h"
+#include "common/plan/tests/PlanWindowChecks.h"
+#include "common/widgets/Controls.h"
 #include "common/widgets/SpinEdit.h"
 #include "millsim/model/MillingExperiment.h"
 #include "millsim/window/MillingFormExperiment.h"
 #include "millsim/window/Unit1.h"
+#include "millsim/window/Unit2.h"
 
+using cutsim::Language;
 using cutsim::desktop::MessageKind;
 using cutsim::desktop::PlanWindow;
 using millsim::MillingExperimentSetup;
@@ -72,6 +78,10 @@ class PlanWindowTest : public QObject {
     void SavesOnAFullDiskKeepTheOldFile_data();
     void SavesOnAFullDiskKeepTheOldFile();
 
+    void TheTablesShowEveryColumnWholeInEveryLanguage();
+    void TheFactorRowsStayStillWhileFactorsAreTicked();
+    void ASessionWarnsOfNothing();
+
   private:
     void SetTwoByTwo();
 
@@ -84,6 +94,9 @@ class PlanWindowTest : public QObject {
 void PlanWindowTest::initTestCase() {
     QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
     QVERIFY(QDir::setCurrent(QCoreApplication::applicationDirPath()));
+    cutsim::desktop::UseCatalogues({QStringLiteral("cutsim"), QStringLiteral("millsim")});
+    // The lettering the program sets at its start.
+    QApplication::setFont(cutsim::desktop::FormFont(millsim::FontPixelSize));
 }
 
 void PlanWindowTest::init() {
@@ -97,6 +110,7 @@ void PlanWindowTest::init() {
 }
 
 void PlanWindowTest::cleanup() {
+    cutsim::desktop::SetLanguage(Language::SerbianLatin);
     Window.reset();
     Program.reset();
     Form.reset();
@@ -205,6 +219,28 @@ void PlanWindowTest::SavesOnAFullDiskKeepTheOldFile() {
         cutsim::desktop::testing::PlanWindowSave(*Window, kind), extension,
         [this] { return static_cast<qsizetype>(Messages.size()); },
         [this] { return Messages.empty() ? QString() : Messages.back(); });
+}
+
+// Four factors of five, the most a plan takes, with the model's exponents beside the fitted ones.
+void PlanWindowTest::TheTablesShowEveryColumnWholeInEveryLanguage() {
+    for (std::size_t i = 0; i < Window->FactorRows.size(); ++i) {
+        Window->FactorRows[i].Chosen->setChecked(i < 4);
+    }
+    cutsim::desktop::testing::CheckRunTablesShowWhole(
+        *Window, {Language::SerbianLatin, Language::SerbianCyrillic, Language::English});
+}
+
+void PlanWindowTest::TheFactorRowsStayStillWhileFactorsAreTicked() {
+    cutsim::desktop::testing::CheckFactorRowsStayStill(*Window);
+}
+
+void PlanWindowTest::ASessionWarnsOfNothing() {
+    cutsim::desktop::testing::CheckQuietSession(*Form, [this] {
+        PlanWindow& window = *Form->PlanWindow();
+        window.SetLevels(kAllowance, 10, 59);
+        window.SetLevels(kFeedPerTooth, 50, 200);
+    });
+    QVERIFY(Messages.empty());
 }
 
 QTEST_MAIN(PlanWindowTest)
