@@ -147,16 +147,17 @@ bool SetLanguage(Language language) {
         }
         state.Installed.clear();
     }
-    // Qt's own dialogs in the language in use: their texts in Serbian come with the frame.
-    const QString dialogs =
-        state.Current == Language::English
-            ? QString()
-            : QStringLiteral(":/i18n/qtdialogs_%1.qm")
-                  .arg(state.Current == Language::SerbianCyrillic ? QStringLiteral("sr_Cyrl")
-                                                                  : QStringLiteral("sr_Latn"));
-    if (!dialogs.isEmpty()) {
+    // Qt's own dialogs in the language in use: their texts in Serbian come with the frame, as
+    // do the plural forms of the Latin texts themselves.
+    QStringList extra;
+    if (state.Current == Language::SerbianLatin) {
+        extra = {QStringLiteral("qtdialogs_sr_Latn"), QStringLiteral("plurals_sr_Latn")};
+    } else if (state.Current == Language::SerbianCyrillic) {
+        extra = {QStringLiteral("qtdialogs_sr_Cyrl")};
+    }
+    for (const QString& name : extra) {
         auto translator = std::make_unique<QTranslator>();
-        if (translator->load(dialogs)) {
+        if (translator->load(QStringLiteral(":/i18n/%1.qm").arg(name))) {
             QCoreApplication::installTranslator(translator.get());
             state.Installed.push_back(std::move(translator));
         }

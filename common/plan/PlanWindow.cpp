@@ -690,11 +690,11 @@ void PlanWindow::Rebuild() {
         const int centre = plan->CentreRuns;
         const auto rows = static_cast<qsizetype>(plan->Rows.size());
         ShowStatus([k, centre, rows] {
-            return tr("Plan: 2^%1 + %2 = %3 opita. „Izvedi plan“ izvodi sve opite; "
-                      "„Postavi režim“ izvodi izabrani opit u glavnom prozoru.")
+            return tr("Plan: 2^%1 + %2 = %n opita. „Izvedi plan“ izvodi sve opite; "
+                      "„Postavi režim“ izvodi izabrani opit u glavnom prozoru.",
+                      nullptr, static_cast<int>(rows))
                 .arg(k)
-                .arg(centre)
-                .arg(rows);
+                .arg(centre);
         });
     } else {
         ShowStatus([why = plan.Why()] { return ModelText(why); });
@@ -722,11 +722,11 @@ void PlanWindow::RunAll() {
     const int missing = Session_.RunAll(Choice());
     const auto runs = static_cast<qsizetype>(Session_.Report()->Runs.size());
     ShowStatus([runs, missing] {
-        return missing == 0 ? tr("Izvedeno je svih %1 opita.").arg(runs)
-                            : tr("Izvedeno je %1 opita; %2 nije izmereno (razlog u napomeni) i "
-                                 "ne ulazi u regresiju.")
-                                  .arg(runs)
-                                  .arg(missing);
+        const int count = static_cast<int>(runs);
+        if (missing == 0) return tr("Izvedeno je svih %n opita.", nullptr, count);
+        return tr("%1; %2").arg(
+            tr("Izvedeno je %n opita", nullptr, count),
+            tr("%n nije izmereno (razlog u napomeni) i ne ulazi u regresiju.", nullptr, missing));
     });
     ShowReport();
 }

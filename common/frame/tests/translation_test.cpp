@@ -143,6 +143,37 @@ class TranslationTest : public QObject {
         }
     }
 
+    // A count takes the form its number asks for: 1 and 21 one form, 2 to 4 another, the
+    // rest a third (English: one and many).
+    void CountsTakeTheirPluralForms() {
+        UseCatalogues({QStringLiteral("cutsim")});
+        const struct {
+            Language language;
+            int count;
+            const char* text;
+        } cases[] = {
+            {Language::SerbianLatin, 1, "Izveden je 1 opit."},
+            {Language::SerbianLatin, 3, "Izvedena su sva 3 opita."},
+            {Language::SerbianLatin, 8, "Izvedeno je svih 8 opita."},
+            {Language::SerbianLatin, 12, "Izvedeno je svih 12 opita."},
+            {Language::SerbianLatin, 21, "Izveden je 21 opit."},
+            {Language::SerbianCyrillic, 21, "Изведен је 21 опит."},
+            {Language::SerbianCyrillic, 22, "Изведена су сва 22 опита."},
+            {Language::English, 8, "All 8 runs done."},
+        };
+        for (const auto& c : cases) {
+            QVERIFY(SetLanguage(c.language));
+            QCOMPARE(QCoreApplication::translate("cutsim::desktop::PlanWindow",
+                                                 "Izvedeno je svih %n opita.", nullptr, c.count),
+                     QString::fromUtf8(c.text));
+        }
+        QVERIFY(SetLanguage(Language::SerbianLatin));
+        QCOMPARE(QCoreApplication::translate(
+                     "cutsim::desktop::PlanWindow",
+                     "%n nije izmereno (razlog u napomeni) i ne ulazi u regresiju.", nullptr, 2),
+                 QStringLiteral("2 nisu izmerena (razlozi u napomenama) i ne ulaze u regresiju."));
+    }
+
     void MissingCatalogueLeavesTheTextsInLatinScript() {
         UseCatalogues({QStringLiteral("cutsim"), QStringLiteral("no-such-catalogue")});
         QVERIFY(!SetLanguage(Language::SerbianCyrillic));

@@ -432,18 +432,6 @@ Nothing is lost; choose another place and try again.</translation>
         <translation>The constant&apos;s std. error is that of its logarithm ln C; exp. is the factor&apos;s exponent</translation>
     </message>
     <message>
-        <source>Plan: 2^%1 + %2 = %3 opita. „Izvedi plan“ izvodi sve opite; „Postavi režim“ izvodi izabrani opit u glavnom prozoru.</source>
-        <translation>Plan: 2^%1 + %2 = %3 runs. “Run plan” carries out all runs; “Set conditions” carries out the chosen run in the main window.</translation>
-    </message>
-    <message>
-        <source>Izvedeno je svih %1 opita.</source>
-        <translation>All %1 runs done.</translation>
-    </message>
-    <message>
-        <source>Izvedeno je %1 opita; %2 nije izmereno (razlog u napomeni) i ne ulazi u regresiju.</source>
-        <translation>%1 runs done; %2 not measured (the reason is in the note) and left out of the regression.</translation>
-    </message>
-    <message>
         <source>Izaberite opit u tabeli plana.</source>
         <translation>Choose a run in the plan table.</translation>
     </message>
@@ -602,6 +590,38 @@ Nothing is lost; choose another place and try again.</translation>
     <message>
         <source>Opit %1: %2</source>
         <translation>Run %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Plan: 2^%1 + %2 = %n opita. „Izvedi plan“ izvodi sve opite; „Postavi režim“ izvodi izabrani opit u glavnom prozoru.</source>
+        <translation>
+            <numerusform>Plan: 2^%1 + %2 = %n run. “Run plan” carries out all runs; “Set conditions” carries out the chosen run in the main window.</numerusform>
+            <numerusform>Plan: 2^%1 + %2 = %n runs. “Run plan” carries out all runs; “Set conditions” carries out the chosen run in the main window.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Izvedeno je svih %n opita.</source>
+        <translation>
+            <numerusform>The run is done.</numerusform>
+            <numerusform>All %n runs done.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Izvedeno je %n opita</source>
+        <translation>
+            <numerusform>%n run done</numerusform>
+            <numerusform>%n runs done</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nije izmereno (razlog u napomeni) i ne ulazi u regresiju.</source>
+        <translation>
+            <numerusform>%n not measured (the reason is in the note) and left out of the regression.</numerusform>
+            <numerusform>%n not measured (the reasons are in the notes) and left out of the regression.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -447,18 +447,6 @@ Ništa nije izgubljeno; izaberite drugo mesto pa pokušajte ponovo.</source>
         <translation>Стд. грешка константе је грешка њеног логаритма ln C; експ. је експонент фактора</translation>
     </message>
     <message>
-        <source>Plan: 2^%1 + %2 = %3 opita. „Izvedi plan“ izvodi sve opite; „Postavi režim“ izvodi izabrani opit u glavnom prozoru.</source>
-        <translation>План: 2^%1 + %2 = %3 опита. „Изведи план“ изводи све опите; „Постави режим“ изводи изабрани опит у главном прозору.</translation>
-    </message>
-    <message>
-        <source>Izvedeno je svih %1 opita.</source>
-        <translation>Изведено је свих %1 опита.</translation>
-    </message>
-    <message>
-        <source>Izvedeno je %1 opita; %2 nije izmereno (razlog u napomeni) i ne ulazi u regresiju.</source>
-        <translation>Изведено је %1 опита; %2 није измерено (разлог у напомени) и не улази у регресију.</translation>
-    </message>
-    <message>
         <source>Izaberite opit u tabeli plana.</source>
         <translation>Изаберите опит у табели плана.</translation>
     </message>
@@ -621,6 +609,46 @@ Ništa nije izgubljeno; izaberite drugo mesto pa pokušajte ponovo.</source>
     <message>
         <source>Opit %1: %2</source>
         <translation>Опит %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Plan: 2^%1 + %2 = %n opita. „Izvedi plan“ izvodi sve opite; „Postavi režim“ izvodi izabrani opit u glavnom prozoru.</source>
+        <translatorcomment>Plural forms: one, few, many.</translatorcomment>
+        <translation>
+            <numerusform>План: 2^%1 + %2 = %n опит. „Изведи план“ изводи све опите; „Постави режим“ изводи изабрани опит у главном прозору.</numerusform>
+            <numerusform>План: 2^%1 + %2 = %n опита. „Изведи план“ изводи све опите; „Постави режим“ изводи изабрани опит у главном прозору.</numerusform>
+            <numerusform>План: 2^%1 + %2 = %n опита. „Изведи план“ изводи све опите; „Постави режим“ изводи изабрани опит у главном прозору.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Izvedeno je svih %n opita.</source>
+        <translatorcomment>Plural forms: one, few, many.</translatorcomment>
+        <translation>
+            <numerusform>Изведен је %n опит.</numerusform>
+            <numerusform>Изведена су сва %n опита.</numerusform>
+            <numerusform>Изведено је свих %n опита.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Izvedeno je %n opita</source>
+        <translatorcomment>Plural forms: one, few, many.</translatorcomment>
+        <translation>
+            <numerusform>Изведен је %n опит</numerusform>
+            <numerusform>Изведена су %n опита</numerusform>
+            <numerusform>Изведено је %n опита</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nije izmereno (razlog u napomeni) i ne ulazi u regresiju.</source>
+        <translatorcomment>Plural forms: one, few, many.</translatorcomment>
+        <translation>
+            <numerusform>%n није измерен (разлог у напомени) и не улази у регресију.</numerusform>
+            <numerusform>%n нису измерена (разлози у напоменама) и не улазе у регресију.</numerusform>
+            <numerusform>%n није измерено (разлози у напоменама) и не улази у регресију.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
