@@ -99,6 +99,7 @@ void SimulatorForm::ShowPlanWindow() {
                     [this] { ShowHelpPage(QString::fromLatin1(HelpPageWindow::PlanSection)); });
         }
         PlanWindow_->show();
+        KeepOnScreen(*PlanWindow_);
         PlanWindow_->raise();
         PlanWindow_->activateWindow();
     });

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "common/core/HelpPage.h"
+#include "common/frame/MainFrame.h"
 #include "common/frame/Translation.h"
 
 namespace cutsim::desktop {
@@ -109,6 +110,7 @@ void HelpPageWindow::Load() {
 
 void HelpPageWindow::ShowSection(const QString& anchor) {
     show();
+    KeepOnScreen(*this);
     raise();
     activateWindow();
     if (!anchor.isEmpty()) Browser_->scrollToAnchor(anchor);
