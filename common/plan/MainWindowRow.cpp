@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "common/chart/Oscilloscope.h"
+#include "common/frame/Translation.h"
 #include "common/lab/ProgramExperiment.h"
 #include "common/widgets/SpinEdit.h"
 
@@ -26,7 +27,7 @@ void MainWindowRow::ShowMeasured(QWidget& form, Oscilloscope& chart, int run, do
     // The form stands alone in some tests; in the program it is the main window's centre.
     if (auto* window = qobject_cast<QMainWindow*>(form.window())) {
         window->statusBar()->showMessage(
-            tr("Opit %1 izmeren: %2").arg(run).arg(QString::fromStdString(readings)), MessageMs);
+            tr("Opit %1 izmeren: %2").arg(run).arg(ModelText(readings)), MessageMs);
     }
 }
 

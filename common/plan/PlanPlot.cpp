@@ -236,9 +236,9 @@ void PlanPlot::Show(const lab::ExperimentReport& report, int response, char deci
     const lab::PowerLawFit& fit = report.Fits[static_cast<std::size_t>(response)];
 
     // The list of views: measured against fitted, then each factor.
-    QStringList views{tr("%1 izmereno prema regresiji").arg(Text(r.Symbol))};
+    QStringList views{tr("%1 izmereno prema regresiji").arg(ModelText(r.Symbol))};
     for (const lab::PlanFactor& f : report.Plan.Factors) {
-        views << tr("%1 prema %2").arg(Text(r.Symbol), Text(f.Definition.Symbol));
+        views << tr("%1 prema %2").arg(ModelText(r.Symbol), ModelText(f.Definition.Symbol));
     }
     QStringList current;
     for (int i = 0; i < ViewBox->count(); ++i) current << ViewBox->itemText(i);
@@ -300,14 +300,14 @@ void PlanPlot::Show(const lab::ExperimentReport& report, int response, char deci
 
     Chart->clearGraphs();
     Note_->setVisible(false);
-    const QString unit = Text(r.Symbol) + QStringLiteral(", ") + ModelText(r.Unit);
+    const QString unit = ModelText(r.Symbol) + QStringLiteral(", ") + ModelText(r.Unit);
     if (view == 0) {
         // Both axes over the same range, so that the diagonal is the perfect fit.
         const std::vector<double> ticks =
             chart::LogTicks(std::min(xLow, low), std::max(xHigh, high), kMaxLabels);
-        SetLogAxis(Chart->xAxis, tr("%1 regresija, %2").arg(Text(r.Symbol), ModelText(r.Unit)),
+        SetLogAxis(Chart->xAxis, tr("%1 regresija, %2").arg(ModelText(r.Symbol), ModelText(r.Unit)),
                    ticks, decimalSeparator);
-        SetLogAxis(Chart->yAxis, tr("%1 izmereno, %2").arg(Text(r.Symbol), ModelText(r.Unit)),
+        SetLogAxis(Chart->yAxis, tr("%1 izmereno, %2").arg(ModelText(r.Symbol), ModelText(r.Unit)),
                    ticks, decimalSeparator);
         QCPGraph* diagonal = Chart->addGraph();
         diagonal->setPen(QPen(QColor(0x90, 0x90, 0x90), 1, Qt::DashLine));
@@ -317,7 +317,7 @@ void PlanPlot::Show(const lab::ExperimentReport& report, int response, char deci
     } else {
         const lab::FactorDefinition& d =
             report.Plan.Factors[static_cast<std::size_t>(view - 1)].Definition;
-        SetLogAxis(Chart->xAxis, Text(d.Symbol) + QStringLiteral(", ") + ModelText(d.Unit),
+        SetLogAxis(Chart->xAxis, ModelText(d.Symbol) + QStringLiteral(", ") + ModelText(d.Unit),
                    chart::LogTicks(xLow, xHigh, kMaxLabels), decimalSeparator);
         SetLogAxis(Chart->yAxis, unit, chart::LogTicks(low, high, kMaxLabels), decimalSeparator);
         QCPGraph* fitted = Chart->addGraph();

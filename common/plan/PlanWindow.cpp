@@ -86,14 +86,14 @@ QString CodedText(int coded) {
 
 // A factor or a response as the lists name it: "D — prečnik burgije, mm".
 QString QuantityText(const std::string& symbol, const std::string& name, const std::string& unit) {
-    return Text(symbol) + QStringLiteral(" — ") + ModelText(name) + QStringLiteral(", ") +
+    return ModelText(symbol) + QStringLiteral(" — ") + ModelText(name) + QStringLiteral(", ") +
            ModelText(unit);
 }
 
 // A factor as its row names it: "D — prečnik burgije". Its unit stands in the plan table's
 // heading, and in the row's tool tip; without it the rows leave the table the width it needs.
 QString FactorText(const lab::FactorDefinition& definition) {
-    return Text(definition.Symbol) + QStringLiteral(" — ") + ModelText(definition.Name);
+    return ModelText(definition.Symbol) + QStringLiteral(" — ") + ModelText(definition.Name);
 }
 
 // A heading of two words on two lines.
@@ -105,7 +105,7 @@ QString OnTwoLines(QString heading) {
 
 // A column or axis title: the symbol and its unit, "D, mm".
 QString SymbolUnit(const std::string& symbol, const std::string& unit) {
-    return Text(symbol) + QStringLiteral(", ") + ModelText(unit);
+    return ModelText(symbol) + QStringLiteral(", ") + ModelText(unit);
 }
 
 // The height of `lines` lines of text in `metrics`, wrapped in `width` px.
@@ -797,8 +797,8 @@ void PlanWindow::ShowReport() {
         header << SymbolUnit(f.Definition.Symbol, f.Definition.Unit);
     }
     for (const lab::Response& r : report.Responses) header << SymbolUnit(r.Symbol, r.Unit);
-    header << tr("%1 regresija, %2").arg(Text(response.Symbol), ModelText(response.Unit))
-           << tr("ostatak ln %1").arg(Text(response.Symbol)) << tr("Napomena");
+    header << tr("%1 regresija, %2").arg(ModelText(response.Symbol), ModelText(response.Unit))
+           << tr("ostatak ln %1").arg(ModelText(response.Symbol)) << tr("Napomena");
     PlanTable->setColumnCount(static_cast<int>(header.size()));
     PlanTable->setHorizontalHeaderLabels(header);
     PlanTable->setRowCount(static_cast<int>(report.Plan.Rows.size()));
@@ -887,13 +887,14 @@ void PlanWindow::ShowFit() {
     const lab::Response& response = report.Responses[static_cast<std::size_t>(shown)];
     const lab::PowerLawFit& fit = report.Fits[static_cast<std::size_t>(shown)];
     std::vector<std::string> symbols;
-    for (const lab::PlanFactor& f : report.Plan.Factors) symbols.push_back(f.Definition.Symbol);
+    for (const lab::PlanFactor& f : report.Plan.Factors)
+        symbols.push_back(ModelText(f.Definition.Symbol).toStdString());
     Plot->Show(report, shown, separator);
 
     bool anyRun = false;
     for (const std::optional<lab::RunRecord>& run : report.Runs) anyRun = anyRun || run;
     if (!fit.Ok) {
-        LawLabel->setText(anyRun ? Text(response.Symbol) + QStringLiteral(": ") +
+        LawLabel->setText(anyRun ? ModelText(response.Symbol) + QStringLiteral(": ") +
                                        ModelText(fit.Problem)
                                  : tr("Plan još nije izveden."));
         QualityLabel->setText(QString());
@@ -980,9 +981,11 @@ QString PlanWindow::LawText() const {
     const lab::PowerLawFit& fit = report->Fits[static_cast<std::size_t>(shown)];
     if (!fit.Ok) return ModelText(fit.Problem);
     std::vector<std::string> symbols;
-    for (const lab::PlanFactor& f : report->Plan.Factors) symbols.push_back(f.Definition.Symbol);
-    return Text(lab::LawText(report->Responses[static_cast<std::size_t>(shown)].Symbol, symbols,
-                             fit, DecimalSeparator()));
+    for (const lab::PlanFactor& f : report->Plan.Factors)
+        symbols.push_back(ModelText(f.Definition.Symbol).toStdString());
+    return Text(lab::LawText(
+        ModelText(report->Responses[static_cast<std::size_t>(shown)].Symbol).toStdString(), symbols,
+        fit, DecimalSeparator()));
 }
 
 void PlanWindow::ShowStatus(std::function<QString()> text) {

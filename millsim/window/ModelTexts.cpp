@@ -30,6 +30,7 @@ constexpr std::array kModelTexts{
     QT_TRANSLATE_NOOP("millsim::Model", "brzina rezanja"),
     QT_TRANSLATE_NOOP("millsim::Model", "širina obratka"),
     QT_TRANSLATE_NOOP("millsim::Model", "prečnik glodala"),
+    QT_TRANSLATE_NOOP("millsim::Model", "F_sr"),
     QT_TRANSLATE_NOOP("millsim::Model", "srednja sila"),
     QT_TRANSLATE_NOOP("millsim::Model", "najveća sila"),
     QT_TRANSLATE_NOOP("millsim::Model",

@@ -254,11 +254,14 @@ void LanguageTest::EveryModelMessageHasItsTranslation() {
     texts.push_back(millsim::RegimeText(model, ','));
     for (const cutsim::lab::Readout& r : millsim::ReadoutTexts(millsim::ReadMilling(model), ',')) {
         if (r.Text.starts_with("n =") || r.Text.starts_with("z u rezu") ||
-            r.Text.starts_with("hod")) {
+            r.Text.starts_with("hod") || r.Text.starts_with("F_sr")) {
             texts.push_back(r.Text);
         }
     }
-    QCOMPARE(texts.size(), 9u + 5 + 2 + 2 + 1 + 3);
+    // The mean force's symbol in the plan window, and in the readings of a measured row.
+    texts.push_back(millsim::MillingLab::Responses()[0].Symbol);
+    texts.push_back("F_sr = 303,5 N, F_max = 444,6 N");
+    QCOMPARE(texts.size(), 9u + 5 + 2 + 2 + 1 + 4 + 2);
 
     for (const std::string& text : texts) {
         const QString latin = QString::fromStdString(text);

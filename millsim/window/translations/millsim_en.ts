@@ -118,6 +118,10 @@
         <source>F_sr = %1 N</source>
         <translation>F_mean = %1 N</translation>
     </message>
+    <message>
+        <source>F_sr</source>
+        <translation>F_mean</translation>
+    </message>
 </context>
 <context>
     <name>millsim::TForm1</name>

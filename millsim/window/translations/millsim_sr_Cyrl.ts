@@ -121,6 +121,11 @@
         <translatorcomment>The symbol stays in Latin letters, as on the chart.</translatorcomment>
         <translation>F_sr = %1 N</translation>
     </message>
+    <message>
+        <source>F_sr</source>
+        <translatorcomment>The symbol stays in Latin letters, as on the chart.</translatorcomment>
+        <translation>F_sr</translation>
+    </message>
 </context>
 <context>
     <name>millsim::TForm1</name>
