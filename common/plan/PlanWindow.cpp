@@ -56,10 +56,9 @@ constexpr int kStatusLines = 2;
 // The lines a table heading may take: "F regresija, N" over two lines, its column no wider
 // than the readings under it.
 constexpr int kHeadingLines = 2;
-constexpr int kNoteLines = 2;
-constexpr int kFramePx = 6;  // the room round the window's contents
-constexpr int kSlackPx = 2;  // rounding room of a column beside its measured heading  // the room
-                             // of the chosen row's note under the plan table
+constexpr int kNoteLines = 2;  // the room of the chosen row's note under the plan table
+constexpr int kFramePx = 6;    // the room round the window's contents
+constexpr int kSlackPx = 2;    // rounding room of a column beside its measured heading
 
 const QColor kNotMeasuredColour(0xA0, 0x20, 0x20);
 const QColor kPendingColour(0x20, 0x50, 0xA0);
