@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "common/core/PlatformError.h"
 
 // The BMP decoder of stb_image, compiled here with every other format left out, so that a file
@@ -157,14 +159,55 @@ std::optional<Surface> Decode(const std::vector<unsigned char>& bytes, const Lay
 
 }  // namespace
 
-Bitmap::Bitmap(Surface picture) : Picture_(std::move(picture)) {
-    for (int y = 0; y < Picture_.Height(); ++y) {
-        Rgb* row = Picture_.Row(y);
-        for (int x = 0; x < Picture_.Width(); ++x) row[x] = Opaque(row[x]);
+Bitmap::Bitmap(Surface picture) {
+    for (int y = 0; y < picture.Height(); ++y) {
+        Rgb* row = picture.Row(y);
+        for (int x = 0; x < picture.Width(); ++x) row[x] = Opaque(row[x]);
     }
+    Picture_ = std::make_shared<const Surface>(std::move(picture));
+}
+
+const Surface& Bitmap::Picture() const {
+    static const Surface None;
+    return Picture_ ? *Picture_ : None;
+}
+
+std::optional<Bitmap::FileStamp> Bitmap::SettledStamp(const std::string& name,
+                                                      Clock::time_point now) {
+    struct stat status {};
+    if (::stat(name.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+    const auto nanoseconds = [](const timespec& time) {
+        return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+    };
+    const FileStamp stamp{static_cast<std::uint64_t>(status.st_dev),
+                          static_cast<std::uint64_t>(status.st_ino),
+                          static_cast<std::int64_t>(status.st_size), nanoseconds(status.st_mtim),
+                          nanoseconds(status.st_ctim)};
+    const std::int64_t settledBefore =
+        std::chrono::duration_cast<std::chrono::nanoseconds>((now - SettledAfter).time_since_epoch())
+            .count();
+    if (stamp.ModifiedNs >= settledBefore || stamp.StatusChangedNs >= settledBefore) return {};
+    return stamp;
 }
 
 void Bitmap::LoadFromFile(const std::string& name, InvalidText invalidText) {
+    LoadFromFile(name, invalidText, Clock::now());
+}
+
+void Bitmap::LoadFromFile(const std::string& name, InvalidText invalidText, Clock::time_point now) {
+    // A kept picture of a file that stands as it stood when it was read.
+    const std::optional<FileStamp> stamp = SettledStamp(name, now);
+    const auto kept = std::find_if(Kept_.begin(), Kept_.end(),
+                                   [&name](const Decoded& entry) { return entry.Name == name; });
+    if (kept != Kept_.end()) {
+        if (stamp && kept->Stamp == *stamp) {
+            Picture_ = kept->Picture;
+            std::rotate(kept, kept + 1, Kept_.end());
+            return;
+        }
+        Kept_.erase(kept);
+    }
+
     std::error_code error;
     std::ifstream file;
     if (!std::filesystem::is_directory(name, error)) {
@@ -201,7 +244,11 @@ void Bitmap::LoadFromFile(const std::string& name, InvalidText invalidText) {
     }
     std::optional<Surface> picture = Decode(bytes, *layout);
     if (!picture) throw invalid();
-    Picture_ = std::move(*picture);
+    Picture_ = std::make_shared<const Surface>(std::move(*picture));
+    if (stamp) {
+        if (Kept_.size() >= KeptPictures) Kept_.erase(Kept_.begin());
+        Kept_.push_back({name, *stamp, Picture_});
+    }
 }
 
 }  // namespace cutsim::raster

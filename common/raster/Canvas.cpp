@@ -107,9 +107,15 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     const int right = std::min(x2, Width());  // exclusive
     const int top = std::max(y1, 0);
     const int bottom = std::min(y2, Height());  // exclusive
-    for (int y = top; y < bottom; ++y) {
-        Rgb* row = Surface_.Row(y);
-        std::fill(row + left, row + std::max(left, right), Opaque(Brush.Color));
+    // The first row is filled pixel by pixel, the others copied from it in blocks: a process
+    // view's background is filled this way on every tick.
+    if (left < right && top < bottom) {
+        const std::size_t count = static_cast<std::size_t>(right - left);
+        const Rgb* first = Surface_.Row(top) + left;
+        std::fill_n(Surface_.Row(top) + left, count, Opaque(Brush.Color));
+        for (int y = top + 1; y < bottom; ++y) {
+            std::memcpy(Surface_.Row(y) + left, first, count * sizeof(Rgb));
+        }
     }
     const Point corners[] = {{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}};
     Outline(corners, true);
@@ -126,7 +132,8 @@ void Canvas::Polygon(std::span<const Point> points) {
     minY = std::max<long long>(minY, 0);
     maxY = std::min<long long>(maxY, Height() - 1);
 
-    std::vector<Crossing> crossings;
+    // Kept between calls: a view drawn on every tick allocates nothing here after its first.
+    static thread_local std::vector<Crossing> crossings;
     for (long long y = minY; y <= maxY; ++y) {
         crossings.clear();
         for (size_t i = 0; i < points.size(); ++i) {

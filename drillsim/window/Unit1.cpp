@@ -261,7 +261,9 @@ void TForm1::ShowFeed(const std::string& text) {
 }
 
 void TForm1::RedrawView() {
-    DrawProcessView(Image1->Canvas(), Simulation_, FrameBitmap);
+    Image1->Redraw([this](cutsim::raster::Canvas& canvas) {
+        DrawProcessView(canvas, Simulation_, FrameBitmap);
+    });
 }
 
 void TForm1::RefreshOscilloscope() {

@@ -244,7 +244,9 @@ void TForm1::SetAllowanceLimit(std::int32_t tenths) {
 }
 
 void TForm1::RedrawView() {
-    DrawProcessView(Image1->Canvas(), Simulation_, FrameBitmap);
+    Image1->Redraw([this](cutsim::raster::Canvas& canvas) {
+        DrawProcessView(canvas, Simulation_, FrameBitmap);
+    });
 }
 void TForm1::RefreshOscilloscope() {
     // The points are taken now, as the traces stand at this call (the model shifts them right

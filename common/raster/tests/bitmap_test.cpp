@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "common/core/PlatformError.h"
@@ -133,4 +136,64 @@ TEST_F(BitmapTest, FailedLoadKeepsPreviousPicture) {
             EXPECT_EQ(bitmap.Picture(), before);
         }
     }
+}
+
+// A picture kept from an earlier load is shown again only while its file stands as it stood:
+// whatever happens to the file, the next load gives what a first load of it would give.
+TEST_F(BitmapTest, KeptPictureFollowsItsFile) {
+    const Surface first = Picture(7, 5, MakeRgb(192, 192, 192));
+    const Surface second = Picture(7, 5, MakeRgb(0, 0, 0));
+    const std::string secondBytes = BmpBytes(second);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::optional<Surface> shown;  // none: the load fails
+    };
+    const Case cases[] = {
+        {"left alone", [] {}, first},
+        {"rewritten in place, same size",
+         [&] { ASSERT_TRUE(WriteFile("20_6.BMP", secondBytes)); }, second},
+        {"replaced by another file",
+         [&] {
+             ASSERT_TRUE(WriteFile("other.BMP", secondBytes));
+             std::filesystem::rename("other.BMP", "20_6.BMP");
+         },
+         second},
+        {"damaged", [] { ASSERT_TRUE(WriteFile("20_6.BMP", "BM")); }, std::nullopt},
+        {"removed", [] { std::filesystem::remove("20_6.BMP"); }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteFile("20_6.BMP", BmpBytes(first)));
+        // Far enough ahead that every file written here counts as settled.
+        const Bitmap::Clock::time_point later = Bitmap::Clock::now() + std::chrono::hours(1);
+        Bitmap bitmap;
+        bitmap.LoadFromFile("20_6.BMP", Bitmap::InvalidText::Plain, later);
+        bitmap.LoadFromFile("20_6.BMP", Bitmap::InvalidText::Plain, later);
+        c.change();
+        if (c.shown) {
+            bitmap.LoadFromFile("20_6.BMP", Bitmap::InvalidText::Plain, later);
+            EXPECT_EQ(bitmap.Picture(), Bitmap(*c.shown).Picture());
+        } else {
+            EXPECT_THROW(bitmap.LoadFromFile("20_6.BMP", Bitmap::InvalidText::Plain, later),
+                         PlatformError);
+            EXPECT_EQ(bitmap.Picture(), Bitmap(first).Picture());
+        }
+    }
+}
+
+// Two writes closer together than the file system's clock can tell apart leave the same
+// stamp; a file changed that recently is read again on every load.
+TEST_F(BitmapTest, FileChangedJustNowIsReadAgain) {
+    Bitmap bitmap;
+    for (int i = 0; i < 20; ++i) {
+        const Surface picture = Picture(7, 5, MakeRgb(static_cast<std::uint8_t>(i), 0, 0));
+        ASSERT_TRUE(WriteFile("20_6.BMP", BmpBytes(picture)));
+        bitmap.LoadFromFile("20_6.BMP");
+        ASSERT_EQ(bitmap.Picture(), Bitmap(picture).Picture()) << "write " << i;
+    }
+    EXPECT_FALSE(Bitmap::SettledStamp("20_6.BMP", Bitmap::Clock::now()));
+    EXPECT_TRUE(Bitmap::SettledStamp("20_6.BMP", Bitmap::Clock::now() + Bitmap::SettledAfter +
+                                                     std::chrono::seconds(1)));
+    EXPECT_FALSE(Bitmap::SettledStamp("folder.BMP", Bitmap::Clock::now() + std::chrono::hours(1)));
 }

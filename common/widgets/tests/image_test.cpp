@@ -1,6 +1,8 @@
 // The picture control shows its canvas's pixels as they are, without a copy between them.
 #include "common/widgets/Image.h"
 
+#include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 
 #include "common/widgets/Colors.h"
@@ -13,7 +15,22 @@ class ImageTest : public QObject {
   private slots:
     void ImageShowsItsCanvasUnscaled();
     void PictureSharesTheCanvasPixels();
+    void RedrawRepaintsOnlyWhatChanged();
 };
+
+namespace {
+
+// Records the rectangles the control is asked to paint.
+class PaintRecorder : public QObject {
+  public:
+    QList<QRect> Rects;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) Rects.append(static_cast<QPaintEvent*>(event)->rect());
+        return false;
+    }
+};
+
+}  // namespace
 
 void ImageTest::ImageShowsItsCanvasUnscaled() {
     Image image(5, 4);
@@ -43,6 +60,49 @@ void ImageTest::PictureSharesTheCanvasPixels() {
     QCOMPARE(image.Picture().pixel(5, 2), Colors::Red);
     QCOMPARE(image.Picture().constBits(), pixels);
     QCOMPARE(image.Picture().pixel(5, 1), Colors::White);
+}
+
+void ImageTest::RedrawRepaintsOnlyWhatChanged() {
+    Image image(40, 30);
+    image.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&image));
+    PaintRecorder recorder;
+    image.installEventFilter(&recorder);
+    const auto drawWithBox = [](int left) {
+        return [left](cutsim::raster::Canvas& canvas) {
+            canvas.Brush.Color = Colors::White;
+            canvas.Pen.Color = Colors::White;
+            canvas.Rectangle(0, 0, 40, 30);
+            canvas.Brush.Color = Colors::Silver;
+            canvas.Pen.Color = Colors::Black;
+            canvas.Rectangle(left, 10, left + 5, 20);
+        };
+    };
+    // The box drawn, then moved two pixels right: only the pixels it left and covered.
+    image.Redraw(drawWithBox(10));
+    QCoreApplication::processEvents();
+    QCOMPARE(recorder.Rects, QList<QRect>{QRect(10, 10, 5, 10)});
+    recorder.Rects.clear();
+    image.Redraw(drawWithBox(12));
+    QCoreApplication::processEvents();
+    QCOMPARE(recorder.Rects, QList<QRect>{QRect(10, 10, 7, 10)});
+    // The same picture again: nothing to repaint.
+    recorder.Rects.clear();
+    image.Redraw(drawWithBox(12));
+    QCoreApplication::processEvents();
+    QVERIFY(recorder.Rects.isEmpty());
+    // A drawing through the canvas shows, and a redraw that covers it again shows that too:
+    // what is on the screen is read back from the window.
+    const auto onScreen = [&image] {
+        return image.screen()->grabWindow(image.winId()).toImage().convertToFormat(
+            QImage::Format_RGB32);
+    };
+    image.Canvas().Rectangle(30, 0, 35, 5);
+    QCoreApplication::processEvents();
+    QCOMPARE(onScreen().pixel(32, 2), Colors::Silver);
+    image.Redraw(drawWithBox(12));
+    QCoreApplication::processEvents();
+    QCOMPARE(onScreen(), image.Picture());
 }
 
 QTEST_MAIN(ImageTest)
