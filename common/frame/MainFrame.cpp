@@ -274,7 +274,7 @@ void MainFrame::RefreshReadouts() {
             // A readout keeps a fixed size, grown to its widest text so far: a new value then
             // repaints the label alone instead of laying the status bar out again on every
             // tick, and the readouts beside it stand still while the digits change.
-            const QSize hint = label->sizeHint();
+            const QSize hint = OneLineLabelSize(*label);
             if (hint.width() > label->minimumWidth() || hint.height() != label->minimumHeight()) {
                 label->setFixedSize(std::max(hint.width(), label->minimumWidth()), hint.height());
             }

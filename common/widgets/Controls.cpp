@@ -41,6 +41,22 @@ char DecimalSeparator(const QLocale& locale) {
     return point.size() == 1 && point.at(0).unicode() < 0x80 ? point.at(0).toLatin1() : ',';
 }
 
+QSize OneLineLabelSize(const QLabel& label) {
+    // As the label measures itself: the text's bounding rectangle in a box 2000 pixels wide,
+    // aligned as the label aligns it but never centred, within its margins, and no smaller
+    // than its minimum size. An empty label is no text label to Qt, and measures itself.
+    if (label.text().isEmpty()) return label.sizeHint();
+    const QMargins margins = label.contentsMargins();
+    const int extra = 2 * label.margin();
+    const int flags =
+        static_cast<int>(label.alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter));
+    const QRect text = label.fontMetrics().boundingRect(
+        0, 0, 2000 - extra - margins.left() - margins.right(), 2000, flags, label.text());
+    return QSize(text.width() + extra + margins.left() + margins.right(),
+                 text.height() + extra + margins.top() + margins.bottom())
+        .expandedTo(label.minimumSize());
+}
+
 QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& caption, int topRoomPx) {
     auto* label = new QLabel(caption, parent);
     label->setTextFormat(Qt::PlainText);

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <span>
@@ -48,6 +49,10 @@ char DecimalSeparator(const QLocale& locale);
 // A caption sized to its text, its top-left corner at (left, top). `topRoomPx` is room left
 // above the text, for the caron of a capital where the font is set small.
 QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& caption, int topRoomPx = 0);
+// The size hint of a label of one line of plain text, found with one measurement of its text
+// where the label's own sizeHint() lays the text out three times: for a readout whose text
+// changes on every tick.
+QSize OneLineLabelSize(const QLabel& label);
 SpinEdit* MakeSpinEdit(QWidget* parent, const SpinSettings& settings);
 // A box that only shows what the model writes into it; typing into it changes nothing.
 QLineEdit* MakeEdit(QWidget* parent, QRect place, const QString& text);
