@@ -181,9 +181,10 @@ void StartRun(QWidget& window, typename Program::Form& form) {
 }
 
 // One timer tick as the run's timer gives it, then the repaint the event loop does; a run that
-// has ended is started again with "Polazno stanje" and "Proces".
+// has ended is started again with "Polazno stanje" and "Proces". Kept out of line, so that a
+// profiler can count a tick alone (valgrind --tool=callgrind --toggle-collect='*WholeTick*').
 template <class Form>
-void WholeTick(Form& form) {
+[[gnu::noinline]] void WholeTick(Form& form) {
     if (!form.Timer1->isActive()) {
         form.Button5Click();
         form.Button3Click();

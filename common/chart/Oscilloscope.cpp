@@ -673,11 +673,10 @@ void Oscilloscope::ReplacePoints(int series, const QList<QPointF>& points) {
 void Oscilloscope::ReplacePoints(std::initializer_list<SeriesPoints> refill) {
     for (const SeriesPoints& replacement : refill) {
         Trace& trace = Series_.at(static_cast<size_t>(replacement.Series));
-        QVector<QCPGraphData> fresh;
-        fresh.reserve(replacement.Points.size());
+        const QList<QPointF>& points = replacement.Points;
         Extent times;
         bool sorted = true;
-        for (const QPointF& point : replacement.Points) {
+        for (const QPointF& point : points) {
             if (times.Empty) {
                 times = {false, point.x(), point.x()};
             } else {
@@ -685,10 +684,26 @@ void Oscilloscope::ReplacePoints(std::initializer_list<SeriesPoints> refill) {
                 times.Minimum = std::min(times.Minimum, point.x());
                 times.Maximum = std::max(times.Maximum, point.x());
             }
-            fresh.append(QCPGraphData(point.x(), point.y()));
+        }
+        // A tick adds a sample or two to points the series holds already: when the stored
+        // points are the first of the new ones, in time order, only the rest are added.
+        const QSharedPointer<QCPGraphDataContainer> stored = trace.Graph->data();
+        qsizetype kept = sorted && stored->size() <= points.size() ? stored->size() : 0;
+        qsizetype at = 0;
+        for (auto point = stored->constBegin(); at < kept; ++point, ++at) {
+            if (point->key != points[at].x() || point->value != points[at].y()) kept = 0;
+        }
+        QVector<QCPGraphData> fresh;
+        fresh.reserve(points.size() - kept);
+        for (qsizetype i = kept; i < points.size(); ++i) {
+            fresh.append(QCPGraphData(points[i].x(), points[i].y()));
         }
         // One call per series; points in time order need no sorting.
-        trace.Graph->data()->set(fresh, sorted);
+        if (kept > 0) {
+            stored->add(fresh, true);
+        } else {
+            stored->set(fresh, sorted);
+        }
         trace.Times = times;
     }
     if (!Zoomed_) ApplyBottomRange();

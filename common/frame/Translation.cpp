@@ -34,6 +34,7 @@ struct ModelTemplate {
     const char* Source;
     QString Text;                // the source as a QString
     QString Prefix;              // the text before the first placeholder, a quick first test
+    QString Suffix;              // the text after the last placeholder, a quick second test
     QRegularExpression Pattern;  // matches texts made from a template with placeholders
     std::vector<int> Order;      // the placeholders' numbers in the order they stand
 };
@@ -195,10 +196,13 @@ StartLanguage ChooseStartLanguage(int argc, const char* const* argv) {
 
 void AddModelTexts(const char* context, std::span<const char* const> templates) {
     for (const char* source : templates) {
-        ModelTemplate entry{context, source, QString::fromUtf8(source), {}, {}, {}};
+        ModelTemplate entry{context, source, QString::fromUtf8(source), {}, {}, {}, {}};
         entry.Pattern = PatternOf(entry.Text, entry.Order);
-        const qsizetype first = entry.Text.indexOf(QRegularExpression(QStringLiteral("%[1-9]")));
+        static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+        const qsizetype first = entry.Text.indexOf(placeholder);
+        const qsizetype last = entry.Text.lastIndexOf(placeholder);
         entry.Prefix = first < 0 ? entry.Text : entry.Text.left(first);
+        entry.Suffix = last < 0 ? entry.Text : entry.Text.mid(last + 2);
         Templates().push_back(std::move(entry));
     }
 }
@@ -211,6 +215,13 @@ QString ModelText(std::string_view text) {
     }
     for (const ModelTemplate& entry : Templates()) {
         if (entry.Order.empty() || !message.startsWith(entry.Prefix)) continue;
+        // The pattern ends in the suffix and "$", which also matches before a last line break.
+        // A readout is checked against every template on every tick: most are ruled out here
+        // without running their patterns.
+        if (!message.endsWith(entry.Suffix) &&
+            !(message.endsWith(u'\n') && QStringView(message).chopped(1).endsWith(entry.Suffix))) {
+            continue;
+        }
         const QRegularExpressionMatch match = entry.Pattern.match(message);
         if (!match.hasMatch()) continue;
         const std::vector<int>& order = entry.Order;

@@ -70,11 +70,24 @@ long long Canvas::Segment(Point from, Point to, long long patternPos) {
         first = std::max(first, major0 - (majorSize - 1));
         last = std::min(last, major0);
     }
+    // Step i lies floor((2 i minorRun + steps) / (2 steps)) pixels off the major axis: the
+    // quotient and remainder are found once for the first step, then carried from step to step
+    // (minorRun <= steps, so the remainder overflows by at most one denominator per step).
+    if (first > last) return patternPos + steps;
+    const Wide denominator = 2 * static_cast<Wide>(steps);
+    const Wide numerator = 2 * static_cast<Wide>(first) * minorRun + steps;
+    long long offset = static_cast<long long>(numerator / denominator);
+    Wide remainder = numerator % denominator;
     for (long long i = first; i <= last; ++i) {
-        const Wide offset =
-            (2 * static_cast<Wide>(i) * minorRun + steps) / (2 * static_cast<Wide>(steps));
+        if (i > first) {
+            remainder += 2 * static_cast<Wide>(minorRun);
+            if (remainder >= denominator) {
+                remainder -= denominator;
+                ++offset;
+            }
+        }
         const long long major = major0 + majorSign * i;
-        const long long minor = minor0 + minorSign * static_cast<long long>(offset);
+        const long long minor = minor0 + minorSign * offset;
         const bool dot =
             Pen.Style == PenStyle::Solid || (patternPos + i) % (DotOnPx + DotOffPx) < DotOnPx;
         const Rgb color = dot ? Pen.Color : Brush.Color;

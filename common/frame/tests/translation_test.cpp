@@ -95,6 +95,11 @@ class TranslationTest : public QObject {
         for (const Case& c : cases) {
             QCOMPARE(ModelText(c.latin), QString::fromUtf8(c.english));
         }
+        // A pattern's end also matches before a last line break: the text is still known.
+        QCOMPARE(ModelText("otvor d0 = 12 mm je van opsega 0..30 mm\n"),
+                 QStringLiteral("pre-hole d0 = 12 mm is outside 0 to 30 mm"));
+        QCOMPARE(ModelText("otvor d0 = 12 mm je van opsega 0..30 mm!"),
+                 QStringLiteral("otvor d0 = 12 mm je van opsega 0..30 mm!"));
         QCoreApplication::removeTranslator(&catalogue);
     }
 

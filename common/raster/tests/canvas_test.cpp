@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -244,4 +245,54 @@ TEST(SurfaceTest, PixelsAreOpaqueRowsWithoutPadding) {
     EXPECT_EQ(surface.Pixel(-1, 0), 0u);
     EXPECT_THROW(Surface(-1, 2), std::invalid_argument);
     EXPECT_TRUE(Surface(0, 5).Empty());
+}
+
+// Every pixel of a line lies where its step rounds to, halves away from the start: the pixel
+// of step i is floor((2 i minor + steps) / (2 steps)) off the major axis. Lines from far off
+// the surface start their visible part many steps in.
+TEST(CanvasTest, LinePixelsFollowTheRoundingRuleAtAnyDistance) {
+    constexpr int Width = 23;
+    constexpr int Height = 17;
+    const std::pair<Point, Point> lines[] = {
+        {{0, 0}, {22, 7}},
+        {{22, 16}, {0, 3}},
+        {{3, 0}, {9, 16}},
+        {{20, 16}, {1, 0}},
+        {{-1'000'000'000, -300'000'000}, {1'000'000'000, 300'000'007}},
+        {{-2'000'000'000, 5}, {2'000'000'000, 11}},
+        {{7, -2'000'000'000}, {12, 2'000'000'000}},
+        {{1'999'999'999, 1'999'999'999}, {-2'000'000'000, -1'999'999'998}},
+    };
+    __extension__ using Wide = __int128;
+    for (const auto& [from, to] : lines) {
+        SCOPED_TRACE(std::to_string(from.X) + "," + std::to_string(from.Y) + " to " +
+                     std::to_string(to.X) + "," + std::to_string(to.Y));
+        Sheet s(Width, Height);
+        s.Paint.MoveTo(from.X, from.Y);
+        s.Paint.LineTo(to.X, to.Y);
+        Sheet expected(Width, Height);
+        const long long dx = static_cast<long long>(to.X) - from.X;
+        const long long dy = static_cast<long long>(to.Y) - from.Y;
+        const bool alongX = std::llabs(dx) >= std::llabs(dy);
+        const long long steps = alongX ? std::llabs(dx) : std::llabs(dy);
+        const long long minorRun = alongX ? std::llabs(dy) : std::llabs(dx);
+        const long long majorSize = alongX ? Width : Height;
+        const long long major0 = alongX ? from.X : from.Y;
+        const long long minor0 = alongX ? from.Y : from.X;
+        const long long majorSign = (alongX ? dx : dy) < 0 ? -1 : 1;
+        const long long minorSign = (alongX ? dy : dx) < 0 ? -1 : 1;
+        for (long long major = 0; major < majorSize; ++major) {
+            const long long i = (major - major0) * majorSign;
+            if (i < 0 || i >= steps) continue;
+            const Wide offset =
+                (2 * static_cast<Wide>(i) * minorRun + steps) / (2 * static_cast<Wide>(steps));
+            const long long minor = minor0 + minorSign * static_cast<long long>(offset);
+            const long long x = alongX ? major : minor;
+            const long long y = alongX ? minor : major;
+            if (x >= 0 && x < Width && y >= 0 && y < Height) {
+                expected.Picture.Row(static_cast<int>(y))[x] = Opaque(Ink);
+            }
+        }
+        EXPECT_EQ(s.Text(), expected.Text());
+    }
 }
