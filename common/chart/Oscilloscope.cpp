@@ -20,6 +20,7 @@
 #include <string>
 #include <utility>
 
+#include "common/chart/PolylinePoints.h"
 #include "common/chart/TickText.h"
 #include "common/core/PlatformError.h"
 #include "common/widgets/Colors.h"
@@ -390,8 +391,8 @@ class TraceGraph : public QCPGraph {
             const double x = std::clamp(left + (point->key - times.lower) * xPerUnit, -Far, Far);
             const double y =
                 std::clamp(bottom + (point->value - scale.lower) * yPerUnit, -Far, Far);
-            Line_.append(
-                QPoint(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))));
+            AppendToPolyline(
+                Line_, QPoint(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))));
         }
         if (Line_.size() < 2) return;
         painter->setPen(pen());

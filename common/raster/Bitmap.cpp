@@ -1,5 +1,7 @@
 #include "common/raster/Bitmap.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -10,8 +12,6 @@
 #include <system_error>
 #include <utility>
 #include <vector>
-
-#include <sys/stat.h>
 
 #include "common/core/PlatformError.h"
 
@@ -183,9 +183,9 @@ std::optional<Bitmap::FileStamp> Bitmap::SettledStamp(const std::string& name,
                           static_cast<std::uint64_t>(status.st_ino),
                           static_cast<std::int64_t>(status.st_size), nanoseconds(status.st_mtim),
                           nanoseconds(status.st_ctim)};
-    const std::int64_t settledBefore =
-        std::chrono::duration_cast<std::chrono::nanoseconds>((now - SettledAfter).time_since_epoch())
-            .count();
+    const std::int64_t settledBefore = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                           (now - SettledAfter).time_since_epoch())
+                                           .count();
     if (stamp.ModifiedNs >= settledBefore || stamp.StatusChangedNs >= settledBefore) return {};
     return stamp;
 }

@@ -48,8 +48,7 @@ QSize OneLineLabelSize(const QLabel& label) {
     if (label.text().isEmpty()) return label.sizeHint();
     const QMargins margins = label.contentsMargins();
     const int extra = 2 * label.margin();
-    const int flags =
-        static_cast<int>(label.alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter));
+    const int flags = static_cast<int>(label.alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter));
     const QRect text = label.fontMetrics().boundingRect(
         0, 0, 2000 - extra - margins.left() - margins.right(), 2000, flags, label.text());
     return QSize(text.width() + extra + margins.left() + margins.right(),

@@ -10,13 +10,16 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPdfWriter>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 #include <cmath>
 #include <limits>
 
+#include "common/chart/PolylinePoints.h"
 #include "common/core/PlatformError.h"
 #include "common/widgets/Colors.h"
 
@@ -194,6 +197,7 @@ class OscilloscopeTest : public QObject {
     void TitlesAreSharpAtTwiceTheSize();
     void PdfPageHoldsTextAndNoPictures();
     void TitlesSetAgainDrawAsIfSetFirst();
+    void MergedPolylineDrawsTheSamePixels();
 };
 
 void OscilloscopeTest::initTestCase() {
@@ -796,6 +800,48 @@ void OscilloscopeTest::TitlesSetAgainDrawAsIfSetFirst() {
     fresh.Chart.SetBottomAxis("Time, s", Colors::Black);
     QCOMPARE(renamed.Chart.Picture(1), fresh.Chart.Picture(1));
     QVERIFY(renamed.Chart.Picture(1) != Scope().Chart.Picture(1));
+}
+
+// A trace's polyline with its level runs merged into single segments paints exactly the pixels
+// of the polyline through every point: random walks that stay level, climb, turn back and
+// stand still, clipped at the picture's edges.
+void OscilloscopeTest::MergedPolylineDrawsTheSamePixels() {
+    QRandomGenerator random(20261217);
+    for (int walk = 0; walk < 3000; ++walk) {
+        QVector<QPoint> all;
+        QVector<QPoint> merged;
+        QPoint point(random.bounded(-5, 10), random.bounded(-5, 45));
+        for (int step = 0; step < 60; ++step) {
+            all.append(point);
+            AppendToPolyline(merged, point);
+            switch (random.bounded(6)) {
+                case 0:
+                    point += QPoint(random.bounded(1, 4), 0);
+                    break;  // level
+                case 1:
+                    point += QPoint(0, random.bounded(-6, 7));
+                    break;  // upright, either way
+                case 2:
+                    break;  // standing still
+                case 3:
+                    point += QPoint(-random.bounded(1, 4), 0);
+                    break;  // back
+                default:
+                    point += QPoint(random.bounded(0, 3), random.bounded(-3, 4));
+                    break;
+            }
+        }
+        const auto draw = [](const QVector<QPoint>& line) {
+            QImage picture(40, 40, QImage::Format_RGB32);
+            picture.fill(Qt::black);
+            QPainter painter(&picture);
+            painter.setPen(QPen(QColor(Colors::LightRed), 0));
+            painter.drawPolyline(line.constData(), static_cast<int>(line.size()));
+            return picture;
+        };
+        QVERIFY2(merged.size() <= all.size(), qPrintable(QString::number(walk)));
+        QVERIFY2(draw(merged) == draw(all), qPrintable(QStringLiteral("walk %1").arg(walk)));
+    }
 }
 
 QTEST_MAIN(OscilloscopeTest)

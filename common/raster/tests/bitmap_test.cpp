@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -151,8 +151,8 @@ TEST_F(BitmapTest, KeptPictureFollowsItsFile) {
     };
     const Case cases[] = {
         {"left alone", [] {}, first},
-        {"rewritten in place, same size",
-         [&] { ASSERT_TRUE(WriteFile("20_6.BMP", secondBytes)); }, second},
+        {"rewritten in place, same size", [&] { ASSERT_TRUE(WriteFile("20_6.BMP", secondBytes)); },
+         second},
         {"replaced by another file",
          [&] {
              ASSERT_TRUE(WriteFile("other.BMP", secondBytes));
@@ -193,7 +193,7 @@ TEST_F(BitmapTest, FileChangedJustNowIsReadAgain) {
         ASSERT_EQ(bitmap.Picture(), Bitmap(picture).Picture()) << "write " << i;
     }
     EXPECT_FALSE(Bitmap::SettledStamp("20_6.BMP", Bitmap::Clock::now()));
-    EXPECT_TRUE(Bitmap::SettledStamp("20_6.BMP", Bitmap::Clock::now() + Bitmap::SettledAfter +
-                                                     std::chrono::seconds(1)));
+    EXPECT_TRUE(Bitmap::SettledStamp(
+        "20_6.BMP", Bitmap::Clock::now() + Bitmap::SettledAfter + std::chrono::seconds(1)));
     EXPECT_FALSE(Bitmap::SettledStamp("folder.BMP", Bitmap::Clock::now() + std::chrono::hours(1)));
 }

@@ -1,10 +1,9 @@
 // The rectangle of a picture that changed since it was last shown.
-#include "common/raster/ChangedArea.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "common/raster/ChangedArea.h"
 #include "common/raster/Point.h"
 
 using namespace cutsim::raster;

@@ -94,8 +94,10 @@ void ImageTest::RedrawRepaintsOnlyWhatChanged() {
     // A drawing through the canvas shows, and a redraw that covers it again shows that too:
     // what is on the screen is read back from the window.
     const auto onScreen = [&image] {
-        return image.screen()->grabWindow(image.winId()).toImage().convertToFormat(
-            QImage::Format_RGB32);
+        return image.screen()
+            ->grabWindow(image.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     };
     image.Canvas().Rectangle(30, 0, 35, 5);
     QCoreApplication::processEvents();
