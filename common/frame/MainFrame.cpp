@@ -263,6 +263,9 @@ void MainFrame::RefreshReadouts() {
         auto* label = new QLabel(statusBar());
         label->setObjectName(QStringLiteral("Readout%1").arg(ReadoutLabels_.size()));
         label->setContentsMargins(0, 0, ReadoutSpacingPx, 0);
+        // The label fills its own background, the status bar's plain shade: a new value then
+        // repaints the label alone, not the status bar and the window under it.
+        label->setAutoFillBackground(true);
         statusBar()->addWidget(label);
         ReadoutLabels_.append(label);
     }
