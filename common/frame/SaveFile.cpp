@@ -123,6 +123,32 @@ QString AskSavePath(QWidget* parent, const QString& caption, const QString& file
     return path;
 }
 
+QString AskOpenPath(QWidget* parent, const QString& caption, const QStringList& filters) {
+    // Kept between openings, as the save dialog is.
+    static const QString kName = QStringLiteral("OpenDialog");
+    QFileDialog* dialog = parent != nullptr
+                              ? parent->findChild<QFileDialog*>(kName, Qt::FindDirectChildrenOnly)
+                              : nullptr;
+    std::unique_ptr<QFileDialog> own;
+    if (dialog == nullptr) {
+        dialog = new QFileDialog(parent);
+        if (parent == nullptr) own.reset(dialog);
+        dialog->setObjectName(kName);
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+    }
+    dialog->setWindowTitle(caption);
+    if (dialog->nameFilters() != filters) dialog->setNameFilters(filters);
+    dialog->selectNameFilter(filters.value(0));
+    dialog->setDirectory(StartFolder());
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    QPixmapCache::clear();
+    if (!accepted || dialog->selectedFiles().isEmpty()) return {};
+    const QString path = dialog->selectedFiles().constFirst();
+    LastFolder() = QFileInfo(path).absolutePath();
+    return path;
+}
+
 QString SaveWhole(const QString& path, const std::function<bool(QIODevice&)>& write) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return FailureReason(path, file.error());
