@@ -12,8 +12,10 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/form/tests/ModalAnswers.h"
 #include "common/plan/PlanWindow.h"
@@ -91,8 +93,8 @@ inline void CheckSavedPlanOpensTheSame(
 // window shows) as they were.
 inline void CheckBadPlanFilesChangeNothing(PlanWindow& window,
                                            const std::function<QString()>& mainWindow,
-                                           const std::function<int()>& messages,
-                                           const std::function<QString()>& lastMessage) {
+                                           const std::vector<QString>& messages) {
+    const auto lastMessage = [&messages] { return messages.empty() ? QString() : messages.back(); };
     const struct {
         const char* text;
         const char* why;
@@ -108,12 +110,12 @@ inline void CheckBadPlanFilesChangeNothing(PlanWindow& window,
     const QStringList rows = PlanRows(window);
     const QString base = window.BaseLabel->text();
     const QString main = mainWindow();
-    int shown = messages();
+    std::size_t shown = messages.size();
     for (const auto& file : files) {
         const QString path = folder.filePath(QStringLiteral("plan.txt"));
         WriteText(path, file.text);
         QVERIFY2(!window.OpenPlanFrom(path), file.text);
-        QCOMPARE(messages(), ++shown);
+        QCOMPARE(messages.size(), ++shown);
         QCOMPARE(lastMessage(),
                  QStringLiteral("Plan iz „plan.txt“ nije otvoren: ") + QString::fromUtf8(file.why));
         QCOMPARE(PlanRows(window), rows);
@@ -122,7 +124,7 @@ inline void CheckBadPlanFilesChangeNothing(PlanWindow& window,
     }
     // A file that is not there.
     QVERIFY(!window.OpenPlanFrom(folder.filePath(QStringLiteral("nema.txt"))));
-    QCOMPARE(messages(), ++shown);
+    QCOMPARE(messages.size(), ++shown);
     QCOMPARE(lastMessage(),
              QStringLiteral("Plan iz „nema.txt“ nije otvoren: datoteka ne može da se pročita."));
     QCOMPARE(PlanRows(window), rows);
@@ -174,17 +176,16 @@ inline void CheckOpeningAsksForUnsavedReadings(PlanWindow& window, const QString
 
 // A plan saved where no file can be written: one message saying why, no file, and the plan as
 // it was; saved elsewhere afterwards, it is written.
-inline void CheckFailedPlanSaveSaysWhy(PlanWindow& window, const std::function<int()>& messages,
-                                       const std::function<QString()>& lastMessage) {
+inline void CheckFailedPlanSaveSaysWhy(PlanWindow& window, const std::vector<QString>& messages) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("nema/plan.txt"));
     const QStringList rows = PlanRows(window);
-    const int shown = messages();
+    const std::size_t shown = messages.size();
     QVERIFY(!window.SavePlanTo(path));
-    QCOMPARE(messages(), shown + 1);
-    QVERIFY2(lastMessage().startsWith(QStringLiteral("Datoteka „") + path +
-                                      QStringLiteral("“ nije sačuvana: ")),
-             qPrintable(lastMessage()));
+    QCOMPARE(messages.size(), shown + 1);
+    QVERIFY2(messages.back().startsWith(QStringLiteral("Datoteka „") + path +
+                                        QStringLiteral("“ nije sačuvana: ")),
+             qPrintable(messages.back()));
     QVERIFY(!QFile::exists(path));
     QCOMPARE(PlanRows(window), rows);
     QVERIFY(window.SavePlanTo(folder.filePath(QStringLiteral("plan.txt"))));

@@ -637,8 +637,7 @@ void PlanWindowTest::ABadPlanFileSaysItsLineAndChangesNothing() {
             return Form->ComboBox1->currentText() + Form->ComboBox2->currentText() +
                    Form->SpinEdit3->Text();
         },
-        [this] { return static_cast<int>(Messages.size()); },
-        [this] { return Messages.empty() ? QString() : Messages.back(); });
+        Messages);
 }
 
 void PlanWindowTest::OpeningWithUnsavedReadingsAsksFirst() {
@@ -653,9 +652,7 @@ void PlanWindowTest::OpeningWithUnsavedReadingsAsksFirst() {
 
 void PlanWindowTest::AFailedPlanSaveSaysWhy() {
     SetTwoByTwo();
-    cutsim::desktop::testing::CheckFailedPlanSaveSaysWhy(
-        *Window, [this] { return static_cast<int>(Messages.size()); },
-        [this] { return Messages.empty() ? QString() : Messages.back(); });
+    cutsim::desktop::testing::CheckFailedPlanSaveSaysWhy(*Window, Messages);
 }
 
 QTEST_MAIN(PlanWindowTest)

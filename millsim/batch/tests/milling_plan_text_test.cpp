@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/batch/tests/BatchTestHarness.h"
+#include "common/batch/tests/PlanTextChecks.h"
 #include "millsim/batch/MillingBatch.h"
 
 namespace millsim {
@@ -15,13 +15,8 @@ using Levels = cutsim::lab::FactorLevels<MillingFactor>;
 
 MillingExperimentSetup Setup(MillingRegime base, std::vector<Levels> factors, int centreRuns,
                              double sigmaPercent, std::uint64_t seed) {
-    MillingExperimentSetup setup;
-    setup.Base = base;
-    setup.Factors = std::move(factors);
-    setup.CentreRuns = centreRuns;
-    setup.SigmaPercent = sigmaPercent;
-    setup.Seed = seed;
-    return setup;
+    return cutsim::batch::testing::PlanSetup<MillingExperimentSetup>(
+        base, std::move(factors), centreRuns, sigmaPercent, seed);
 }
 
 MillingRegime CutterOfSize(std::int32_t size) {
@@ -41,28 +36,14 @@ MillingRegime StartRegime() {
     return base;
 }
 
-struct RoundTrip {
-    const char* name;
-    MillingExperimentSetup setup;
-};
+using RoundTrip = cutsim::batch::testing::RoundTrip<MillingExperimentSetup>;
 
 class MillingPlanText : public ::testing::TestWithParam<RoundTrip> {};
 
 TEST_P(MillingPlanText, ReadsBackToTheSamePlan) {
     const MillingExperimentSetup& written = GetParam().setup;
     const std::string text = MillingPlanFileText(written);
-    const cutsim::Result<MillingExperimentSetup> read = ReadMillingPlanFile(text);
-    ASSERT_TRUE(read) << read.Why() << "\n" << text;
-    EXPECT_EQ(read->Base, written.Base) << text;
-    ASSERT_EQ(read->Factors.size(), written.Factors.size()) << text;
-    for (std::size_t i = 0; i < written.Factors.size(); ++i) {
-        EXPECT_EQ(read->Factors[i].Factor, written.Factors[i].Factor) << text;
-        EXPECT_EQ(read->Factors[i].Low, written.Factors[i].Low) << text;
-        EXPECT_EQ(read->Factors[i].High, written.Factors[i].High) << text;
-    }
-    EXPECT_EQ(read->CentreRuns, written.CentreRuns);
-    EXPECT_EQ(read->SigmaPercent, written.SigmaPercent);
-    EXPECT_EQ(read->Seed, written.Seed);
+    cutsim::batch::testing::ExpectSamePlan(ReadMillingPlanFile(text), written, text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                           {MillingFactor::WorkpieceWidth, 10, 250},
                                                           {MillingFactor::CutterDiameter, 50, 240}},
                                                          0, 0.0, 2147483647)}),
-    [](const ::testing::TestParamInfo<RoundTrip>& param) { return std::string(param.param.name); });
+    cutsim::batch::testing::RoundTripName<MillingExperimentSetup>);
 
 // The runner given the written file plans the same rows as it does from a plan file a teacher
 // wrote by hand for the same plan.
@@ -98,40 +79,21 @@ TEST(MillingPlanText, TheRunnerPrintsTheSameRowsAsForTheExample) {
         "# teacher's plan\nSelectToolMaterial 1\nSelectWorkMaterial 0  # SL 200\n"
         "SetCutterDiameter 100\nSetCutterSize 1\nSetCuttingSpeed 100\nSetWorkpieceWidth 50\n"
         "VaryAllowance 10 50\nVaryFeedPerTooth 50 200\nCentreRuns 4\nSigma 0\nSeed 1\n";
-    const cutsim::Result<MillingExperimentSetup> read = ReadMillingPlanFile(example);
-    ASSERT_TRUE(read) << read.Why();
-    const std::string written = MillingPlanFileText(*read);
-    EXPECT_EQ(written.rfind("# A plan of millsim", 0), 0U) << written;
-    const cutsim::batch::testing::TemporaryFile exampleFile("milling_plan_example", example);
-    const cutsim::batch::testing::TemporaryFile writtenFile("milling_plan_written", written);
-    const auto run = [](const cutsim::batch::testing::TemporaryFile& file) {
-        return cutsim::batch::testing::RunMain(MillingBatchProgram(),
-                                               {"--plan", file.path().string()});
-    };
-    const cutsim::batch::testing::Outcome fromExample = run(exampleFile);
-    const cutsim::batch::testing::Outcome fromWritten = run(writtenFile);
-    EXPECT_EQ(fromWritten.status, 0) << fromWritten.err;
-    EXPECT_GT(fromWritten.rows.size(), 8U);
-    EXPECT_EQ(fromWritten.rows, fromExample.rows);
-    EXPECT_EQ(fromWritten.err, fromExample.err);
+    cutsim::batch::testing::ExpectWrittenRunsAsByHand(MillingBatchProgram(), ReadMillingPlanFile,
+                                                      MillingPlanFileText, example,
+                                                      "# A plan of millsim");
 }
 
 // A file the runner refuses is refused with the runner's words.
 TEST(MillingPlanText, ReadingFailsWithTheRunnersLineAndReason) {
-    const struct {
-        const char* text;
-        const char* why;
-    } cases[] = {
-        {"# teacher's plan\nSetFeedRate 200\nVaryAllowance 10 40\nRun 3\n",
-         "line 4: Run has no place in a plan: the plan runs each row itself"},
-        {"VaryCuttingSpeed 60 400\n", "line 1: VaryCuttingSpeed: 400 is outside 60..250"},
-        {"SetFeedRate 200\n", "the plan varies no factor (no Vary... line)"},
-    };
-    for (const auto& c : cases) {
-        const cutsim::Result<MillingExperimentSetup> read = ReadMillingPlanFile(c.text);
-        ASSERT_FALSE(read) << c.text;
-        EXPECT_EQ(read.Why(), c.why);
-    }
+    cutsim::batch::testing::ExpectRefused(
+        ReadMillingPlanFile,
+        {
+            {"# teacher's plan\nSetFeedRate 200\nVaryAllowance 10 40\nRun 3\n",
+             "line 4: Run has no place in a plan: the plan runs each row itself"},
+            {"VaryCuttingSpeed 60 400\n", "line 1: VaryCuttingSpeed: 400 is outside 60..250"},
+            {"SetFeedRate 200\n", "the plan varies no factor (no Vary... line)"},
+        });
 }
 
 }  // namespace

@@ -294,8 +294,7 @@ void PlanWindowTest::ABadPlanFileSaysItsLineAndChangesNothing() {
             return Form->ComboBox1->currentText() + Form->ComboBox2->currentText() +
                    Form->SpinEdit4->Text();
         },
-        [this] { return static_cast<int>(Messages.size()); },
-        [this] { return Messages.empty() ? QString() : Messages.back(); });
+        Messages);
 }
 
 void PlanWindowTest::OpeningWithUnsavedReadingsAsksFirst() {
@@ -310,9 +309,7 @@ void PlanWindowTest::OpeningWithUnsavedReadingsAsksFirst() {
 
 void PlanWindowTest::AFailedPlanSaveSaysWhy() {
     SetTwoByTwo();
-    cutsim::desktop::testing::CheckFailedPlanSaveSaysWhy(
-        *Window, [this] { return static_cast<int>(Messages.size()); },
-        [this] { return Messages.empty() ? QString() : Messages.back(); });
+    cutsim::desktop::testing::CheckFailedPlanSaveSaysWhy(*Window, Messages);
 }
 
 QTEST_MAIN(PlanWindowTest)
