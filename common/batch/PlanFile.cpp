@@ -1,7 +1,9 @@
 #include "common/batch/PlanFile.h"
 
 #include <algorithm>
+#include <cstddef>
 
+#include "common/core/RoundHalfEven.h"
 #include "common/lab/ExperimentPlan.h"
 
 namespace cutsim::batch {
@@ -73,6 +75,30 @@ Result<ParsedPlan> ParsePlan(std::string_view text, std::span<const ActionSignat
     }
     if (plan.varyActions.empty()) return Failure{"the plan varies no factor (no Vary... line)"};
     return plan;
+}
+
+std::int32_t SigmaTenths(double sigmaPercent) {
+    return RoundHalfEven(static_cast<long double>(sigmaPercent) * 10.0L);
+}
+
+std::string PlanLinesText(std::span<const PlanLine> lines) {
+    std::vector<std::string> actions;
+    std::size_t column = 0;
+    for (const PlanLine& line : lines) {
+        std::string action = line.name;
+        for (const std::int32_t arg : line.args) action += " " + std::to_string(arg);
+        if (!line.comment.empty()) column = std::max(column, action.size() + 1);
+        actions.push_back(std::move(action));
+    }
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        text += actions[i];
+        if (!lines[i].comment.empty()) {
+            text += std::string(column - actions[i].size(), ' ') + "# " + lines[i].comment;
+        }
+        text += '\n';
+    }
+    return text;
 }
 
 std::string AtLine(const Action& action, std::string_view what) {

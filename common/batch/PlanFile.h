@@ -98,6 +98,9 @@ Result<ParsedPlan> ReadPlanFile(std::string_view text,
     return parsed;
 }
 
+// σ in percent as a plan file's Sigma takes it: whole tenths of a percent.
+std::int32_t SigmaTenths(double sigmaPercent);
+
 // "line L: NAME: what" for a line of the plan file.
 std::string AtLine(const Action& action, std::string_view what);
 
@@ -161,6 +164,40 @@ struct PlanFileRunner {
     std::function<NoCut(const ParsedPlan&, const lab::SetupOf<Lab>&)> noCut;
 };
 
+// A plan file read and checked as a runner plans it: the lines read, and the setup they give
+// on the regime the model holds after the regime actions.
+template <class Lab>
+struct PlanFileSetup {
+    ParsedPlan parsed;
+    lab::SetupOf<Lab> setup;
+};
+
+// Reads a plan file as a runner does before it runs a row: its regime actions on a fresh
+// silent model (`Display` keeps nothing), its Vary lines checked on the plan's regime, and the
+// plan made. Fails with the words the runner prints after "error: " when it cannot be planned.
+template <class Lab, class Simulation, class Display>
+Result<PlanFileSetup<Lab>> ReadPlanSetup(std::string_view text,
+                                         const PlanFileRunner<Lab, Simulation>& runner) {
+    Display display;
+    Simulation model('.');
+    model.Initialize(display);
+    PlanFileSetup<Lab> read;
+    read.setup.DecimalSeparator = '.';
+    Result<ParsedPlan> parsed =
+        ReadPlanFile<Simulation>(text, runner.actions, runner.varyRows, model, read.setup);
+    if (!parsed) return Failure{parsed.Why()};
+    read.parsed = std::move(*parsed);
+    read.setup.Base = Lab::RegimeOf(model);
+    if (std::string problem = runner.varyProblem(read.parsed, read.setup); !problem.empty()) {
+        return Failure{std::move(problem)};
+    }
+    if (const Result<lab::ExperimentPlan> plan = lab::MakeLabPlan<Lab>(read.setup); !plan) {
+        // The lines were checked above; what the plan still refuses is said in its own words.
+        return Failure{"the plan cannot be made: " + plan.Why()};
+    }
+    return read;
+}
+
 // Runs a plan file: its regime actions on a fresh silent model (`Display` keeps nothing), the
 // plan over its Vary lines, every row headless, the report as CSV with '.' on `out`. A plan
 // file that cannot be read or planned is refused with "error: ..." on `err` and status 2; a
@@ -168,29 +205,14 @@ struct PlanFileRunner {
 template <class Lab, class Simulation, class Display>
 int RunPlanFile(std::string_view text, const PlanFileRunner<Lab, Simulation>& runner,
                 std::ostream& out, std::ostream& err) {
-    Display display;
-    Simulation model('.');
-    model.Initialize(display);
-    lab::SetupOf<Lab> setup;
-    setup.DecimalSeparator = '.';
-    const Result<ParsedPlan> read =
-        ReadPlanFile<Simulation>(text, runner.actions, runner.varyRows, model, setup);
+    const Result<PlanFileSetup<Lab>> read = ReadPlanSetup<Lab, Simulation, Display>(text, runner);
     if (!read) {
         err << "error: " << read.Why() << '\n';
         return 2;
     }
-    const ParsedPlan& parsed = *read;
-    setup.Base = Lab::RegimeOf(model);
-    if (const std::string problem = runner.varyProblem(parsed, setup); !problem.empty()) {
-        err << "error: " << problem << '\n';
-        return 2;
-    }
+    const ParsedPlan& parsed = read->parsed;
+    const lab::SetupOf<Lab>& setup = read->setup;
     const Result<lab::ExperimentPlan> plan = lab::MakeLabPlan<Lab>(setup);
-    if (!plan) {
-        // The lines were checked above; what the plan still refuses is said in its own words.
-        err << "error: the plan cannot be made: " << plan.Why() << '\n';
-        return 2;
-    }
     const NoCut noCut = runner.noCut(parsed, setup);
     if (!noCut.warning.empty()) err << AlertLine(AlertKind::Warning, noCut.warning) << '\n';
     const lab::ExperimentReport report =
@@ -199,6 +221,43 @@ int RunPlanFile(std::string_view text, const PlanFileRunner<Lab, Simulation>& ru
                                                   setup.Seed, noCut.note);
     out << lab::ReportCsv(report, Lab::Headings(setup, '.'), {'.', false});
     return 0;
+}
+
+// A line of a plan file as it is written: an action with its arguments and, when not empty, a
+// comment after it.
+struct PlanLine {
+    std::string name;
+    std::vector<std::int32_t> args;
+    std::string comment;
+};
+
+// The lines of a plan file, aligned: the comments begin in one column.
+std::string PlanLinesText(std::span<const PlanLine> lines);
+
+// The text of a plan file that a runner reads back to `setup`: the `header` lines as #
+// comments, the regime lines that set `setup.Base` on a fresh model, a Vary line per factor in
+// the setup's order (levels in the action's units), then CentreRuns, Sigma (rounded to tenths
+// of a percent) and Seed.
+template <class Setup, class Factor>
+std::string PlanFileText(std::span<const std::string> header, std::vector<PlanLine> regimeLines,
+                         std::span<const VaryRow<Factor>> varyRows, const Setup& setup) {
+    std::string text;
+    for (const std::string& line : header) text += line.empty() ? "#\n" : "# " + line + "\n";
+    text += '\n';
+    std::vector<PlanLine> lines = std::move(regimeLines);
+    lines.push_back({});  // a blank line between the regime and the plan
+    for (const auto& levels : setup.Factors) {
+        for (const VaryRow<Factor>& row : varyRows) {
+            if (row.factor != levels.Factor) continue;
+            lines.push_back({std::string(row.name),
+                             {levels.Low * row.unitsPerLevel, levels.High * row.unitsPerLevel},
+                             {}});
+        }
+    }
+    lines.push_back({"CentreRuns", {setup.CentreRuns}, {}});
+    lines.push_back({"Sigma", {SigmaTenths(setup.SigmaPercent)}, "tenths of a percent"});
+    lines.push_back({"Seed", {static_cast<std::int32_t>(setup.Seed)}, {}});
+    return text + PlanLinesText(lines);
 }
 
 // The part of --help that describes plan files; `varyHelp` lists the runner's Vary actions and

@@ -83,25 +83,32 @@ QString StartFolder() {
     return QDir::homePath();
 }
 
+// The file dialog `name` of a window: one per window and kind, made at its first use and kept
+// hidden in between, since a dialog made anew every time would leave some kilobytes behind
+// each time (its list of files, their icons, its watch over the folder), however often it is
+// opened and closed. Without a window the dialog is made for this once and held by `own`.
+QFileDialog* KeptDialog(QWidget* parent, const QString& name, QFileDialog::AcceptMode accept,
+                        QFileDialog::FileMode files, std::unique_ptr<QFileDialog>& own) {
+    QFileDialog* dialog = parent != nullptr
+                              ? parent->findChild<QFileDialog*>(name, Qt::FindDirectChildrenOnly)
+                              : nullptr;
+    if (dialog == nullptr) {
+        dialog = new QFileDialog(parent);
+        if (parent == nullptr) own.reset(dialog);
+        dialog->setObjectName(name);
+        dialog->setAcceptMode(accept);
+        dialog->setFileMode(files);
+    }
+    return dialog;
+}
+
 }  // namespace
 
 QString AskSavePath(QWidget* parent, const QString& caption, const QString& fileName,
                     const QStringList& filters, QString* filter) {
-    // One save dialog per window, made at its first use and kept hidden in between: a dialog made
-    // anew for every save would leave some kilobytes behind each time (its list of files, their
-    // icons, its watch over the folder), however often it is opened and closed.
-    static const QString kName = QStringLiteral("SaveDialog");
-    QFileDialog* dialog = parent != nullptr
-                              ? parent->findChild<QFileDialog*>(kName, Qt::FindDirectChildrenOnly)
-                              : nullptr;
     std::unique_ptr<QFileDialog> own;
-    if (dialog == nullptr) {
-        dialog = new QFileDialog(parent);
-        if (parent == nullptr) own.reset(dialog);
-        dialog->setObjectName(kName);
-        dialog->setAcceptMode(QFileDialog::AcceptSave);
-        dialog->setFileMode(QFileDialog::AnyFile);
-    }
+    QFileDialog* dialog = KeptDialog(parent, QStringLiteral("SaveDialog"), QFileDialog::AcceptSave,
+                                     QFileDialog::AnyFile, own);
     const QString chosen =
         filter != nullptr && filters.contains(*filter) ? *filter : filters.value(0);
     dialog->setWindowTitle(caption);
@@ -119,6 +126,22 @@ QString AskSavePath(QWidget* parent, const QString& caption, const QString& file
         const QRegularExpressionMatch match = extension.match(dialog->selectedNameFilter());
         if (match.hasMatch()) path += QLatin1Char('.') + match.captured(1);
     }
+    LastFolder() = QFileInfo(path).absolutePath();
+    return path;
+}
+
+QString AskOpenPath(QWidget* parent, const QString& caption, const QStringList& filters) {
+    std::unique_ptr<QFileDialog> own;
+    QFileDialog* dialog = KeptDialog(parent, QStringLiteral("OpenDialog"), QFileDialog::AcceptOpen,
+                                     QFileDialog::ExistingFile, own);
+    dialog->setWindowTitle(caption);
+    if (dialog->nameFilters() != filters) dialog->setNameFilters(filters);
+    dialog->selectNameFilter(filters.value(0));
+    dialog->setDirectory(StartFolder());
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    QPixmapCache::clear();
+    if (!accepted || dialog->selectedFiles().isEmpty()) return {};
+    const QString path = dialog->selectedFiles().constFirst();
     LastFolder() = QFileInfo(path).absolutePath();
     return path;
 }

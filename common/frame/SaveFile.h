@@ -25,6 +25,11 @@ QString SaveWhole(const QString& path, const std::function<bool(QIODevice&)>& wr
 QString AskSavePath(QWidget* parent, const QString& caption, const QString& fileName,
                     const QStringList& filters, QString* filter = nullptr);
 
+// Asks which file to open, in an open dialog over `parent` titled `caption`, offering
+// `filters`. It opens in the folder of the last save or opening of the program, as the save
+// dialog does. Returns the path, or an empty text when the user cancelled.
+QString AskOpenPath(QWidget* parent, const QString& caption, const QStringList& filters);
+
 // The message of a save that failed for `reason`, in the language in use: the file's name, the
 // reason, and that nothing was lost.
 QString SaveFailureText(const QString& path, const QString& reason);

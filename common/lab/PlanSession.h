@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -77,6 +78,18 @@ class ExperimentProgram {
     // The base regime as name–value lines: shown above the plan and written into the CSV.
     virtual std::vector<ReportHeading> Headings(const PlanChoice& choice,
                                                 char decimalSeparator) const = 0;
+
+    // The plan file of `choice` over the base taken last, in the words the program's batch
+    // runner reads (`--plan`); empty for a program without one.
+    virtual std::string PlanFileText(const PlanChoice& /*choice*/) const { return {}; }
+    // Reads a plan file as the program's batch runner does. A file that reads has its regime
+    // and materials put into the main window through its controls, as the user would, and
+    // gives the choices of its factors, levels, centre runs and scatter over the factors the
+    // main window then offers; a file that does not read changes nothing and fails with the
+    // runner's words ("line L: ...").
+    virtual Result<PlanChoice> OpenPlanFile(std::string_view /*text*/) {
+        return Failure{"the program reads no plan files"};
+    }
 
     void SetRunEnded(RunEnded handler) { RunEnded_ = std::move(handler); }
     void SetMainWindowEdited(MainWindowEdited handler) { Edited_ = std::move(handler); }

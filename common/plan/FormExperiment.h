@@ -7,8 +7,10 @@
 
 #include <QObject>
 #include <QString>
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -117,7 +119,40 @@ class FormExperiment : public QObject, public ExperimentProgram {
         return Lab::Headings(Setup(choice), decimalSeparator);
     }
 
+    std::string PlanFileText(const PlanChoice& choice) const override {
+        return WritePlanFile(Setup(choice));
+    }
+    Result<PlanChoice> OpenPlanFile(std::string_view text) override {
+        const Result<lab::SetupOf<Lab>> read = ReadPlanFile(text);
+        if (!read) return Failure{read.Why()};
+        StopWatching();
+        PutRegime(read->Base);
+        // The factors as the window offers them over what the main window took.
+        const std::vector<typename Lab::Factor> offered =
+            Lab::FactorsOf(Lab::RegimeOf(Form_.Simulation()));
+        PlanChoice choice;
+        for (const auto& levels : read->Factors) {
+            const auto at = std::find(offered.begin(), offered.end(), levels.Factor);
+            if (at == offered.end()) continue;
+            choice.Factors.push_back(
+                {static_cast<int>(at - offered.begin()), levels.Low, levels.High});
+        }
+        // In the window's order of the factors, which is the order of the plan's columns.
+        std::sort(choice.Factors.begin(), choice.Factors.end(),
+                  [](const PlanChoice::Factor& a, const PlanChoice::Factor& b) {
+                      return a.Index < b.Index;
+                  });
+        choice.CentreRuns = read->CentreRuns;
+        choice.SigmaPercent = read->SigmaPercent;
+        choice.Seed = read->Seed;
+        return choice;
+    }
+
   protected:
+    // The text of the plan file of `setup`, and a plan file read, as the batch runner writes
+    // and reads them.
+    virtual std::string WritePlanFile(const lab::SetupOf<Lab>& setup) const = 0;
+    virtual Result<lab::SetupOf<Lab>> ReadPlanFile(std::string_view text) const = 0;
     // Puts a row's regime into the main window's controls, as the user would, in the order of
     // a headless run, after "Polazno stanje", so that the run starts afresh.
     virtual void PutRegime(const Regime& regime) = 0;

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -27,6 +28,7 @@
 #include <limits>
 #include <utility>
 
+#include "common/batch/BatchScript.h"
 #include "common/frame/SaveFile.h"
 #include "common/frame/SharedTexts.h"
 #include "common/frame/Translation.h"
@@ -39,6 +41,8 @@ namespace cutsim::desktop {
 namespace {
 
 constexpr double kDefaultSigmaPercent = 2.0;
+constexpr QKeyCombination kOpenPlanKey(Qt::CTRL, Qt::Key_O);
+constexpr QKeyCombination kSavePlanKey(Qt::CTRL, Qt::Key_S);
 constexpr double kSigmaStepPercent = 0.5;
 constexpr double kMinSigmaPercent = 0.1;
 constexpr int kNewSeedLimit = 1000000;  // a new seed short enough to dictate
@@ -217,6 +221,17 @@ PlanWindow::PlanWindow(ExperimentProgram& program, MessagePresenter presenter, Q
     help->setShortcutContext(Qt::WindowShortcut);
     addAction(help);
     connect(help, &QAction::triggered, this, &PlanWindow::HelpRequested);
+    // Ctrl+O and Ctrl+S open and save the plan while the window is active, as its buttons do.
+    for (const auto& [key, button] :
+         {std::pair{kOpenPlanKey, OpenPlanButton}, std::pair{kSavePlanKey, SavePlanButton}}) {
+        auto* action = new QAction(this);
+        action->setShortcut(QKeySequence(key));
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, button, [button = button] {
+            if (button->isEnabled()) button->click();
+        });
+    }
     RetranslateUi();
     Session_.SetRowRecorded(
         [this](int run, const lab::RunOutcome& outcome) { ShowRowRecorded(run, outcome); });
@@ -299,6 +314,8 @@ void PlanWindow::CreateControls() {
     SetRegimeButton = new QPushButton(this);
     SaveTableButton = new QPushButton(this);
     SavePlotButton = new QPushButton(this);
+    OpenPlanButton = new QPushButton(this);
+    SavePlanButton = new QPushButton(this);
     CloseButton = new QPushButton(this);
 
     auto* left = new QVBoxLayout;
@@ -313,6 +330,11 @@ void PlanWindow::CreateControls() {
     left->addWidget(RunAllButton);
     left->addWidget(SetRegimeButton);
     left->addStretch();
+    // The plan file beside the table and the plot: what a plan is made of, in and out.
+    auto* planFileRow = new QHBoxLayout;
+    planFileRow->addWidget(OpenPlanButton);
+    planFileRow->addWidget(SavePlanButton);
+    left->addLayout(planFileRow);
     left->addWidget(SaveTableButton);
     left->addWidget(SavePlotButton);
     left->addWidget(CloseButton);
@@ -403,6 +425,8 @@ void PlanWindow::CreateControls() {
     connect(SetRegimeButton, &QPushButton::clicked, this, &PlanWindow::SetSelectedRegime);
     connect(SaveTableButton, &QPushButton::clicked, this, &PlanWindow::SaveTable);
     connect(SavePlotButton, &QPushButton::clicked, this, &PlanWindow::SavePlot);
+    connect(OpenPlanButton, &QPushButton::clicked, this, &PlanWindow::OpenPlan);
+    connect(SavePlanButton, &QPushButton::clicked, this, &PlanWindow::SavePlan);
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
     connect(ResponseBox, &QComboBox::currentIndexChanged, this, &PlanWindow::ShowReport);
     connect(PlanTable, &QTableWidget::currentCellChanged, this, &PlanWindow::ShowRowNote);
@@ -441,6 +465,16 @@ void PlanWindow::RetranslateUi() {
            "se beleži kada opit dostigne merno mesto"));
     SaveTableButton->setText(tr("Sačuvaj &tabelu (CSV)…"));
     SavePlotButton->setText(tr("Sačuvaj g&rafik (PNG/PDF)…"));
+    OpenPlanButton->setText(tr("Otvori plan…"));
+    OpenPlanButton->setToolTip(
+        tr("Učitava materijale, režim, faktore, nivoe, ponavljanja i rasipanje iz datoteke "
+           "plana (%1)")
+            .arg(QKeySequence(kOpenPlanKey).toString(QKeySequence::NativeText)));
+    SavePlanButton->setText(tr("Sačuvaj plan…"));
+    SavePlanButton->setToolTip(
+        tr("Čuva plan kao datoteku plana, koju čita i program za izvođenje bez prozora "
+           "(%1)")
+            .arg(QKeySequence(kSavePlanKey).toString(QKeySequence::NativeText)));
     CloseButton->setText(tr("&Zatvori"));
     FitGroup_->setTitle(tr("Regresija"));
     ResponseLabel_->setText(tr("&Odziv:"));
@@ -496,11 +530,16 @@ void PlanWindow::TakeBase() {
 }
 
 bool PlanWindow::MayClose() {
+    return MayDropReadings(tr("Sačuvati tabelu plana pre izlaska?"),
+                           isVisible() ? this : parentWidget());
+}
+
+bool PlanWindow::MayDropReadings(const QString& question, QWidget* over) {
     if (!Session_.UnsavedReadings()) return true;
     QMessageBox box(QMessageBox::Warning, windowTitle(),
                     tr("Očitavanja plana eksperimenta nisu sačuvana."), QMessageBox::NoButton,
-                    isVisible() ? this : parentWidget());
-    box.setInformativeText(tr("Sačuvati tabelu plana pre izlaska?"));
+                    over);
+    box.setInformativeText(question);
     QPushButton* save = box.addButton(tr("&Sačuvaj tabelu…"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(tr("&Odbaci"), QMessageBox::DestructiveRole);
     QPushButton* stay = box.addButton(tr("Ot&kaži"), QMessageBox::RejectRole);
@@ -700,6 +739,7 @@ void PlanWindow::Rebuild() {
     }
     RunAllButton->setEnabled(plan.Ok());
     SetRegimeButton->setEnabled(plan.Ok());
+    SavePlanButton->setEnabled(plan.Ok());
     ShowReport();
     ShowBaseState();
     // The readings are gone: a main window that differed is followed now, once the control
@@ -1035,6 +1075,90 @@ bool PlanWindow::SavePlotTo(const QString& path) {
     ShowStatus(
         [name = QFileInfo(path).fileName()] { return tr("Grafik je sačuvan u „%1“.").arg(name); });
     return true;
+}
+
+void PlanWindow::SavePlan() {
+    if (!Session_.Plan()) return;
+    const QString path =
+        AskSavePath(this, tr("Sačuvaj plan"),
+                    Text(Session_.Program().ProgramName()) + QStringLiteral("-plan.txt"),
+                    tr("Datoteka plana (*.txt);;Sve datoteke (*)").split(QStringLiteral(";;")));
+    if (!path.isEmpty()) SavePlanTo(path);
+}
+
+bool PlanWindow::SavePlanTo(const QString& path) {
+    if (!Session_.Plan()) return false;
+    const std::string text = Session_.Program().PlanFileText(Choice());
+    if (!WriteFile(path, QByteArray::fromStdString(text))) return false;
+    ShowStatus(
+        [name = QFileInfo(path).fileName()] { return tr("Plan je sačuvan u „%1“.").arg(name); });
+    return true;
+}
+
+void PlanWindow::OpenPlan() {
+    if (!MayDropReadings(tr("Sačuvati tabelu plana pre otvaranja drugog plana?"), this)) return;
+    const QString path =
+        AskOpenPath(this, tr("Otvori plan"),
+                    tr("Datoteka plana (*.txt);;Sve datoteke (*)").split(QStringLiteral(";;")));
+    if (!path.isEmpty()) OpenFrom(path);
+}
+
+bool PlanWindow::OpenPlanFrom(const QString& path) {
+    if (!MayDropReadings(tr("Sačuvati tabelu plana pre otvaranja drugog plana?"), this)) {
+        return false;
+    }
+    return OpenFrom(path);
+}
+
+bool PlanWindow::OpenFrom(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    const auto failed = [this, &name](const QString& why) {
+        const QString text = tr("Plan iz „%1“ nije otvoren: %2").arg(name, why);
+        ShowStatus([text] { return text; });
+        if (Presenter_) {
+            Presenter_(text, MessageKind::Error);
+        } else {
+            QMessageBox::warning(this, tr("Otvaranje nije uspelo"), text);
+        }
+        return false;
+    };
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        return failed(tr("datoteka ne može da se pročita."));
+    }
+    // No plan is anywhere near the size of a script the runners refuse.
+    const QByteArray bytes = file.read(static_cast<qint64>(batch::kMaxScriptBytes) + 1);
+    if (bytes.size() > static_cast<qsizetype>(batch::kMaxScriptBytes)) {
+        return failed(tr("datoteka je prevelika za plan."));
+    }
+    const Result<PlanChoice> choice =
+        Session_.Program().OpenPlanFile(std::string_view(bytes.constData(), bytes.size()));
+    if (!choice) return failed(Text(choice.Why()));
+    Session_.TakeBase();
+    FollowBase();
+    ShowChoice(*choice);
+    if (Session_.Plan()) {
+        ShowStatus([name] { return tr("Plan je otvoren iz „%1“.").arg(name); });
+    }
+    return true;
+}
+
+void PlanWindow::ShowChoice(const PlanChoice& choice) {
+    Building_ = true;
+    for (const FactorControls& row : FactorRows) row.Chosen->setChecked(false);
+    for (const PlanChoice::Factor& f : choice.Factors) {
+        if (f.Index < 0 || f.Index >= static_cast<int>(FactorRows.size())) continue;
+        FactorRows[static_cast<std::size_t>(f.Index)].Chosen->setChecked(true);
+        SetLevels(f.Index, f.Low, f.High);
+    }
+    CentreRunsBox->setValue(choice.CentreRuns);
+    const bool scatter = choice.SigmaPercent > 0.0;
+    ScatterBox->setChecked(scatter);
+    if (scatter) SigmaBox->setValue(choice.SigmaPercent);
+    SeedBox->setValue(static_cast<int>(std::min<std::uint64_t>(
+        choice.Seed, static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))));
+    Building_ = false;
+    Rebuild();
 }
 
 bool PlanWindow::WriteFile(const QString& path, const QByteArray& bytes) {

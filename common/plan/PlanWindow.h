@@ -69,11 +69,19 @@ class PlanWindow : public QWidget {
     // True when the table was saved.
     bool SaveTable();
     void SavePlot();
+    // "Sačuvaj plan…" and "Otvori plan…": the plan as a plan file of the batch runner.
+    void SavePlan();
+    void OpenPlan();
 
     // The saves to a given file, as the buttons do after asking for it; false, after a box
     // saying why, when the file could not be written.
     bool SaveTableTo(const QString& path);
     bool SavePlotTo(const QString& path);
+    bool SavePlanTo(const QString& path);
+    // Opens the plan file `path` as "Otvori plan…" does after asking for it, having first asked
+    // what becomes of readings not saved; false, after a box saying why, when the file could not
+    // be read (nothing changes then), or when the user stayed.
+    bool OpenPlanFrom(const QString& path);
 
     // The text of the fitted law of the shown response, or why there is none.
     QString LawText() const;
@@ -110,6 +118,8 @@ class PlanWindow : public QWidget {
     QPushButton* SetRegimeButton;
     QPushButton* SaveTableButton;
     QPushButton* SavePlotButton;
+    QPushButton* OpenPlanButton;
+    QPushButton* SavePlanButton;
     QPushButton* CloseButton;
 
     // Sets a factor's levels in control units, through its controls.
@@ -144,6 +154,12 @@ class PlanWindow : public QWidget {
     std::int32_t LevelOf(int factor, const QWidget* control) const;
     bool WriteFile(const QString& path, const QByteArray& bytes);
     void Fail(const QString& text);
+    // Before readings not saved are dropped: asks whether to save the table first, discard
+    // them or stay (`question`: "... before closing?"). True when the readings may go.
+    bool MayDropReadings(const QString& question, QWidget* over);
+    bool OpenFrom(const QString& path);
+    // Puts an opened plan's choices into the controls and makes the plan anew.
+    void ShowChoice(const PlanChoice& choice);
 
     lab::PlanSession Session_;
     MessagePresenter Presenter_;

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <memory>
 #include <ostream>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "common/batch/BatchActions.h"
 #include "common/batch/BatchAdapter.h"
@@ -176,6 +178,31 @@ int RunPlanFile(std::string_view text, std::ostream& out, std::ostream& err) {
 }
 
 }  // namespace
+
+std::string DrillingPlanFileText(const DrillingExperimentSetup& setup) {
+    const DrillingRegime& base = setup.Base;
+    std::vector<cutsim::batch::PlanLine> regime{
+        {base.Mode == Enlarging ? "SelectEnlarging" : "SelectDrilling", {}, {}},
+        {"SelectToolMaterial", {base.ToolMaterial}, {}},
+        {"SelectWorkMaterial", {base.WorkMaterial}, {}},
+        {"SetDrillSize", {base.DrillSize, base.HoleDepth}, "drill size and hole depth, mm"},
+        {"SetCuttingSpeed", {base.CuttingSpeed}, "m/min"},
+        {"SetFeed", {base.FeedHundredths}, "hundredths of mm/rev"},
+    };
+    if (base.Mode == Enlarging)
+        regime.push_back({"SetPreHoleDiameter", {base.PreHoleDiameter}, "mm"});
+    const std::string header[] = {"A plan of drillsim, read by: drillsim-batch --plan FILE"};
+    return cutsim::batch::PlanFileText(
+        std::span<const std::string>(header), std::move(regime),
+        std::span<const cutsim::batch::VaryRow<DrillingFactor>>(kVaryRows), setup);
+}
+
+cutsim::Result<DrillingExperimentSetup> ReadDrillingPlanFile(std::string_view text) {
+    auto read = cutsim::batch::ReadPlanSetup<DrillingLab, DrillingSimulation, IdleDrillingDisplay>(
+        text, {kActions, kVaryRows, VaryProblem, FixedRegimeNoCut});
+    if (!read) return cutsim::Failure{read.Why()};
+    return read->setup;
+}
 
 cutsim::batch::BatchProgram DrillingBatchProgram() {
     return {

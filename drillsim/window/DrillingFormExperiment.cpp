@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include "common/widgets/SpinEdit.h"
+#include "drillsim/batch/DrillingBatch.h"
 #include "drillsim/model/DrillingReadouts.h"
 #include "drillsim/window/Unit1.h"
 
@@ -18,6 +19,15 @@ constexpr const char* kRegimeChangedNote = QT_TRANSLATE_NOOP(
 
 DrillingFormExperiment::DrillingFormExperiment(TForm1& form)
     : FormExperiment(form, "drillsim", kRegimeChangedNote) {}
+
+std::string DrillingFormExperiment::WritePlanFile(const DrillingExperimentSetup& setup) const {
+    return DrillingPlanFileText(setup);
+}
+
+cutsim::Result<DrillingExperimentSetup> DrillingFormExperiment::ReadPlanFile(
+    std::string_view text) const {
+    return ReadDrillingPlanFile(text);
+}
 
 void DrillingFormExperiment::PutRegime(const DrillingRegime& regime) {
     Form_.Button5->click();

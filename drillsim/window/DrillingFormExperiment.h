@@ -3,6 +3,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/plan/FormExperiment.h"
@@ -18,6 +20,8 @@ class DrillingFormExperiment final : public cutsim::desktop::FormExperiment<Dril
     explicit DrillingFormExperiment(TForm1& form);
 
   private:
+    std::string WritePlanFile(const DrillingExperimentSetup& setup) const override;
+    cutsim::Result<DrillingExperimentSetup> ReadPlanFile(std::string_view text) const override;
     void PutRegime(const DrillingRegime& regime) override;
     // The force axis takes the axial force F, the torque axis the torque M.
     void PutScales(const std::vector<double>& responses) override;

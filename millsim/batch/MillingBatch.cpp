@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/batch/BatchActions.h"
 #include "common/batch/BatchAdapter.h"
@@ -259,6 +261,31 @@ int RunPlanFile(std::string_view text, std::ostream& out, std::ostream& err) {
 }
 
 }  // namespace
+
+std::string MillingPlanFileText(const MillingExperimentSetup& setup) {
+    const MillingRegime& base = setup.Base;
+    std::vector<cutsim::batch::PlanLine> regime{
+        {"SelectToolMaterial", {base.ToolMaterial}, {}},
+        {"SelectWorkMaterial", {base.WorkMaterial}, {}},
+        {"SetCutterDiameter", {base.CutterDiameter}, "mm"},
+        {"SetCutterSize", {base.CutterSize}, "1..4: 8, 12, 16 or 24 teeth"},
+        {"SetCuttingSpeed", {base.CuttingSpeed}, "m/min"},
+        {"SetFeedRate", {base.FeedRate}, "mm/min"},
+        {"SetWorkpieceWidth", {base.WorkpieceWidth}, "mm"},
+        {"SetAllowance", {base.AllowanceTenths}, "tenths of mm"},
+    };
+    const std::string header[] = {"A plan of millsim, read by: millsim-batch --plan FILE"};
+    return cutsim::batch::PlanFileText(
+        std::span<const std::string>(header), std::move(regime),
+        std::span<const cutsim::batch::VaryRow<MillingFactor>>(kVaryRows), setup);
+}
+
+cutsim::Result<MillingExperimentSetup> ReadMillingPlanFile(std::string_view text) {
+    auto read = cutsim::batch::ReadPlanSetup<MillingLab, MillingSimulation, IdleMillingDisplay>(
+        text, {kActions, kVaryRows, VaryProblem, FixedRegimeNoCut});
+    if (!read) return cutsim::Failure{read.Why()};
+    return read->setup;
+}
 
 cutsim::batch::BatchProgram MillingBatchProgram() {
     return {

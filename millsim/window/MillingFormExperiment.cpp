@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include "common/widgets/SpinEdit.h"
+#include "millsim/batch/MillingBatch.h"
 #include "millsim/model/MillingReadouts.h"
 #include "millsim/window/Unit1.h"
 
@@ -17,6 +18,15 @@ constexpr const char* kRegimeChangedNote = QT_TRANSLATE_NOOP(
 
 MillingFormExperiment::MillingFormExperiment(TForm1& form)
     : FormExperiment(form, "millsim", kRegimeChangedNote) {}
+
+std::string MillingFormExperiment::WritePlanFile(const MillingExperimentSetup& setup) const {
+    return MillingPlanFileText(setup);
+}
+
+cutsim::Result<MillingExperimentSetup> MillingFormExperiment::ReadPlanFile(
+    std::string_view text) const {
+    return ReadMillingPlanFile(text);
+}
 
 void MillingFormExperiment::PutRegime(const MillingRegime& regime) {
     Form_.Button5->click();

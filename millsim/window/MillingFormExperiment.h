@@ -3,6 +3,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/plan/FormExperiment.h"
@@ -18,6 +20,8 @@ class MillingFormExperiment final : public cutsim::desktop::FormExperiment<Milli
     explicit MillingFormExperiment(TForm1& form);
 
   private:
+    std::string WritePlanFile(const MillingExperimentSetup& setup) const override;
+    cutsim::Result<MillingExperimentSetup> ReadPlanFile(std::string_view text) const override;
     void PutRegime(const MillingRegime& regime) override;
     // The force axis takes the peak force F_max; the depth axis stays as the user set it.
     void PutScales(const std::vector<double>& responses) override;

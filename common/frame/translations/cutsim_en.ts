@@ -623,6 +623,62 @@ Nothing is lost; choose another place and try again.</translation>
             <numerusform>%n not measured (the reasons are in the notes) and left out of the regression.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Otvori plan…</source>
+        <translation>Open plan…</translation>
+    </message>
+    <message>
+        <source>Sačuvaj plan…</source>
+        <translation>Save plan…</translation>
+    </message>
+    <message>
+        <source>Sačuvaj plan</source>
+        <translation>Save plan</translation>
+    </message>
+    <message>
+        <source>Datoteka plana (*.txt);;Sve datoteke (*)</source>
+        <translation>Plan file (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Plan je sačuvan u „%1“.</source>
+        <translation>The plan is saved in “%1”.</translation>
+    </message>
+    <message>
+        <source>Sačuvati tabelu plana pre otvaranja drugog plana?</source>
+        <translation>Save the plan table before opening another plan?</translation>
+    </message>
+    <message>
+        <source>Otvori plan</source>
+        <translation>Open plan</translation>
+    </message>
+    <message>
+        <source>Plan iz „%1“ nije otvoren: %2</source>
+        <translation>The plan in “%1” was not opened: %2</translation>
+    </message>
+    <message>
+        <source>Otvaranje nije uspelo</source>
+        <translation>Opening failed</translation>
+    </message>
+    <message>
+        <source>datoteka ne može da se pročita.</source>
+        <translation>the file cannot be read.</translation>
+    </message>
+    <message>
+        <source>Plan je otvoren iz „%1“.</source>
+        <translation>The plan was opened from “%1”.</translation>
+    </message>
+    <message>
+        <source>Učitava materijale, režim, faktore, nivoe, ponavljanja i rasipanje iz datoteke plana (%1)</source>
+        <translation>Loads the materials, regime, factors, levels, centre runs and scatter from a plan file (%1)</translation>
+    </message>
+    <message>
+        <source>Čuva plan kao datoteku plana, koju čita i program za izvođenje bez prozora (%1)</source>
+        <translation>Saves the plan as a plan file, which the batch runner also reads (%1)</translation>
+    </message>
+    <message>
+        <source>datoteka je prevelika za plan.</source>
+        <translation>the file is too large for a plan.</translation>
+    </message>
 </context>
 <context>
     <name>cutsim::desktop::SimulatorForm</name>

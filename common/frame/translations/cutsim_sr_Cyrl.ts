@@ -650,6 +650,62 @@ Ništa nije izgubljeno; izaberite drugo mesto pa pokušajte ponovo.</source>
             <numerusform>%n није измерено (разлози у напоменама) и не улази у регресију.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Otvori plan…</source>
+        <translation>Отвори план…</translation>
+    </message>
+    <message>
+        <source>Sačuvaj plan…</source>
+        <translation>Сачувај план…</translation>
+    </message>
+    <message>
+        <source>Sačuvaj plan</source>
+        <translation>Сачувај план</translation>
+    </message>
+    <message>
+        <source>Datoteka plana (*.txt);;Sve datoteke (*)</source>
+        <translation>Датотека плана (*.txt);;Све датотеке (*)</translation>
+    </message>
+    <message>
+        <source>Plan je sačuvan u „%1“.</source>
+        <translation>План је сачуван у „%1“.</translation>
+    </message>
+    <message>
+        <source>Sačuvati tabelu plana pre otvaranja drugog plana?</source>
+        <translation>Сачувати табелу плана пре отварања другог плана?</translation>
+    </message>
+    <message>
+        <source>Otvori plan</source>
+        <translation>Отвори план</translation>
+    </message>
+    <message>
+        <source>Plan iz „%1“ nije otvoren: %2</source>
+        <translation>План из „%1“ није отворен: %2</translation>
+    </message>
+    <message>
+        <source>Otvaranje nije uspelo</source>
+        <translation>Отварање није успело</translation>
+    </message>
+    <message>
+        <source>datoteka ne može da se pročita.</source>
+        <translation>датотека не може да се прочита.</translation>
+    </message>
+    <message>
+        <source>Plan je otvoren iz „%1“.</source>
+        <translation>План је отворен из „%1“.</translation>
+    </message>
+    <message>
+        <source>Učitava materijale, režim, faktore, nivoe, ponavljanja i rasipanje iz datoteke plana (%1)</source>
+        <translation>Учитава материјале, режим, факторе, нивое, понављања и расипање из датотеке плана (%1)</translation>
+    </message>
+    <message>
+        <source>Čuva plan kao datoteku plana, koju čita i program za izvođenje bez prozora (%1)</source>
+        <translation>Чува план као датотеку плана, коју чита и програм за извођење без прозора (%1)</translation>
+    </message>
+    <message>
+        <source>datoteka je prevelika za plan.</source>
+        <translation>датотека је превелика за план.</translation>
+    </message>
 </context>
 <context>
     <name>cutsim::desktop::SimulatorForm</name>

@@ -29,8 +29,10 @@
 #include "common/frame/Translation.h"
 #include "common/plan/PlanPlot.h"
 #include "common/plan/PlanWindow.h"
+#include "common/plan/tests/PlanFileChecks.h"
 #include "common/plan/tests/PlanWindowChecks.h"
 #include "common/widgets/SpinEdit.h"
+#include "drillsim/batch/DrillingBatch.h"
 #include "drillsim/model/DrillingExperiment.h"
 #include "drillsim/window/DrillingFormExperiment.h"
 #include "drillsim/window/Unit1.h"
@@ -91,6 +93,10 @@ class PlanWindowTest : public QObject {
     void CsvExportWritesTheReportOfTheLogic();
     void AFailedSaveSaysWhyAndWritesNothing();
     void ThePlotSavesAsPngAndPdf();
+    void ASavedPlanOpensToTheSamePlanInAFreshWindow();
+    void ABadPlanFileSaysItsLineAndChangesNothing();
+    void OpeningWithUnsavedReadingsAsksFirst();
+    void AFailedPlanSaveSaysWhy();
 
     void SetRegimeAtStartKeepsTheDepthTheBoxShows();
     void SavesOnAFullDiskKeepTheOldFile_data();
@@ -580,6 +586,73 @@ void PlanWindowTest::ASessionWarnsOfNothing() {
         window.SetLevels(kFeed, 10, 20);
     });
     QVERIFY(Messages.empty());
+}
+
+// Enlarging with a pre-hole in other materials, three factors and scatter: saved, and opened
+// in a fresh pair of windows, it is the same plan there, in the main window too.
+void PlanWindowTest::ASavedPlanOpensToTheSamePlanInAFreshWindow() {
+    Form->RadioButton2->click();
+    Form->SpinEdit5->SetText(QStringLiteral("10"));
+    Form->ComboBox1->setCurrentIndex(2);
+    Form->ComboBox2->setCurrentIndex(4);
+    constexpr int kDepthOfCut = 3;
+    for (const int factor : {kDiameter, kFeed, kDepthOfCut}) {
+        Window->FactorRows[static_cast<std::size_t>(factor)].Chosen->setChecked(true);
+    }
+    Window->SetLevels(kDiameter, 20, 30);
+    Window->SetLevels(kFeed, 10, 30);
+    Window->SetLevels(kDepthOfCut, 2, 6);
+    Window->CentreRunsBox->setValue(3);
+    Window->ScatterBox->setChecked(true);
+    Window->SigmaBox->setValue(1.5);
+    Window->SeedBox->setValue(4242);
+    QVERIFY(Window->Report().has_value());
+
+    std::vector<QString> freshMessages;
+    const auto record = [&freshMessages](const QString& text, MessageKind) {
+        freshMessages.push_back(text);
+    };
+    TForm1 form(record);
+    DrillingFormExperiment program(form);
+    PlanWindow fresh(program, record);
+    cutsim::desktop::testing::CheckSavedPlanOpensTheSame(
+        *Window, fresh,
+        [](const std::string& text) {
+            const cutsim::Result<DrillingExperimentSetup> read =
+                drillsim::ReadDrillingPlanFile(text);
+            return read ? std::string() : read.Why();
+        },
+        [&] { return static_cast<int>(Messages.size() + freshMessages.size()); });
+    QVERIFY(form.RadioButton2->isChecked());
+    QCOMPARE(form.SpinEdit5->Text(), QStringLiteral("10"));
+    QCOMPARE(form.ComboBox1->currentIndex(), 2);
+    QCOMPARE(form.ComboBox2->currentIndex(), 4);
+}
+
+void PlanWindowTest::ABadPlanFileSaysItsLineAndChangesNothing() {
+    SetTwoByTwo();
+    cutsim::desktop::testing::CheckBadPlanFilesChangeNothing(
+        *Window,
+        [this] {
+            return Form->ComboBox1->currentText() + Form->ComboBox2->currentText() +
+                   Form->SpinEdit3->Text();
+        },
+        Messages);
+}
+
+void PlanWindowTest::OpeningWithUnsavedReadingsAsksFirst() {
+    SetTwoByTwo();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("plan.txt"));
+    cutsim::desktop::testing::WriteText(
+        path, "SelectDrilling\nSelectToolMaterial 0\nSelectWorkMaterial 0\nVaryFeed 10 40\n");
+    cutsim::desktop::testing::CheckOpeningAsksForUnsavedReadings(
+        *Window, path, [this] { Window->RunAllButton->click(); });
+}
+
+void PlanWindowTest::AFailedPlanSaveSaysWhy() {
+    SetTwoByTwo();
+    cutsim::desktop::testing::CheckFailedPlanSaveSaysWhy(*Window, Messages);
 }
 
 QTEST_MAIN(PlanWindowTest)

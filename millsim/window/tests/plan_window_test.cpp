@@ -20,9 +20,11 @@
 #include "common/form/tests/FullDisk.h"
 #include "common/frame/Translation.h"
 #include "common/plan/PlanWindow.h"
+#include "common/plan/tests/PlanFileChecks.h"
 #include "common/plan/tests/PlanWindowChecks.h"
 #include "common/widgets/Controls.h"
 #include "common/widgets/SpinEdit.h"
+#include "millsim/batch/MillingBatch.h"
 #include "millsim/model/MillingExperiment.h"
 #include "millsim/window/MillingFormExperiment.h"
 #include "millsim/window/Unit1.h"
@@ -74,6 +76,10 @@ class PlanWindowTest : public QObject {
     void RunAllGivesTheFitOfTheLogic();
     void SetRegimePutsTheLevelsIntoTheMainWindowAndRecordsTheReading();
     void APlanOpenedBeforeTheMaterialsTakesThemWhenChosen();
+    void ASavedPlanOpensToTheSamePlanInAFreshWindow();
+    void ABadPlanFileSaysItsLineAndChangesNothing();
+    void OpeningWithUnsavedReadingsAsksFirst();
+    void AFailedPlanSaveSaysWhy();
 
     void SavesOnAFullDiskKeepTheOldFile_data();
     void SavesOnAFullDiskKeepTheOldFile();
@@ -241,6 +247,69 @@ void PlanWindowTest::ASessionWarnsOfNothing() {
         window.SetLevels(kFeedPerTooth, 50, 200);
     });
     QVERIFY(Messages.empty());
+}
+
+// A 24-tooth cutter in other materials, three factors, no scatter: saved, and opened in a fresh
+// pair of windows, it is the same plan there, in the main window too.
+void PlanWindowTest::ASavedPlanOpensToTheSamePlanInAFreshWindow() {
+    Form->SpinEdit2->SetText(QStringLiteral("4"));
+    Form->ComboBox1->setCurrentIndex(4);
+    Form->ComboBox2->setCurrentIndex(9);
+    constexpr int kWidth = 3;
+    for (const int factor : {kAllowance, kFeedPerTooth, kWidth}) {
+        Window->FactorRows[static_cast<std::size_t>(factor)].Chosen->setChecked(true);
+    }
+    Window->SetLevels(kAllowance, 5, 30);
+    Window->SetLevels(kFeedPerTooth, 20, 60);
+    Window->SetLevels(kWidth, 10, 250);
+    Window->CentreRunsBox->setValue(0);
+    Window->ScatterBox->setChecked(false);
+    Window->SeedBox->setValue(2147483647);
+    QVERIFY(Window->Report().has_value());
+
+    std::vector<QString> freshMessages;
+    const auto record = [&freshMessages](const QString& text, MessageKind) {
+        freshMessages.push_back(text);
+    };
+    TForm1 form(record);
+    MillingFormExperiment program(form);
+    PlanWindow fresh(program, record);
+    cutsim::desktop::testing::CheckSavedPlanOpensTheSame(
+        *Window, fresh,
+        [](const std::string& text) {
+            const cutsim::Result<MillingExperimentSetup> read = millsim::ReadMillingPlanFile(text);
+            return read ? std::string() : read.Why();
+        },
+        [&] { return static_cast<int>(Messages.size() + freshMessages.size()); });
+    QCOMPARE(form.SpinEdit2->Text(), QStringLiteral("4"));
+    QCOMPARE(form.ComboBox1->currentIndex(), 4);
+    QCOMPARE(form.ComboBox2->currentIndex(), 9);
+}
+
+void PlanWindowTest::ABadPlanFileSaysItsLineAndChangesNothing() {
+    SetTwoByTwo();
+    cutsim::desktop::testing::CheckBadPlanFilesChangeNothing(
+        *Window,
+        [this] {
+            return Form->ComboBox1->currentText() + Form->ComboBox2->currentText() +
+                   Form->SpinEdit4->Text();
+        },
+        Messages);
+}
+
+void PlanWindowTest::OpeningWithUnsavedReadingsAsksFirst() {
+    SetTwoByTwo();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("plan.txt"));
+    cutsim::desktop::testing::WriteText(
+        path, "SelectToolMaterial 1\nSelectWorkMaterial 0\nVaryCuttingSpeed 80 160\n");
+    cutsim::desktop::testing::CheckOpeningAsksForUnsavedReadings(
+        *Window, path, [this] { Window->RunAllButton->click(); });
+}
+
+void PlanWindowTest::AFailedPlanSaveSaysWhy() {
+    SetTwoByTwo();
+    cutsim::desktop::testing::CheckFailedPlanSaveSaysWhy(*Window, Messages);
 }
 
 QTEST_MAIN(PlanWindowTest)
