@@ -107,7 +107,6 @@ LabReport MakeLabReport(const PlanSession& session, const LabReportChoice& choic
     ExperimentProgram& program = session.Program();
     ReportSection base;
     base.Heading = texts.ProgramHeading;
-    base.Lines.push_back(texts.Program + ": " + program.ProgramName());
     for (const ReportHeading& heading : program.Headings(choice.Choice, separator)) {
         base.Lines.push_back(model(heading.Name) + ": " + model(heading.Value));
     }

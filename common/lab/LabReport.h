@@ -30,7 +30,7 @@ struct StudentHeader {
 struct LabReportTexts {
     std::string Title;  // "Izveštaj o laboratorijskoj vežbi"
     std::string StudentHeading, Name, Index, Group, Date;
-    std::string ProgramHeading, Program;  // "Program i polazni režim", "Program"
+    std::string ProgramHeading;  // "Program, materijali i polazni režim"
     std::string PlanHeading;
     std::string Levels;                              // "%1: %2 – %3" (factor, low, high)
     std::string CentreRuns;                          // "Ponavljanja u centru: %1"

@@ -53,7 +53,7 @@ class StandInProgram : public ExperimentProgram {
         return {1.0, std::nullopt};
     }
     std::vector<ReportHeading> Headings(const PlanChoice&, char) const override {
-        return {{"materijal", "C.1530"}, {"dubina", "20 mm"}};
+        return {{"Program", "probasim"}, {"materijal", "C.1530"}, {"dubina", "20 mm"}};
     }
 };
 
@@ -66,7 +66,6 @@ LabReportTexts Words() {
     t.Group = "Grupa";
     t.Date = "Datum";
     t.ProgramHeading = "Program";
-    t.Program = "Program";
     t.PlanHeading = "Plan";
     t.Levels = "%1: %2 – %3";
     t.CentreRuns = "centar: %1";
