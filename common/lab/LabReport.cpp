@@ -22,11 +22,13 @@ std::string LevelText(const FactorDefinition& definition, std::int32_t units, ch
     return FixedText(definition.Value(units), definition.Decimals(), separator);
 }
 
-std::string CodedText(int coded) {
-    return coded < 0 ? "−1" : coded > 0 ? "+1" : "0";
-}
-
 }  // namespace
+
+std::string LevelCellText(const FactorDefinition& definition, std::int32_t units, int coded,
+                          char decimalSeparator) {
+    const char* codedText = coded < 0 ? "−1" : coded > 0 ? "+1" : "0";
+    return LevelText(definition, units, decimalSeparator) + "  (" + codedText + ")";
+}
 
 std::string FillIn(const std::string& text, const std::vector<std::string>& values) {
     std::string filled;
@@ -146,8 +148,8 @@ LabReport MakeLabReport(const PlanSession& session, const LabReportChoice& choic
         std::vector<std::string> cells{std::to_string(row.Run),
                                        row.Centre ? texts.Centre : texts.Factorial};
         for (std::size_t f = 0; f < report.Plan.Factors.size(); ++f) {
-            cells.push_back(LevelText(report.Plan.Factors[f].Definition, row.Units[f], separator) +
-                            "  (" + CodedText(row.Coded[f]) + ")");
+            cells.push_back(LevelCellText(report.Plan.Factors[f].Definition, row.Units[f],
+                                          row.Coded[f], separator));
         }
         const bool measured = run && run->Outcome.Measured;
         for (std::size_t q = 0; q < report.Responses.size(); ++q) {

@@ -100,6 +100,9 @@ LabReport MakeLabReport(const PlanSession& session, const LabReportChoice& choic
 ReportTable FitTable(const PowerLawFit& fit, const std::vector<std::string>& factorSymbols,
                      const std::vector<std::optional<double>>* model, char decimalSeparator,
                      const LabReportTexts& texts);
+// A factor's level in a row of the plan table, its value and its coded level: "0,20  (+1)".
+std::string LevelCellText(const FactorDefinition& definition, std::int32_t units, int coded,
+                          char decimalSeparator);
 std::string QualityText(const PowerLawFit& fit, char decimalSeparator, const LabReportTexts& texts);
 
 }  // namespace cutsim::lab

@@ -53,8 +53,6 @@ constexpr double kSigmaStepPercent = 0.5;
 constexpr double kMinSigmaPercent = 0.1;
 constexpr int kNewSeedLimit = 1000000;  // a new seed short enough to dictate
 constexpr int kResidualDecimals = 4;
-constexpr int kExponentDecimals = 3;
-constexpr int kRSquaredDecimals = 4;
 constexpr int kPlotScale = 2;  // a saved PNG at twice the size of the plot
 // The window's size at its first opening: it fits a screen of 1024 × 768 px.
 constexpr int kStartWidthPx = 1010;
@@ -85,12 +83,6 @@ QString ReadingText(double value, char separator) {
 
 QString LevelText(const lab::FactorDefinition& definition, std::int32_t units, char separator) {
     return Text(lab::FixedText(definition.Value(units), definition.Decimals(), separator));
-}
-
-QString CodedText(int coded) {
-    return coded < 0   ? QStringLiteral("−1")
-           : coded > 0 ? QStringLiteral("+1")
-                       : QStringLiteral("0");
 }
 
 // A factor or a response as the lists name it: "D — prečnik burgije, mm".
@@ -878,8 +870,8 @@ void PlanWindow::ShowReport() {
         for (std::size_t f = 0; f < report.Plan.Factors.size(); ++f) {
             PlanTable->setItem(
                 line, column++,
-                Cell(LevelText(report.Plan.Factors[f].Definition, row.Units[f], separator) +
-                     QStringLiteral("  (") + CodedText(row.Coded[f]) + QLatin1Char(')')));
+                Cell(Text(lab::LevelCellText(report.Plan.Factors[f].Definition, row.Units[f],
+                                             row.Coded[f], separator))));
         }
         const bool measured = run && run->Outcome.Measured;
         for (std::size_t q = 0; q < report.Responses.size(); ++q) {
@@ -969,49 +961,22 @@ void PlanWindow::ShowFit() {
     const std::vector<std::optional<double>> model =
         CompareBox->isChecked() ? Session_.Program().ModelExponents(Choice(), shown)
                                 : std::vector<std::optional<double>>{};
-    const auto errorText = [&](double error) {
-        return fit.HasStandardErrors ? QStringLiteral("± ") +
-                                           Text(lab::FixedText(error, kExponentDecimals, separator))
-                                     : QStringLiteral("—");
-    };
-    FitTable->setRowCount(static_cast<int>(symbols.size()) + 1);
-    FitTable->setItem(0, 0, Cell(QStringLiteral("C"), Qt::AlignLeft));
-    FitTable->setItem(0, 1, Cell(Text(lab::ConstantText(fit.Constant, separator))));
+    // The same rows and quality line as the report writes; the model's column hides unless
+    // compared.
+    const lab::LabReportTexts texts = ReportTexts();
+    const lab::ReportTable table = lab::FitTable(fit, symbols, &model, separator, texts);
+    FitTable->setRowCount(static_cast<int>(table.Rows.size()));
+    for (std::size_t r = 0; r < table.Rows.size(); ++r) {
+        for (std::size_t c = 0; c < table.Rows[r].size(); ++c) {
+            FitTable->setItem(
+                static_cast<int>(r), static_cast<int>(c),
+                Cell(Text(table.Rows[r][c]), c == 0 ? Qt::AlignLeft : Qt::AlignRight));
+        }
+    }
     // The standard error of ln C is, to first order, the relative standard error of C.
-    QTableWidgetItem* constantError =
-        Cell(fit.HasStandardErrors
-                 ? QStringLiteral("± ") +
-                       Text(lab::FixedText(fit.LogConstantStandardError * 100.0, 1, separator)) +
-                       QStringLiteral(" %")
-                 : QStringLiteral("—"));
-    constantError->setToolTip(tr("Relativna std. greška konstante (std. greška ln C)"));
-    FitTable->setItem(0, 2, constantError);
-    FitTable->setItem(0, 3, Cell(QStringLiteral("—")));
-    for (std::size_t i = 0; i < symbols.size(); ++i) {
-        const int line = static_cast<int>(i) + 1;
-        FitTable->setItem(line, 0, Cell(tr("eksp. %1").arg(Text(symbols[i])), Qt::AlignLeft));
-        FitTable->setItem(
-            line, 1, Cell(Text(lab::FixedText(fit.Exponents[i], kExponentDecimals, separator))));
-        FitTable->setItem(
-            line, 2, Cell(errorText(fit.HasStandardErrors ? fit.ExponentStandardErrors[i] : 0)));
-        const bool known = i < model.size() && model[i].has_value();
-        FitTable->setItem(line, 3,
-                          Cell(known ? Text(lab::FixedText(*model[i], kExponentDecimals, separator))
-                                     : tr("nije član zakona")));
-    }
+    FitTable->item(0, 2)->setToolTip(tr("Relativna std. greška konstante (std. greška ln C)"));
     FitColumns(FitTable);
-
-    QString quality = fit.RSquared
-                          ? QStringLiteral("R² = ") +
-                                Text(lab::FixedText(*fit.RSquared, kRSquaredDecimals, separator))
-                          : tr("R² nije određen (sva očitavanja jednaka)");
-    quality += tr(" · opita u regresiji: %1 · stepeni slobode: %2")
-                   .arg(fit.Runs)
-                   .arg(fit.DegreesOfFreedom);
-    if (!fit.HasStandardErrors) {
-        quality += tr(" · bez std. grešaka (nema više opita nego koeficijenata)");
-    }
-    QualityLabel->setText(quality);
+    QualityLabel->setText(Text(lab::QualityText(fit, separator, texts)));
 }
 
 PlotCaption PlanWindow::SavedPlotCaption() const {
