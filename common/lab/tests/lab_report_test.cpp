@@ -8,13 +8,14 @@
 #include "common/lab/LabReport.h"
 #include "common/lab/PowerLawFit.h"
 #include "common/lab/Readout.h"
+#include "common/lab/tests/TableProgram.h"
 
 namespace cutsim::lab {
 namespace {
 
 // A program of two factors whose model gives F = 10 · s · v^0,5 and no M; a run at the high
 // feed and the high speed breaks the tool and is not measured.
-class StandInProgram : public ExperimentProgram {
+class StandInProgram : public testing::TableProgram {
   public:
     std::string ProgramName() const override { return "probasim"; }
     void TakeBase() override {}
@@ -26,27 +27,6 @@ class StandInProgram : public ExperimentProgram {
     std::vector<Response> Responses() const override {
         return {{"F", "sila", "N", true}, {"T", "temperatura", "°C", false}};
     }
-    Result<ExperimentPlan> MakePlan(const PlanChoice& choice) const override {
-        std::vector<PlanFactor> factors;
-        for (const PlanChoice::Factor& f : choice.Factors) {
-            factors.push_back({Factors()[static_cast<std::size_t>(f.Index)], f.Low, f.High});
-        }
-        return lab::MakePlan(factors, choice.CentreRuns);
-    }
-    ExperimentReport NewReport(const PlanChoice& choice,
-                               const ExperimentPlan& plan) const override {
-        return lab::NewReport(plan, Responses(), choice.SigmaPercent, choice.Seed);
-    }
-    ExperimentReport RunPlan(const PlanChoice& choice, const ExperimentPlan& plan) const override {
-        return lab::RunPlan(plan, Responses(), choice.SigmaPercent, choice.Seed,
-                            [](const PlanRow& row) -> RunOutcome {
-                                if (row.Coded[0] > 0 && row.Coded[1] > 0) {
-                                    return {false, "lom alata", row.Levels, {}};
-                                }
-                                const double f = 10.0 * row.Levels[0] * std::sqrt(row.Levels[1]);
-                                return {true, "", row.Levels, {f, 20.0}};
-                            });
-    }
     Result<Done> SetRegime(const PlanChoice&, const PlanRow&) override { return Done{}; }
     void StopWatching() override {}
     std::vector<std::optional<double>> ModelExponents(const PlanChoice&, int) const override {
@@ -54,6 +34,12 @@ class StandInProgram : public ExperimentProgram {
     }
     std::vector<ReportHeading> Headings(const PlanChoice&, char) const override {
         return {{"Program", "probasim"}, {"materijal", "C.1530"}, {"dubina", "20 mm"}};
+    }
+
+  protected:
+    RunOutcome Measure(const PlanRow& row) const override {
+        if (row.Coded[0] > 0 && row.Coded[1] > 0) return {false, "lom alata", row.Levels, {}};
+        return {true, "", row.Levels, {10.0 * row.Levels[0] * std::sqrt(row.Levels[1]), 20.0}};
     }
 };
 

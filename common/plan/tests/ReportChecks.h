@@ -4,9 +4,11 @@
 // from the PDF with pdftotext, it holds the header, every reading and the fitted law as the
 // window shows them, in each language; a failed save says why and writes nothing.
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -14,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/chart/Oscilloscope.h"
 #include "common/frame/Translation.h"
 #include "common/plan/PlanWindow.h"
 #include "common/plan/StudentDialog.h"
@@ -30,17 +33,26 @@ inline QString PdfText(const QString& pdftotext, const QString& path) {
     return QString::fromUtf8(process.readAllStandardOutput()).simplified();
 }
 
-// `window` holds a plan that has been run; the report's oscillogram carries `chartTitle`, the
-// main window's chart's title in the language in use.
-inline void CheckReportHoldsTheSession(PlanWindow& window, const std::vector<Language>& languages,
-                                       const std::function<QString()>& chartTitle) {
+// `window` holds a plan not yet run over the main window's `chart`. With its scatter and the
+// model's exponents, one row run in the main window by `runRow` (for the oscillogram) and then
+// the whole plan, the report holds the session in each language; the oscillogram carries the
+// chart's title.
+inline void CheckReportHoldsTheSession(PlanWindow& window, Oscilloscope& chart,
+                                       const std::function<void()>& runRow,
+                                       const std::vector<QString>& messages) {
+    window.ScatterBox->setChecked(true);
+    window.CompareBox->setChecked(true);
+    window.SetOscilloscope(&chart);
+    runRow();
+    window.RunAllButton->click();
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty()) {
         QSKIP("pdftotext (poppler-utils) is not installed: scripts/install-deps installs it");
     }
     SessionStudent() = {"Ana Anić", "123/2024", "3b", "17.12.2026."};
     QTemporaryDir folder;
-    for (const Language language : languages) {
+    for (const Language language :
+         {Language::SerbianLatin, Language::SerbianCyrillic, Language::English}) {
         SetLanguage(language);
         const QString path = folder.filePath(QStringLiteral("izvestaj.pdf"));
         QVERIFY(window.SaveReportTo(path));
@@ -48,7 +60,7 @@ inline void CheckReportHoldsTheSession(PlanWindow& window, const std::vector<Lan
         QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
         QStringList expected{QStringLiteral("Ana Anić"),    QStringLiteral("123/2024"),
                              QStringLiteral("3b"),          QStringLiteral("17.12.2026."),
-                             window.LawText().simplified(), chartTitle()};
+                             window.LawText().simplified(), chart.Title()};
         for (const QString& piece : window.QualityLabel->text().split(QStringLiteral(" · "))) {
             expected << piece.simplified();
         }
@@ -68,11 +80,13 @@ inline void CheckReportHoldsTheSession(PlanWindow& window, const std::vector<Lan
         }
     }
     SetLanguage(Language::SerbianLatin);
+    QVERIFY(messages.empty());
 }
 
 // A report saved into a folder that is not there says why and writes nothing; a save elsewhere
 // then works, nothing lost.
 inline void CheckFailedReportSaveSaysWhy(PlanWindow& window, std::vector<QString>& messages) {
+    window.RunAllButton->click();
     SessionStudent() = {"Ana Anić", "123/2024", "3b", "17.12.2026."};
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("nema/izvestaj.pdf"));

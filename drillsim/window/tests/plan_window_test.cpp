@@ -660,24 +660,19 @@ void PlanWindowTest::AFailedPlanSaveSaysWhy() {
 
 void PlanWindowTest::TheReportHoldsTheSessionInEveryLanguage() {
     SetTwoByTwo();
-    Window->ScatterBox->setChecked(true);
-    Window->CompareBox->setChecked(true);
-    Window->SetOscilloscope(Form->Chart1);
-    // A run in the main window for the oscillogram, then the whole plan.
-    Window->PlanTable->selectRow(3);
-    Window->SetRegimeButton->click();
-    Form->Button3Click();
-    RunWhileTimerIsOn();
-    Window->RunAllButton->click();
     cutsim::desktop::testing::CheckReportHoldsTheSession(
-        *Window, {Language::SerbianLatin, Language::SerbianCyrillic, Language::English},
-        [this] { return Form->Chart1->Title(); });
-    QVERIFY(Messages.empty());
+        *Window, *Form->Chart1,
+        [this] {
+            Window->PlanTable->selectRow(3);
+            Window->SetRegimeButton->click();
+            Form->Button3Click();
+            RunWhileTimerIsOn();
+        },
+        Messages);
 }
 
 void PlanWindowTest::AFailedReportSaveSaysWhy() {
     SetTwoByTwo();
-    Window->RunAllButton->click();
     cutsim::desktop::testing::CheckFailedReportSaveSaysWhy(*Window, Messages);
 }
 

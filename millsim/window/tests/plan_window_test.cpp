@@ -318,27 +318,23 @@ void PlanWindowTest::AFailedPlanSaveSaysWhy() {
 
 void PlanWindowTest::TheReportHoldsTheSessionInEveryLanguage() {
     SetTwoByTwo();
-    Window->ScatterBox->setChecked(true);
-    Window->CompareBox->setChecked(true);
-    Window->SetOscilloscope(Form->Chart1);
-    // A run in the main window for the oscillogram, up to its reading, then the whole plan.
-    Window->PlanTable->selectRow(1);
-    Window->SetRegimeButton->click();
-    Form->Button3Click();
-    for (int ticks = 0;
-         Form->Timer1->isActive() && !Window->Report()->Runs[1] && ticks < kTickLimit; ++ticks) {
-        Form->Timer1Timer();
-    }
-    Window->RunAllButton->click();
     cutsim::desktop::testing::CheckReportHoldsTheSession(
-        *Window, {Language::SerbianLatin, Language::SerbianCyrillic, Language::English},
-        [this] { return Form->Chart1->Title(); });
-    QVERIFY(Messages.empty());
+        *Window, *Form->Chart1,
+        [this] {
+            Window->PlanTable->selectRow(1);
+            Window->SetRegimeButton->click();
+            Form->Button3Click();
+            for (int ticks = 0;
+                 Form->Timer1->isActive() && !Window->Report()->Runs[1] && ticks < kTickLimit;
+                 ++ticks) {
+                Form->Timer1Timer();
+            }
+        },
+        Messages);
 }
 
 void PlanWindowTest::AFailedReportSaveSaysWhy() {
     SetTwoByTwo();
-    Window->RunAllButton->click();
     cutsim::desktop::testing::CheckFailedReportSaveSaysWhy(*Window, Messages);
 }
 
