@@ -31,6 +31,8 @@ constexpr double kGapPt = 6.0;
 // A figure's height as a share of its width, and at most this share of the page's height.
 constexpr double kFigureAspect = 0.62;
 constexpr double kFigureHeightShare = 0.55;
+constexpr double kWholeTableShare = 0.25;
+constexpr double kLineShare = 1.3;  // a line's height as a share of its font's size
 const QColor kRuleColour(0x80, 0x80, 0x80);
 const QColor kHeadingFill(0xE8, 0xEC, 0xF2);
 
@@ -152,6 +154,10 @@ void DrawTable(Pages& pages, const lab::ReportTable& table) {
     };
     const bool hasHeading = !table.Heading.empty();
     const double headingHeight = hasHeading ? rowHeight(table.Heading, bold) : 0.0;
+    // A short table (a header, a fit's coefficients) is kept on one page.
+    double whole = headingHeight;
+    for (const auto& row : table.Rows) whole += rowHeight(row, font);
+    if (whole <= pages.Height() * kWholeTableShare) pages.Room(whole);
     bool headingDrawn = false;
     for (const auto& row : table.Rows) {
         const double height = rowHeight(row, font);
@@ -172,10 +178,14 @@ void DrawTable(Pages& pages, const lab::ReportTable& table) {
     pages.Y() += pages.Points(kGapPt);
 }
 
+double FigureHeight(const Pages& pages) {
+    return std::min(pages.Width() * kFigureAspect, pages.Height() * kFigureHeightShare);
+}
+
 // The chart as shown, drawn into the page's width as lines and text.
 void DrawFigure(Pages& pages, QCustomPlot& chart) {
     const double width = pages.Width();
-    const double height = std::min(width * kFigureAspect, pages.Height() * kFigureHeightShare);
+    const double height = FigureHeight(pages);
     pages.Room(height);
     const QSize size = chart.size().expandedTo(QSize(640, 400));
     // The chart recorded at its own size in pixels, its lettering at the screen's measure, then
@@ -223,9 +233,24 @@ bool ReportPdfBytes(QByteArray& bytes, const lab::LabReport& report, const Repor
     Pages pages(pdf, painter);
     pages.Paragraph(Text(report.Title), pages.Font(kTitlePt, true), pages.Points(2 * kGapPt));
     for (const lab::ReportSection& section : report.Sections) {
+        QCustomPlot* chart = section.Plot == lab::ReportSection::Figure::FitPlot ? charts.FitPlot
+                             : section.Plot == lab::ReportSection::Figure::Oscillogram
+                                 ? charts.Oscillogram
+                                 : nullptr;
         if (!section.Heading.empty()) {
-            // A heading never stands alone at the foot of a page.
-            pages.Room(pages.Points(4 * kHeadingPt));
+            // A heading never stands alone at the foot of a page; a figure's stands on its page.
+            // A response's part (heading, law, coefficients) stays together.
+            const double part =
+                section.SubHeading
+                    ? pages.Points(kLineShare *
+                                   (kTextPt * static_cast<double>(section.Lines.size()) +
+                                    (kTablePt + 2 * kCellPaddingPt) *
+                                        static_cast<double>(section.Table.Rows.size() + 1)))
+                    : 0.0;
+            pages.Room(pages.Points(4 * kHeadingPt) + part +
+                       (chart != nullptr && section.Lines.empty() && section.Table.Rows.empty()
+                            ? FigureHeight(pages)
+                            : 0.0));
             pages.Paragraph(Text(section.Heading),
                             pages.Font(section.SubHeading ? kSubHeadingPt : kHeadingPt, true),
                             pages.Points(kGapPt / 2));
@@ -238,10 +263,6 @@ bool ReportPdfBytes(QByteArray& bytes, const lab::LabReport& report, const Repor
         for (const std::string& line : section.LinesAfter) {
             pages.Paragraph(Text(line), pages.Font(kTextPt), pages.Points(2));
         }
-        QCustomPlot* chart = section.Plot == lab::ReportSection::Figure::FitPlot ? charts.FitPlot
-                             : section.Plot == lab::ReportSection::Figure::Oscillogram
-                                 ? charts.Oscillogram
-                                 : nullptr;
         if (chart != nullptr) DrawFigure(pages, *chart);
         pages.Y() += pages.Points(kGapPt);
     }
