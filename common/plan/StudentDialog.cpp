@@ -12,6 +12,8 @@ namespace cutsim::desktop {
 
 namespace {
 
+constexpr int kFieldChars = 32;
+
 QString Text(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -31,6 +33,10 @@ StudentDialog::StudentDialog(const lab::StudentHeader& header, QWidget* parent) 
                                  ? QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)
                                  : Text(header.Date),
                              this);
+    // Room for a full name, and for the date in any of the languages' forms.
+    for (QLineEdit* edit : {NameEdit, IndexEdit, GroupEdit, DateEdit}) {
+        edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * kFieldChars);
+    }
     auto* form = new QFormLayout;
     form->addRow(tr("&Ime i prezime:"), NameEdit);
     form->addRow(tr("Broj &indeksa:"), IndexEdit);
