@@ -95,6 +95,7 @@ void SimulatorForm::ShowPlanWindow() {
         if (PlanWindow_ == nullptr) {
             Plan_ = MakeExperimentProgram();
             PlanWindow_ = new cutsim::desktop::PlanWindow(*Plan_, {}, this);
+            PlanWindow_->SetOscilloscope(Chart1);
             connect(PlanWindow_, &PlanWindow::HelpRequested, this,
                     [this] { ShowHelpPage(QString::fromLatin1(HelpPageWindow::PlanSection)); });
         }

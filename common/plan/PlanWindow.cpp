@@ -1,5 +1,7 @@
 #include "common/plan/PlanWindow.h"
 
+#include <qcustomplot.h>
+
 #include <QAction>
 #include <QBuffer>
 #include <QCheckBox>
@@ -29,11 +31,14 @@
 #include <utility>
 
 #include "common/batch/BatchScript.h"
+#include "common/chart/Oscilloscope.h"
 #include "common/frame/SaveFile.h"
 #include "common/frame/SharedTexts.h"
 #include "common/frame/Translation.h"
 #include "common/lab/Scatter.h"
 #include "common/plan/PlanPlot.h"
+#include "common/plan/ReportPdf.h"
+#include "common/plan/StudentDialog.h"
 #include "common/widgets/Controls.h"
 
 namespace cutsim::desktop {
@@ -43,12 +48,11 @@ namespace {
 constexpr double kDefaultSigmaPercent = 2.0;
 constexpr QKeyCombination kOpenPlanKey(Qt::CTRL, Qt::Key_O);
 constexpr QKeyCombination kSavePlanKey(Qt::CTRL, Qt::Key_S);
+constexpr QKeyCombination kReportKey(Qt::CTRL, Qt::Key_P);
 constexpr double kSigmaStepPercent = 0.5;
 constexpr double kMinSigmaPercent = 0.1;
 constexpr int kNewSeedLimit = 1000000;  // a new seed short enough to dictate
 constexpr int kResidualDecimals = 4;
-constexpr int kExponentDecimals = 3;
-constexpr int kRSquaredDecimals = 4;
 constexpr int kPlotScale = 2;  // a saved PNG at twice the size of the plot
 // The window's size at its first opening: it fits a screen of 1024 × 768 px.
 constexpr int kStartWidthPx = 1010;
@@ -79,12 +83,6 @@ QString ReadingText(double value, char separator) {
 
 QString LevelText(const lab::FactorDefinition& definition, std::int32_t units, char separator) {
     return Text(lab::FixedText(definition.Value(units), definition.Decimals(), separator));
-}
-
-QString CodedText(int coded) {
-    return coded < 0   ? QStringLiteral("−1")
-           : coded > 0 ? QStringLiteral("+1")
-                       : QStringLiteral("0");
 }
 
 // A factor or a response as the lists name it: "D — prečnik burgije, mm".
@@ -201,6 +199,14 @@ void FitColumns(QTableWidget* table) {
     table->resizeRowsToContents();
 }
 
+// Whether the main window's chart holds a run, the current one or a reference kept.
+bool ShowsARun(const Oscilloscope& chart) {
+    for (int series = 0; series < chart.SeriesCount(); ++series) {
+        if (chart.PointCount(series) > 0) return true;
+    }
+    return chart.ReferenceShown();
+}
+
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignRight) {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -221,9 +227,11 @@ PlanWindow::PlanWindow(ExperimentProgram& program, MessagePresenter presenter, Q
     help->setShortcutContext(Qt::WindowShortcut);
     addAction(help);
     connect(help, &QAction::triggered, this, &PlanWindow::HelpRequested);
-    // Ctrl+O and Ctrl+S open and save the plan while the window is active, as its buttons do.
+    // Ctrl+O and Ctrl+S open and save the plan, Ctrl+P writes the report, while the window is
+    // active, as their buttons do.
     for (const auto& [key, button] :
-         {std::pair{kOpenPlanKey, OpenPlanButton}, std::pair{kSavePlanKey, SavePlanButton}}) {
+         {std::pair{kOpenPlanKey, OpenPlanButton}, std::pair{kSavePlanKey, SavePlanButton},
+          std::pair{kReportKey, ReportButton}}) {
         auto* action = new QAction(this);
         action->setShortcut(QKeySequence(key));
         action->setShortcutContext(Qt::WindowShortcut);
@@ -316,6 +324,7 @@ void PlanWindow::CreateControls() {
     SavePlotButton = new QPushButton(this);
     OpenPlanButton = new QPushButton(this);
     SavePlanButton = new QPushButton(this);
+    ReportButton = new QPushButton(this);
     CloseButton = new QPushButton(this);
 
     auto* left = new QVBoxLayout;
@@ -337,6 +346,7 @@ void PlanWindow::CreateControls() {
     left->addLayout(planFileRow);
     left->addWidget(SaveTableButton);
     left->addWidget(SavePlotButton);
+    left->addWidget(ReportButton);
     left->addWidget(CloseButton);
 
     PlanTable = new QTableWidget(this);
@@ -427,6 +437,7 @@ void PlanWindow::CreateControls() {
     connect(SavePlotButton, &QPushButton::clicked, this, &PlanWindow::SavePlot);
     connect(OpenPlanButton, &QPushButton::clicked, this, &PlanWindow::OpenPlan);
     connect(SavePlanButton, &QPushButton::clicked, this, &PlanWindow::SavePlan);
+    connect(ReportButton, &QPushButton::clicked, this, &PlanWindow::SaveReport);
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
     connect(ResponseBox, &QComboBox::currentIndexChanged, this, &PlanWindow::ShowReport);
     connect(PlanTable, &QTableWidget::currentCellChanged, this, &PlanWindow::ShowRowNote);
@@ -475,6 +486,11 @@ void PlanWindow::RetranslateUi() {
         tr("Čuva plan kao datoteku plana, koju čita i program za izvođenje bez prozora "
            "(%1)")
             .arg(QKeySequence(kSavePlanKey).toString(QKeySequence::NativeText)));
+    ReportButton->setText(tr("Izveštaj o vežbi…"));
+    ReportButton->setToolTip(
+        tr("Čuva izveštaj o vežbi kao dokument PDF: zaglavlje, režim, plan, očitavanja, "
+           "regresiju i grafike (%1)")
+            .arg(QKeySequence(kReportKey).toString(QKeySequence::NativeText)));
     CloseButton->setText(tr("&Zatvori"));
     FitGroup_->setTitle(tr("Regresija"));
     ResponseLabel_->setText(tr("&Odziv:"));
@@ -740,6 +756,7 @@ void PlanWindow::Rebuild() {
     RunAllButton->setEnabled(plan.Ok());
     SetRegimeButton->setEnabled(plan.Ok());
     SavePlanButton->setEnabled(plan.Ok());
+    ReportButton->setEnabled(plan.Ok());
     ShowReport();
     ShowBaseState();
     // The readings are gone: a main window that differed is followed now, once the control
@@ -853,8 +870,8 @@ void PlanWindow::ShowReport() {
         for (std::size_t f = 0; f < report.Plan.Factors.size(); ++f) {
             PlanTable->setItem(
                 line, column++,
-                Cell(LevelText(report.Plan.Factors[f].Definition, row.Units[f], separator) +
-                     QStringLiteral("  (") + CodedText(row.Coded[f]) + QLatin1Char(')')));
+                Cell(Text(lab::LevelCellText(report.Plan.Factors[f].Definition, row.Units[f],
+                                             row.Coded[f], separator))));
         }
         const bool measured = run && run->Outcome.Measured;
         for (std::size_t q = 0; q < report.Responses.size(); ++q) {
@@ -944,49 +961,22 @@ void PlanWindow::ShowFit() {
     const std::vector<std::optional<double>> model =
         CompareBox->isChecked() ? Session_.Program().ModelExponents(Choice(), shown)
                                 : std::vector<std::optional<double>>{};
-    const auto errorText = [&](double error) {
-        return fit.HasStandardErrors ? QStringLiteral("± ") +
-                                           Text(lab::FixedText(error, kExponentDecimals, separator))
-                                     : QStringLiteral("—");
-    };
-    FitTable->setRowCount(static_cast<int>(symbols.size()) + 1);
-    FitTable->setItem(0, 0, Cell(QStringLiteral("C"), Qt::AlignLeft));
-    FitTable->setItem(0, 1, Cell(Text(lab::ConstantText(fit.Constant, separator))));
+    // The same rows and quality line as the report writes; the model's column hides unless
+    // compared.
+    const lab::LabReportTexts texts = ReportTexts();
+    const lab::ReportTable table = lab::FitTable(fit, symbols, &model, separator, texts);
+    FitTable->setRowCount(static_cast<int>(table.Rows.size()));
+    for (std::size_t r = 0; r < table.Rows.size(); ++r) {
+        for (std::size_t c = 0; c < table.Rows[r].size(); ++c) {
+            FitTable->setItem(
+                static_cast<int>(r), static_cast<int>(c),
+                Cell(Text(table.Rows[r][c]), c == 0 ? Qt::AlignLeft : Qt::AlignRight));
+        }
+    }
     // The standard error of ln C is, to first order, the relative standard error of C.
-    QTableWidgetItem* constantError =
-        Cell(fit.HasStandardErrors
-                 ? QStringLiteral("± ") +
-                       Text(lab::FixedText(fit.LogConstantStandardError * 100.0, 1, separator)) +
-                       QStringLiteral(" %")
-                 : QStringLiteral("—"));
-    constantError->setToolTip(tr("Relativna std. greška konstante (std. greška ln C)"));
-    FitTable->setItem(0, 2, constantError);
-    FitTable->setItem(0, 3, Cell(QStringLiteral("—")));
-    for (std::size_t i = 0; i < symbols.size(); ++i) {
-        const int line = static_cast<int>(i) + 1;
-        FitTable->setItem(line, 0, Cell(tr("eksp. %1").arg(Text(symbols[i])), Qt::AlignLeft));
-        FitTable->setItem(
-            line, 1, Cell(Text(lab::FixedText(fit.Exponents[i], kExponentDecimals, separator))));
-        FitTable->setItem(
-            line, 2, Cell(errorText(fit.HasStandardErrors ? fit.ExponentStandardErrors[i] : 0)));
-        const bool known = i < model.size() && model[i].has_value();
-        FitTable->setItem(line, 3,
-                          Cell(known ? Text(lab::FixedText(*model[i], kExponentDecimals, separator))
-                                     : tr("nije član zakona")));
-    }
+    FitTable->item(0, 2)->setToolTip(tr("Relativna std. greška konstante (std. greška ln C)"));
     FitColumns(FitTable);
-
-    QString quality = fit.RSquared
-                          ? QStringLiteral("R² = ") +
-                                Text(lab::FixedText(*fit.RSquared, kRSquaredDecimals, separator))
-                          : tr("R² nije određen (sva očitavanja jednaka)");
-    quality += tr(" · opita u regresiji: %1 · stepeni slobode: %2")
-                   .arg(fit.Runs)
-                   .arg(fit.DegreesOfFreedom);
-    if (!fit.HasStandardErrors) {
-        quality += tr(" · bez std. grešaka (nema više opita nego koeficijenata)");
-    }
-    QualityLabel->setText(quality);
+    QualityLabel->setText(Text(lab::QualityText(fit, separator, texts)));
 }
 
 PlotCaption PlanWindow::SavedPlotCaption() const {
@@ -1159,6 +1149,91 @@ void PlanWindow::ShowChoice(const PlanChoice& choice) {
         choice.Seed, static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))));
     Building_ = false;
     Rebuild();
+}
+
+lab::LabReportTexts PlanWindow::ReportTexts() const {
+    const auto text = [](const QString& t) { return t.toStdString(); };
+    lab::LabReportTexts t;
+    t.Title = text(tr("Izveštaj o laboratorijskoj vežbi"));
+    t.StudentHeading = text(tr("Student"));
+    t.Name = text(tr("Ime i prezime"));
+    t.Index = text(tr("Broj indeksa"));
+    t.Group = text(tr("Grupa"));
+    t.Date = text(tr("Datum"));
+    t.ProgramHeading = text(tr("Program, materijali i polazni režim"));
+    t.PlanHeading = text(tr("Plan eksperimenta i očitavanja"));
+    t.Levels = text(tr("%1: donji nivo %2, gornji nivo %3"));
+    t.CentreRuns = text(tr("Ponavljanja u centru: %1"));
+    t.Scatter = text(tr("Simulirano rasipanje očitavanja: σ = %1 %, seme %2"));
+    t.NoScatter = text(tr("Bez simuliranog rasipanja očitavanja"));
+    t.Run = text(tr("Opit"));
+    t.Kind = text(tr("Vrsta"));
+    t.Factorial = text(tr("faktorski"));
+    t.Centre = text(tr("centar"));
+    t.Note = text(tr("Napomena"));
+    t.NotRun = text(tr("nije izveden"));
+    t.NotMeasured = text(tr("nije izmeren: %1"));
+    t.Excluded = text(tr("Opit %1 nije u regresiji: %2"));
+    t.NoneExcluded = text(tr("Nijedan opit nije izostavljen iz regresije."));
+    t.FitHeading = text(tr("Regresija"));
+    t.Coefficient = text(tr("Koeficijent"));
+    t.Value = text(tr("Vrednost"));
+    t.StandardError = text(tr("Std. greška"));
+    t.Model = text(tr("Model"));
+    t.Exponent = text(tr("eksp. %1"));
+    t.NotInLaw = text(tr("nije član zakona"));
+    t.RSquared = text(tr("R² nije određen (sva očitavanja jednaka)"));
+    t.Quality = text(tr(" · opita u regresiji: %1 · stepeni slobode: %2"));
+    t.NoErrors = text(tr(" · bez std. grešaka (nema više opita nego koeficijenata)"));
+    t.NotYetRun = text(tr("Plan još nije izveden."));
+    t.PlotHeading = text(tr("Grafik plana"));
+    t.OscillogramHeading = text(tr("Oscilogram opita"));
+    t.ModelText = [](const std::string& model) { return ModelText(model).toStdString(); };
+    return t;
+}
+
+lab::LabReport PlanWindow::StudentReport(const lab::StudentHeader& student) const {
+    lab::LabReportChoice choice;
+    choice.Student = student;
+    choice.Choice = Choice();
+    choice.CompareWithModel = CompareBox->isChecked();
+    choice.Oscillogram = Oscillogram_ != nullptr && ShowsARun(*Oscillogram_);
+    choice.DecimalSeparator = DecimalSeparator();
+    return lab::MakeLabReport(Session_, choice, ReportTexts());
+}
+
+void PlanWindow::SaveReport() {
+    if (!Session_.Report()) return;
+    lab::StudentHeader& student = SessionStudent();
+    if (student.Incomplete()) {
+        StudentDialog dialog(student, this);
+        if (dialog.exec() != QDialog::Accepted) return;
+        student = dialog.Header();
+    }
+    const QString path =
+        AskSavePath(this, tr("Sačuvaj izveštaj o vežbi"),
+                    Text(Session_.Program().ProgramName()) + QStringLiteral("-izvestaj.pdf"),
+                    tr("Dokument PDF (*.pdf);;Sve datoteke (*)").split(QStringLiteral(";;")));
+    if (!path.isEmpty()) SaveReportTo(path);
+}
+
+bool PlanWindow::SaveReportTo(const QString& path) {
+    if (!Session_.Report()) return false;
+    ReportCharts charts;
+    charts.FitPlot = Plot->Chart;
+    if (Oscillogram_ != nullptr && ShowsARun(*Oscillogram_)) {
+        charts.Oscillogram = &Oscillogram_->Plot();
+    }
+    QByteArray bytes;
+    if (!ReportPdfBytes(bytes, StudentReport(SessionStudent()), charts, windowTitle())) {
+        Fail(tr("Izveštaj nije sačuvan: stranice izveštaja nisu mogle da se naprave."));
+        return false;
+    }
+    if (!WriteFile(path, bytes)) return false;
+    ShowStatus([name = QFileInfo(path).fileName()] {
+        return tr("Izveštaj je sačuvan u „%1“.").arg(name);
+    });
+    return true;
 }
 
 bool PlanWindow::WriteFile(const QString& path, const QByteArray& bytes) {

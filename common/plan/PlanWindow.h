@@ -15,6 +15,7 @@
 
 #include "common/frame/FormMessages.h"
 #include "common/lab/Experiment.h"
+#include "common/lab/LabReport.h"
 #include "common/lab/PlanSession.h"
 #include "common/plan/PlanPlot.h"
 
@@ -32,6 +33,7 @@ class QTableWidget;
 
 namespace cutsim::desktop {
 
+class Oscilloscope;
 using lab::ExperimentProgram;
 using lab::PlanChoice;
 
@@ -72,12 +74,15 @@ class PlanWindow : public QWidget {
     // "Sačuvaj plan…" and "Otvori plan…": the plan as a plan file of the batch runner.
     void SavePlan();
     void OpenPlan();
+    // "Izveštaj o vežbi…": the student's report as a PDF, after the header is filled in.
+    void SaveReport();
 
     // The saves to a given file, as the buttons do after asking for it; false, after a box
     // saying why, when the file could not be written.
     bool SaveTableTo(const QString& path);
     bool SavePlotTo(const QString& path);
     bool SavePlanTo(const QString& path);
+    bool SaveReportTo(const QString& path);
     // Opens the plan file `path` as "Otvori plan…" does after asking for it, having first asked
     // what becomes of readings not saved; false, after a box saying why, when the file could not
     // be read (nothing changes then), or when the user stayed.
@@ -88,6 +93,10 @@ class PlanWindow : public QWidget {
     // What a saved plot carries above it: the window's title, the view, the base with the
     // materials, the plan's levels, the fitted law and its quality, as the window shows them.
     PlotCaption SavedPlotCaption() const;
+    // What the report says, with the header kept for the session, in the language in use.
+    lab::LabReport StudentReport(const lab::StudentHeader& student) const;
+    // The main window's chart, whose run the report draws as its oscillogram.
+    void SetOscilloscope(Oscilloscope* chart) { Oscillogram_ = chart; }
 
     // The controls, for the tests and the keyboard.
     struct FactorControls {
@@ -120,6 +129,7 @@ class PlanWindow : public QWidget {
     QPushButton* SavePlotButton;
     QPushButton* OpenPlanButton;
     QPushButton* SavePlanButton;
+    QPushButton* ReportButton;
     QPushButton* CloseButton;
 
     // Sets a factor's levels in control units, through its controls.
@@ -161,7 +171,10 @@ class PlanWindow : public QWidget {
     // Puts an opened plan's choices into the controls and makes the plan anew.
     void ShowChoice(const PlanChoice& choice);
 
+    lab::LabReportTexts ReportTexts() const;
+
     lab::PlanSession Session_;
+    Oscilloscope* Oscillogram_ = nullptr;
     MessagePresenter Presenter_;
     std::vector<lab::FactorDefinition> Definitions_;
     QGridLayout* FactorGrid_ = nullptr;

@@ -679,6 +679,98 @@ Nothing is lost; choose another place and try again.</translation>
         <source>datoteka je prevelika za plan.</source>
         <translation>the file is too large for a plan.</translation>
     </message>
+    <message>
+        <source>Izveštaj o vežbi…</source>
+        <translation>Lab report…</translation>
+    </message>
+    <message>
+        <source>Čuva izveštaj o vežbi kao dokument PDF: zaglavlje, režim, plan, očitavanja, regresiju i grafike (%1)</source>
+        <translation>Saves the lab report as a PDF document: header, regime, plan, readings, regression and plots (%1)</translation>
+    </message>
+    <message>
+        <source>Izveštaj o laboratorijskoj vežbi</source>
+        <translation>Laboratory exercise report</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Ime i prezime</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Broj indeksa</source>
+        <translation>Index number</translation>
+    </message>
+    <message>
+        <source>Grupa</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Program, materijali i polazni režim</source>
+        <translation>Program, materials and base regime</translation>
+    </message>
+    <message>
+        <source>Plan eksperimenta i očitavanja</source>
+        <translation>Experiment plan and readings</translation>
+    </message>
+    <message>
+        <source>%1: donji nivo %2, gornji nivo %3</source>
+        <translation>%1: low level %2, high level %3</translation>
+    </message>
+    <message>
+        <source>Ponavljanja u centru: %1</source>
+        <translation>Centre runs: %1</translation>
+    </message>
+    <message>
+        <source>Simulirano rasipanje očitavanja: σ = %1 %, seme %2</source>
+        <translation>Simulated scatter of the readings: σ = %1 %, seed %2</translation>
+    </message>
+    <message>
+        <source>Bez simuliranog rasipanja očitavanja</source>
+        <translation>No simulated scatter of the readings</translation>
+    </message>
+    <message>
+        <source>nije izveden</source>
+        <translation>not run</translation>
+    </message>
+    <message>
+        <source>Opit %1 nije u regresiji: %2</source>
+        <translation>Run %1 is not in the regression: %2</translation>
+    </message>
+    <message>
+        <source>Nijedan opit nije izostavljen iz regresije.</source>
+        <translation>No run was left out of the regression.</translation>
+    </message>
+    <message>
+        <source>Grafik plana</source>
+        <translation>Plan plot</translation>
+    </message>
+    <message>
+        <source>Oscilogram opita</source>
+        <translation>Oscillogram of the run</translation>
+    </message>
+    <message>
+        <source>Sačuvaj izveštaj o vežbi</source>
+        <translation>Save lab report</translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf);;Sve datoteke (*)</source>
+        <translation>PDF document (*.pdf);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Izveštaj nije sačuvan: stranice izveštaja nisu mogle da se naprave.</source>
+        <translation>The report was not saved: its pages could not be made.</translation>
+    </message>
+    <message>
+        <source>Izveštaj je sačuvan u „%1“.</source>
+        <translation>The report was saved to “%1”.</translation>
+    </message>
 </context>
 <context>
     <name>cutsim::desktop::SimulatorForm</name>
@@ -717,6 +809,37 @@ Nothing is lost; choose another place and try again.</translation>
     <message>
         <source>Materijal obratka</source>
         <translation>Workpiece material</translation>
+    </message>
+</context>
+<context>
+    <name>cutsim::desktop::StudentDialog</name>
+    <message>
+        <source>Izveštaj o vežbi</source>
+        <translation>Lab report</translation>
+    </message>
+    <message>
+        <source>&amp;Ime i prezime:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>Broj &amp;indeksa:</source>
+        <translation>&amp;Index number:</translation>
+    </message>
+    <message>
+        <source>&amp;Grupa:</source>
+        <translation>&amp;Group:</translation>
+    </message>
+    <message>
+        <source>&amp;Datum:</source>
+        <translation>&amp;Date:</translation>
+    </message>
+    <message>
+        <source>&amp;U redu</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Otkaži</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 </TS>

@@ -706,6 +706,99 @@ Ništa nije izgubljeno; izaberite drugo mesto pa pokušajte ponovo.</source>
         <source>datoteka je prevelika za plan.</source>
         <translation>датотека је превелика за план.</translation>
     </message>
+    <message>
+        <source>Izveštaj o vežbi…</source>
+        <translation>Извештај о вежби…</translation>
+    </message>
+    <message>
+        <source>Čuva izveštaj o vežbi kao dokument PDF: zaglavlje, režim, plan, očitavanja, regresiju i grafike (%1)</source>
+        <translation>Чува извештај о вежби као документ PDF: заглавље, режим, план, очитавања, регресију и графике (%1)</translation>
+    </message>
+    <message>
+        <source>Izveštaj o laboratorijskoj vežbi</source>
+        <translation>Извештај о лабораторијској вежби</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Студент</translation>
+    </message>
+    <message>
+        <source>Ime i prezime</source>
+        <translation>Име и презиме</translation>
+    </message>
+    <message>
+        <source>Broj indeksa</source>
+        <translation>Број индекса</translation>
+    </message>
+    <message>
+        <source>Grupa</source>
+        <translation>Група</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Датум</translation>
+    </message>
+    <message>
+        <source>Program, materijali i polazni režim</source>
+        <translation>Програм, материјали и полазни режим</translation>
+    </message>
+    <message>
+        <source>Plan eksperimenta i očitavanja</source>
+        <translation>План експеримента и очитавања</translation>
+    </message>
+    <message>
+        <source>%1: donji nivo %2, gornji nivo %3</source>
+        <translation>%1: доњи ниво %2, горњи ниво %3</translation>
+    </message>
+    <message>
+        <source>Ponavljanja u centru: %1</source>
+        <translation>Понављања у центру: %1</translation>
+    </message>
+    <message>
+        <source>Simulirano rasipanje očitavanja: σ = %1 %, seme %2</source>
+        <translation>Симулирано расипање очитавања: σ = %1 %, семе %2</translation>
+    </message>
+    <message>
+        <source>Bez simuliranog rasipanja očitavanja</source>
+        <translation>Без симулираног расипања очитавања</translation>
+    </message>
+    <message>
+        <source>nije izveden</source>
+        <translation>није изведен</translation>
+    </message>
+    <message>
+        <source>Opit %1 nije u regresiji: %2</source>
+        <translation>Опит %1 није у регресији: %2</translation>
+    </message>
+    <message>
+        <source>Nijedan opit nije izostavljen iz regresije.</source>
+        <translation>Ниједан опит није изостављен из регресије.</translation>
+    </message>
+    <message>
+        <source>Grafik plana</source>
+        <translation>График плана</translation>
+    </message>
+    <message>
+        <source>Oscilogram opita</source>
+        <translation>Осцилограм опита</translation>
+    </message>
+    <message>
+        <source>Sačuvaj izveštaj o vežbi</source>
+        <translation>Сачувај извештај о вежби</translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf);;Sve datoteke (*)</source>
+        <translatorcomment>file pattern stays Latin</translatorcomment>
+        <translation>Документ PDF (*.pdf);;Све датотеке (*)</translation>
+    </message>
+    <message>
+        <source>Izveštaj nije sačuvan: stranice izveštaja nisu mogle da se naprave.</source>
+        <translation>Извештај није сачуван: странице извештаја нису могле да се направе.</translation>
+    </message>
+    <message>
+        <source>Izveštaj je sačuvan u „%1“.</source>
+        <translation>Извештај је сачуван у „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>cutsim::desktop::SimulatorForm</name>
@@ -746,6 +839,37 @@ Ništa nije izgubljeno; izaberite drugo mesto pa pokušajte ponovo.</source>
     <message>
         <source>Materijal obratka</source>
         <translation>Материјал обратка</translation>
+    </message>
+</context>
+<context>
+    <name>cutsim::desktop::StudentDialog</name>
+    <message>
+        <source>Izveštaj o vežbi</source>
+        <translation>Извештај о вежби</translation>
+    </message>
+    <message>
+        <source>&amp;Ime i prezime:</source>
+        <translation>&amp;Име и презиме:</translation>
+    </message>
+    <message>
+        <source>Broj &amp;indeksa:</source>
+        <translation>Број &amp;индекса:</translation>
+    </message>
+    <message>
+        <source>&amp;Grupa:</source>
+        <translation>&amp;Група:</translation>
+    </message>
+    <message>
+        <source>&amp;Datum:</source>
+        <translation>&amp;Датум:</translation>
+    </message>
+    <message>
+        <source>&amp;U redu</source>
+        <translation>&amp;У реду</translation>
+    </message>
+    <message>
+        <source>&amp;Otkaži</source>
+        <translation>&amp;Откажи</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/lab/PlanSession.h"
+#include "common/lab/tests/TableProgram.h"
 
 namespace cutsim::lab {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 // A program of one factor whose model gives F = 10 · s exactly; rows of a feed above 50
 // hundredths cannot be set in its main window. Its main window holds one number, the regime,
 // which "Postavi režim" sets to the row's feed, control by control, as the user would.
-class StandInProgram : public ExperimentProgram {
+class StandInProgram : public testing::TableProgram {
   public:
     std::string ProgramName() const override { return "probasim"; }
     void TakeBase() override {
@@ -25,21 +26,6 @@ class StandInProgram : public ExperimentProgram {
         return {{"s", "pomak", "mm/o", 100, 5, 100, 5, {}}};
     }
     std::vector<Response> Responses() const override { return {{"F", "sila", "N", true}}; }
-    Result<ExperimentPlan> MakePlan(const PlanChoice& choice) const override {
-        std::vector<PlanFactor> factors;
-        for (const PlanChoice::Factor& f : choice.Factors) {
-            factors.push_back({Factors()[static_cast<std::size_t>(f.Index)], f.Low, f.High});
-        }
-        return lab::MakePlan(factors, choice.CentreRuns);
-    }
-    ExperimentReport NewReport(const PlanChoice& choice,
-                               const ExperimentPlan& plan) const override {
-        return lab::NewReport(plan, Responses(), choice.SigmaPercent, choice.Seed);
-    }
-    ExperimentReport RunPlan(const PlanChoice& choice, const ExperimentPlan& plan) const override {
-        return lab::RunPlan(plan, Responses(), choice.SigmaPercent, choice.Seed,
-                            [](const PlanRow& row) { return Measured(row); });
-    }
     Result<Done> SetRegime(const PlanChoice&, const PlanRow& row) override {
         if (row.Units[0] > 50) return Failure{"pomak van opsega"};
         Edit(-1);  // "Polazno stanje" and the first controls on the way
@@ -54,6 +40,7 @@ class StandInProgram : public ExperimentProgram {
     }
     std::vector<ReportHeading> Headings(const PlanChoice&, char) const override { return {}; }
 
+    RunOutcome Measure(const PlanRow& row) const override { return Measured(row); }
     static RunOutcome Measured(const PlanRow& row) {
         return {true, "", row.Levels, {10.0 * row.Levels[0]}};
     }

@@ -31,6 +31,7 @@
 #include "common/plan/PlanWindow.h"
 #include "common/plan/tests/PlanFileChecks.h"
 #include "common/plan/tests/PlanWindowChecks.h"
+#include "common/plan/tests/ReportChecks.h"
 #include "common/widgets/SpinEdit.h"
 #include "drillsim/batch/DrillingBatch.h"
 #include "drillsim/model/DrillingExperiment.h"
@@ -97,6 +98,8 @@ class PlanWindowTest : public QObject {
     void ABadPlanFileSaysItsLineAndChangesNothing();
     void OpeningWithUnsavedReadingsAsksFirst();
     void AFailedPlanSaveSaysWhy();
+    void TheReportHoldsTheSessionInEveryLanguage();
+    void AFailedReportSaveSaysWhy();
 
     void SetRegimeAtStartKeepsTheDepthTheBoxShows();
     void SavesOnAFullDiskKeepTheOldFile_data();
@@ -653,6 +656,24 @@ void PlanWindowTest::OpeningWithUnsavedReadingsAsksFirst() {
 void PlanWindowTest::AFailedPlanSaveSaysWhy() {
     SetTwoByTwo();
     cutsim::desktop::testing::CheckFailedPlanSaveSaysWhy(*Window, Messages);
+}
+
+void PlanWindowTest::TheReportHoldsTheSessionInEveryLanguage() {
+    SetTwoByTwo();
+    cutsim::desktop::testing::CheckReportHoldsTheSession(
+        *Window, *Form->Chart1,
+        [this] {
+            Window->PlanTable->selectRow(3);
+            Window->SetRegimeButton->click();
+            Form->Button3Click();
+            RunWhileTimerIsOn();
+        },
+        Messages);
+}
+
+void PlanWindowTest::AFailedReportSaveSaysWhy() {
+    SetTwoByTwo();
+    cutsim::desktop::testing::CheckFailedReportSaveSaysWhy(*Window, Messages);
 }
 
 QTEST_MAIN(PlanWindowTest)

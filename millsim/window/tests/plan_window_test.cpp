@@ -17,11 +17,13 @@
 #include <memory>
 #include <vector>
 
+#include "common/chart/Oscilloscope.h"
 #include "common/form/tests/FullDisk.h"
 #include "common/frame/Translation.h"
 #include "common/plan/PlanWindow.h"
 #include "common/plan/tests/PlanFileChecks.h"
 #include "common/plan/tests/PlanWindowChecks.h"
+#include "common/plan/tests/ReportChecks.h"
 #include "common/widgets/Controls.h"
 #include "common/widgets/SpinEdit.h"
 #include "millsim/batch/MillingBatch.h"
@@ -80,6 +82,8 @@ class PlanWindowTest : public QObject {
     void ABadPlanFileSaysItsLineAndChangesNothing();
     void OpeningWithUnsavedReadingsAsksFirst();
     void AFailedPlanSaveSaysWhy();
+    void TheReportHoldsTheSessionInEveryLanguage();
+    void AFailedReportSaveSaysWhy();
 
     void SavesOnAFullDiskKeepTheOldFile_data();
     void SavesOnAFullDiskKeepTheOldFile();
@@ -310,6 +314,28 @@ void PlanWindowTest::OpeningWithUnsavedReadingsAsksFirst() {
 void PlanWindowTest::AFailedPlanSaveSaysWhy() {
     SetTwoByTwo();
     cutsim::desktop::testing::CheckFailedPlanSaveSaysWhy(*Window, Messages);
+}
+
+void PlanWindowTest::TheReportHoldsTheSessionInEveryLanguage() {
+    SetTwoByTwo();
+    cutsim::desktop::testing::CheckReportHoldsTheSession(
+        *Window, *Form->Chart1,
+        [this] {
+            Window->PlanTable->selectRow(1);
+            Window->SetRegimeButton->click();
+            Form->Button3Click();
+            for (int ticks = 0;
+                 Form->Timer1->isActive() && !Window->Report()->Runs[1] && ticks < kTickLimit;
+                 ++ticks) {
+                Form->Timer1Timer();
+            }
+        },
+        Messages);
+}
+
+void PlanWindowTest::AFailedReportSaveSaysWhy() {
+    SetTwoByTwo();
+    cutsim::desktop::testing::CheckFailedReportSaveSaysWhy(*Window, Messages);
 }
 
 QTEST_MAIN(PlanWindowTest)
