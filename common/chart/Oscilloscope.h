@@ -172,6 +172,16 @@ class Oscilloscope : public QWidget {
     // The colour a reference trace is drawn in: the same hue, darker.
     static QRgb Dimmed(QRgb color);
 
+    // Which runs the chart draws: both (as always on screen), the live traces alone (with their
+    // off-scale markers and the mark), or the reference alone, in its traces' own colours over
+    // its own time range (unless zoomed) with its note. A report draws one run this way and then
+    // returns the chart to `Both`.
+    enum class Runs { Both, Live, Reference };
+    void ShowRuns(Runs runs);
+    Runs RunsShown() const { return Runs_; }
+    // Whether the live traces hold any point.
+    bool LiveShown() const;
+
     // A mark of one instant of the run (the measuring point of an experiment's row): a dashed
     // vertical line at `time` across the plotting area with a short label on a plate at its
     // top, beside the line. It moves with the time axis and shows while its time lies in the
@@ -272,6 +282,7 @@ class Oscilloscope : public QWidget {
         QCPCurve* Curve;
     };
     std::vector<Reference> Reference_;
+    Runs Runs_ = Runs::Both;
     Plate Note_;
     QString NoteText_;  // the note in full; the plate may show it shortened
     Mark Mark_;
