@@ -877,7 +877,21 @@ void Oscilloscope::ShowMark(double time, const QString& label) {
     Mark_.Shown = std::isfinite(time);
     Mark_.Time = time;
     Mark_.Label.Text = label;
+    Mark_.Words = nullptr;
     Changed();
+}
+
+void Oscilloscope::ShowMark(double time, std::function<QString()> label) {
+    ShowMark(time, label ? label() : QString());
+    Mark_.Words = std::move(label);
+}
+
+void Oscilloscope::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && Mark_.Words) {
+        Mark_.Label.Text = Mark_.Words();
+        Changed();
+    }
 }
 
 void Oscilloscope::HideMark() {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <vector>
@@ -187,6 +188,8 @@ class Oscilloscope : public QWidget {
     // top, beside the line. It moves with the time axis and shows while its time lies in the
     // range shown. Showing another mark replaces it.
     void ShowMark(double time, const QString& label);
+    // The same with a label written anew in the language in use whenever the language changes.
+    void ShowMark(double time, std::function<QString()> label);
     void HideMark();
     bool MarkShown() const { return Mark_.Shown; }
     double MarkTime() const { return Mark_.Time; }
@@ -226,6 +229,7 @@ class Oscilloscope : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     struct FixedRange {
@@ -254,7 +258,8 @@ class Oscilloscope : public QWidget {
         bool Shown = false;
         double Time = 0.0;
         Plate Label;
-        QLineF Line;  // as drawn last; null when not drawn
+        std::function<QString()> Words;  // writes the label; empty for a fixed one
+        QLineF Line;                     // as drawn last; null when not drawn
     };
 
     FixedRange& Fixed(AxisSide side) { return side == AxisSide::Left ? LeftRange_ : RightRange_; }

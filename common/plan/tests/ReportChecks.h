@@ -58,9 +58,18 @@ inline void CheckReportHoldsTheSession(PlanWindow& window, Oscilloscope& chart,
         QVERIFY(window.SaveReportTo(path));
         const QString text = PdfText(pdftotext, path);
         QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
-        QStringList expected{QStringLiteral("Ana Anić"),    QStringLiteral("123/2024"),
-                             QStringLiteral("3b"),          QStringLiteral("17.12.2026."),
-                             window.LawText().simplified(), chart.Title()};
+        // The mark of the measured row speaks the language in use, on the chart and the page.
+        QVERIFY(chart.MarkShown());
+        QCOMPARE(chart.MarkLabel().section(QLatin1Char(' '), 0, 0),
+                 QCoreApplication::translate("cutsim::desktop::MainWindowRow", "Opit %1")
+                     .section(QLatin1Char(' '), 0, 0));
+        QStringList expected{QStringLiteral("Ana Anić"),
+                             QStringLiteral("123/2024"),
+                             QStringLiteral("3b"),
+                             QStringLiteral("17.12.2026."),
+                             window.LawText().simplified(),
+                             chart.Title(),
+                             chart.MarkLabel()};
         for (const QString& piece : window.QualityLabel->text().split(QStringLiteral(" · "))) {
             expected << piece.simplified();
         }
