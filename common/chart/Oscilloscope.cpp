@@ -285,7 +285,10 @@ class Panel : public QCPLayerable {
     void draw(QCPPainter* painter) override {
         const QRect whole(QPoint(0, 0), Size_);
         if (OnPage(painter)) {
-            painter->fillRect(whole, Shade(Size_.height()));
+            // A page may draw the chart at another size than the screen's: the shade fills
+            // the size drawn.
+            const QRect drawn = parentPlot()->viewport();
+            painter->fillRect(drawn, Shade(drawn.height()));
             return;
         }
         painter->drawPixmap(0, 0,
@@ -1055,7 +1058,9 @@ void Oscilloscope::ShowRuns(Runs runs) {
 
 bool Oscilloscope::LiveShown() const {
     for (const Trace& trace : Series_) {
-        if (!trace.Graph->data()->isEmpty()) return true;
+        for (const QCPGraphData& point : *trace.Graph->data()) {
+            if (point.value != 0.0) return true;
+        }
     }
     return false;
 }

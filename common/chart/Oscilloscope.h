@@ -180,7 +180,8 @@ class Oscilloscope : public QWidget {
     enum class Runs { Both, Live, Reference };
     void ShowRuns(Runs runs);
     Runs RunsShown() const { return Runs_; }
-    // Whether the live traces hold any point.
+    // Whether the live traces show a run: a point away from zero (traces held at zero, as
+    // before a start, show none).
     bool LiveShown() const;
 
     // A mark of one instant of the run (the measuring point of an experiment's row): a dashed

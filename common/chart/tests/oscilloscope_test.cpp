@@ -192,6 +192,7 @@ class OscilloscopeTest : public QObject {
     void NothingIsCutOffAtTheEdges();
     void ReferenceLiesUnderTheLiveTracesWithinTheTimeShown();
     void EitherRunIsDrawnAloneAndBothComeBack();
+    void APageDrawnLargerIsShadedWhole();
     void OverlaysLieApartOnPlatesInsideThePlottingArea();
     void MarkStandsAtItsTimeWhileItIsShown();
     void PicturesAtTheChartsSizeAndTwiceIt();
@@ -671,6 +672,9 @@ void OscilloscopeTest::EitherRunIsDrawnAloneAndBothComeBack() {
     const QCPRange both = s.Chart.BottomAxis()->range();
     QVERIFY(!s.Chart.OffScaleText(0).isEmpty());
     QVERIFY(s.Chart.LiveShown());
+    Scope idle;
+    idle.Chart.ReplacePoints({{0, Trace(0.05, 0.0)}, {1, Trace(0.05, 0.0)}});
+    QVERIFY(!idle.Chart.LiveShown());  // held at zero: nothing of a run to draw
 
     s.Chart.ShowRuns(Oscilloscope::Runs::Reference);
     s.Chart.Plot().replot();
@@ -702,6 +706,28 @@ void OscilloscopeTest::EitherRunIsDrawnAloneAndBothComeBack() {
     QCOMPARE(s.Chart.ReferenceColor(0), Oscilloscope::Dimmed(Colors::LightRed));
     QVERIFY(!s.Chart.ReferenceNoteRect().isEmpty());
     QVERIFY(!s.Chart.MarkRect().isEmpty());
+}
+
+// A report draws the chart as lines at a larger size than the screen's: the panel's shade
+// reaches every corner of the size drawn, down to its light yellow at the bottom.
+void OscilloscopeTest::APageDrawnLargerIsShadedWhole() {
+    Scope s;
+    QImage page(640, 400, QImage::Format_RGB32);
+    page.fill(Qt::magenta);
+    {
+        QCPPainter painter(&page);
+        painter.setMode(QCPPainter::pmVectorized);
+        painter.setMode(QCPPainter::pmNoCaching);
+        s.Chart.Plot().toPainter(&painter, page.width(), page.height());
+    }
+    for (const QPoint corner : {QPoint(1, 1), QPoint(638, 1), QPoint(1, 398), QPoint(638, 398)}) {
+        QVERIFY2(page.pixel(corner) != QColor(Qt::magenta).rgb(),
+                 qPrintable(QString("%1, %2").arg(corner.x()).arg(corner.y())));
+    }
+    const QColor bottom = page.pixelColor(1, 398);
+    QVERIFY2(qAbs(bottom.red() - qRed(Colors::LightYellow)) <= 4 &&
+                 qAbs(bottom.blue() - qBlue(Colors::LightYellow)) <= 8,
+             qPrintable(bottom.name()));
 }
 
 // A milling run over its 4000 N with a reference kept and an instant marked: the note, the two
