@@ -285,7 +285,10 @@ class Panel : public QCPLayerable {
     void draw(QCPPainter* painter) override {
         const QRect whole(QPoint(0, 0), Size_);
         if (OnPage(painter)) {
-            painter->fillRect(whole, Shade(Size_.height()));
+            // A page may draw the chart at another size than the screen's: the shade fills
+            // the size drawn.
+            const QRect drawn = parentPlot()->viewport();
+            painter->fillRect(drawn, Shade(drawn.height()));
             return;
         }
         painter->drawPixmap(0, 0,
@@ -714,13 +717,22 @@ void Oscilloscope::ReplacePoints(std::initializer_list<SeriesPoints> refill) {
 
 void Oscilloscope::ApplyBottomRange() {
     Extent all;
-    for (const Trace& trace : Series_) {
-        if (trace.Times.Empty) continue;
+    const auto take = [&all](double minimum, double maximum) {
         if (all.Empty) {
-            all = trace.Times;
+            all = {false, minimum, maximum};
         } else {
-            all.Minimum = std::min(all.Minimum, trace.Times.Minimum);
-            all.Maximum = std::max(all.Maximum, trace.Times.Maximum);
+            all.Minimum = std::min(all.Minimum, minimum);
+            all.Maximum = std::max(all.Maximum, maximum);
+        }
+    };
+    if (Runs_ == Runs::Reference) {
+        // The reference alone spans its own times.
+        for (const Reference& reference : Reference_) {
+            for (const QPointF& point : reference.Trace.Points) take(point.x(), point.x());
+        }
+    } else {
+        for (const Trace& trace : Series_) {
+            if (!trace.Times.Empty) take(trace.Times.Minimum, trace.Times.Maximum);
         }
     }
     if (!all.Empty) ShowRange(Plot_->xAxis, all.Minimum, all.Maximum);
@@ -729,6 +741,10 @@ void Oscilloscope::ApplyBottomRange() {
 void Oscilloscope::UpdateOffScaleMarkers() {
     const QCPRange times = Plot_->xAxis->range();
     for (Trace& trace : Series_) {
+        if (Runs_ == Runs::Reference) {
+            trace.Marker.Text.clear();
+            continue;
+        }
         const QCPAxis* axis = VerticalAxis(trace.Side);
         const double top = axis->range().upper;
         bool above = false;
@@ -794,7 +810,7 @@ void Oscilloscope::DrawOverlays(QCPPainter* painter) {
 
     // The note of a reference run, in the bottom-left corner.
     Note_.Rect = {};
-    if (ReferenceShown()) {
+    if (ReferenceShown() && Runs_ != Runs::Live) {
         const QFont font = PixelFont(NoteFontPx, false);
         const QFontMetricsF metrics(font);
         Note_.Text = metrics.elidedText(NoteText_, Qt::ElideRight,
@@ -822,7 +838,8 @@ void Oscilloscope::DrawOverlays(QCPPainter* painter) {
     Mark_.Label.Rect = {};
     Mark_.Line = {};
     const QCPRange times = Plot_->xAxis->range();
-    if (Mark_.Shown && Mark_.Time >= times.lower && Mark_.Time <= times.upper) {
+    if (Mark_.Shown && Runs_ != Runs::Reference && Mark_.Time >= times.lower &&
+        Mark_.Time <= times.upper) {
         const QFont font = PixelFont(MarkFontPx, false);
         const QSizeF size = PlateSize(QFontMetricsF(font), Mark_.Label.Text);
         const double x = std::round(Plot_->xAxis->coordToPixel(Mark_.Time));
@@ -863,7 +880,21 @@ void Oscilloscope::ShowMark(double time, const QString& label) {
     Mark_.Shown = std::isfinite(time);
     Mark_.Time = time;
     Mark_.Label.Text = label;
+    Mark_.Words = nullptr;
     Changed();
+}
+
+void Oscilloscope::ShowMark(double time, std::function<QString()> label) {
+    ShowMark(time, label ? label() : QString());
+    Mark_.Words = std::move(label);
+}
+
+void Oscilloscope::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && Mark_.Words) {
+        Mark_.Label.Text = Mark_.Words();
+        Changed();
+    }
 }
 
 void Oscilloscope::HideMark() {
@@ -994,7 +1025,9 @@ void Oscilloscope::ShowReference(std::vector<ReferenceTrace> traces, const QStri
         // (a new drill size mid-run).
         auto* curve = new QCPCurve(Plot_->xAxis, VerticalAxis(trace.Side));
         curve->setLayer(QStringLiteral("reference"));
-        curve->setPen(QPen(QColor(Dimmed(trace.Color)), 0));
+        curve->setPen(
+            QPen(QColor(Runs_ == Runs::Reference ? trace.Color : Dimmed(trace.Color)), 0));
+        curve->setVisible(Runs_ != Runs::Live);
         curve->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
         Reference_.push_back({std::move(trace), curve});
     }
@@ -1007,6 +1040,29 @@ void Oscilloscope::HideReference() {
     for (Reference& reference : Reference_) Plot_->removePlottable(reference.Curve);
     Reference_.clear();
     Changed();
+}
+
+void Oscilloscope::ShowRuns(Runs runs) {
+    Runs_ = runs;
+    for (Trace& trace : Series_) trace.Graph->setVisible(runs != Runs::Reference);
+    for (Reference& reference : Reference_) {
+        reference.Curve->setVisible(runs != Runs::Live);
+        const QRgb color = reference.Trace.Color;
+        reference.Curve->setPen(QPen(QColor(runs == Runs::Reference ? color : Dimmed(color)), 0));
+    }
+    if (!Zoomed_) ApplyBottomRange();
+    SliceReference();
+    UpdateOffScaleMarkers();
+    Changed();
+}
+
+bool Oscilloscope::LiveShown() const {
+    for (const Trace& trace : Series_) {
+        for (const QCPGraphData& point : *trace.Graph->data()) {
+            if (point.value != 0.0) return true;
+        }
+    }
+    return false;
 }
 
 QString Oscilloscope::ReferenceNote() const {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <vector>
@@ -172,11 +173,24 @@ class Oscilloscope : public QWidget {
     // The colour a reference trace is drawn in: the same hue, darker.
     static QRgb Dimmed(QRgb color);
 
+    // Which runs the chart draws: both (as always on screen), the live traces alone (with their
+    // off-scale markers and the mark), or the reference alone, in its traces' own colours over
+    // its own time range (unless zoomed) with its note. A report draws one run this way and then
+    // returns the chart to `Both`.
+    enum class Runs { Both, Live, Reference };
+    void ShowRuns(Runs runs);
+    Runs RunsShown() const { return Runs_; }
+    // Whether the live traces show a run: a point away from zero (traces held at zero, as
+    // before a start, show none).
+    bool LiveShown() const;
+
     // A mark of one instant of the run (the measuring point of an experiment's row): a dashed
     // vertical line at `time` across the plotting area with a short label on a plate at its
     // top, beside the line. It moves with the time axis and shows while its time lies in the
     // range shown. Showing another mark replaces it.
     void ShowMark(double time, const QString& label);
+    // The same with a label written anew in the language in use whenever the language changes.
+    void ShowMark(double time, std::function<QString()> label);
     void HideMark();
     bool MarkShown() const { return Mark_.Shown; }
     double MarkTime() const { return Mark_.Time; }
@@ -216,6 +230,7 @@ class Oscilloscope : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     struct FixedRange {
@@ -244,7 +259,8 @@ class Oscilloscope : public QWidget {
         bool Shown = false;
         double Time = 0.0;
         Plate Label;
-        QLineF Line;  // as drawn last; null when not drawn
+        std::function<QString()> Words;  // writes the label; empty for a fixed one
+        QLineF Line;                     // as drawn last; null when not drawn
     };
 
     FixedRange& Fixed(AxisSide side) { return side == AxisSide::Left ? LeftRange_ : RightRange_; }
@@ -272,6 +288,7 @@ class Oscilloscope : public QWidget {
         QCPCurve* Curve;
     };
     std::vector<Reference> Reference_;
+    Runs Runs_ = Runs::Both;
     Plate Note_;
     QString NoteText_;  // the note in full; the plate may show it shortened
     Mark Mark_;

@@ -1,6 +1,8 @@
 #include "common/lab/LabReport.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <utility>
@@ -212,6 +214,57 @@ LabReport MakeLabReport(const PlanSession& session, const LabReportChoice& choic
         document.Sections.push_back(std::move(oscillogram));
     }
     return document;
+}
+
+std::vector<double> FitColumns(const std::vector<double>& natural,
+                               const std::vector<double>& minimum, double width) {
+    const std::size_t n = natural.size();
+    std::vector<double> least(n);
+    for (std::size_t c = 0; c < n; ++c) {
+        least[c] = std::min(natural[c], c < minimum.size() ? minimum[c] : natural[c]);
+    }
+    const auto sum = [](const std::vector<double>& v) {
+        return std::accumulate(v.begin(), v.end(), 0.0);
+    };
+    if (sum(natural) <= width) return natural;
+    if (!(sum(least) < width)) {
+        // Not even the words fit: every column narrowed alike.
+        const double total = sum(least);
+        std::vector<double> widths = least;
+        if (total > 0) {
+            for (double& w : widths) w *= width / total;
+        }
+        return widths;
+    }
+    // The widest columns give way first, until the others fit whole beside their words.
+    std::vector<std::size_t> order(n);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&natural](std::size_t a, std::size_t b) { return natural[a] > natural[b]; });
+    std::vector<bool> wraps(n, false);
+    std::vector<double> widths = natural;
+    for (std::size_t k = 0; k < n; ++k) {
+        wraps[order[k]] = true;
+        double fixed = 0;
+        double slack = 0;
+        for (std::size_t c = 0; c < n; ++c) {
+            if (wraps[c]) {
+                fixed += least[c];
+                slack += natural[c] - least[c];
+            } else {
+                fixed += natural[c];
+            }
+        }
+        if (fixed > width) continue;
+        const double room = width - fixed;
+        for (std::size_t c = 0; c < n; ++c) {
+            if (!wraps[c]) continue;
+            const double share = slack > 0 ? (natural[c] - least[c]) / slack : 0.0;
+            widths[c] = least[c] + room * share;
+        }
+        return widths;
+    }
+    return least;
 }
 
 }  // namespace cutsim::lab

@@ -95,6 +95,15 @@ struct LabReportChoice {
 LabReport MakeLabReport(const PlanSession& session, const LabReportChoice& choice,
                         const LabReportTexts& texts);
 
+// The widths of a table's columns on a page `width` wide. A column wants `natural` (its widest
+// cell on one line) and needs at least `minimum` (its widest word, never broken). All get their
+// natural width when that fits; otherwise the widest columns wrap, narrowed no further than
+// the room left, shared by how much each would rather have, so that the narrow columns (the
+// numbers) keep their lines whole. Only when even the words do not fit are all narrowed in
+// proportion.
+std::vector<double> FitColumns(const std::vector<double>& natural,
+                               const std::vector<double>& minimum, double width);
+
 // The lines the plan window shows of a fit: its coefficient table (C, then an exponent per
 // factor, with the model's exponents when `model` is given) and its quality line.
 ReportTable FitTable(const PowerLawFit& fit, const std::vector<std::string>& factorSymbols,

@@ -23,7 +23,7 @@ void MainWindowRow::ShowOnScale(SpinEdit& box, double peak) {
 
 void MainWindowRow::ShowMeasured(QWidget& form, Oscilloscope& chart, int run, double time,
                                  const std::string& readings) {
-    chart.ShowMark(time, tr("Opit %1").arg(run));
+    chart.ShowMark(time, [run] { return tr("Opit %1").arg(run); });
     // The form stands alone in some tests; in the program it is the main window's centre.
     if (auto* window = qobject_cast<QMainWindow*>(form.window())) {
         window->statusBar()->showMessage(

@@ -38,7 +38,6 @@
 #include "common/lab/Scatter.h"
 #include "common/plan/PlanPlot.h"
 #include "common/plan/ReportPdf.h"
-#include "common/plan/StudentDialog.h"
 #include "common/widgets/Controls.h"
 
 namespace cutsim::desktop {
@@ -197,14 +196,6 @@ void FitColumns(QTableWidget* table) {
     // Stretched from its narrowest: a stretched column never shrinks below its own width.
     if (last >= 0) table->setColumnWidth(last, header->minimumSectionSize());
     table->resizeRowsToContents();
-}
-
-// Whether the main window's chart holds a run, the current one or a reference kept.
-bool ShowsARun(const Oscilloscope& chart) {
-    for (int series = 0; series < chart.SeriesCount(); ++series) {
-        if (chart.PointCount(series) > 0) return true;
-    }
-    return chart.ReferenceShown();
 }
 
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignRight) {
@@ -1192,40 +1183,67 @@ lab::LabReportTexts PlanWindow::ReportTexts() const {
     return t;
 }
 
-lab::LabReport PlanWindow::StudentReport(const lab::StudentHeader& student) const {
+lab::LabReport PlanWindow::StudentReport(const lab::StudentHeader& student,
+                                         ReportDialog::Oscillogram runs) const {
     lab::LabReportChoice choice;
     choice.Student = student;
     choice.Choice = Choice();
     choice.CompareWithModel = CompareBox->isChecked();
-    choice.Oscillogram = Oscillogram_ != nullptr && ShowsARun(*Oscillogram_);
+    choice.Oscillogram = Oscillogram_ != nullptr && runs != ReportDialog::Oscillogram::None;
     choice.DecimalSeparator = DecimalSeparator();
     return lab::MakeLabReport(Session_, choice, ReportTexts());
 }
 
+ReportDialog::Oscillogram PlanWindow::ChartRuns() const {
+    using Runs = ReportDialog::Oscillogram;
+    if (Oscillogram_ == nullptr) return Runs::None;
+    const bool live = Oscillogram_->LiveShown();
+    const bool reference = Oscillogram_->ReferenceShown();
+    return live && reference ? Runs::Both
+           : live            ? Runs::Live
+           : reference       ? Runs::Reference
+                             : Runs::None;
+}
+
 void PlanWindow::SaveReport() {
     if (!Session_.Report()) return;
-    lab::StudentHeader& student = SessionStudent();
-    if (student.Incomplete()) {
-        StudentDialog dialog(student, this);
-        if (dialog.exec() != QDialog::Accepted) return;
-        student = dialog.Header();
-    }
+    const bool live = Oscillogram_ != nullptr && Oscillogram_->LiveShown();
+    const bool reference = Oscillogram_ != nullptr && Oscillogram_->ReferenceShown();
+    ReportDialog dialog(SessionStudent(), CurrentLanguage(), live, reference, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    SessionStudent() = dialog.Header();
+    const ReportDialog::Oscillogram runs = dialog.Chosen();
     const QString path =
         AskSavePath(this, tr("Sačuvaj izveštaj o vežbi"),
                     Text(Session_.Program().ProgramName()) + QStringLiteral("-izvestaj.pdf"),
                     tr("Dokument PDF (*.pdf);;Sve datoteke (*)").split(QStringLiteral(";;")));
-    if (!path.isEmpty()) SaveReportTo(path);
+    if (!path.isEmpty()) SaveReportTo(path, runs);
 }
 
 bool PlanWindow::SaveReportTo(const QString& path) {
+    return SaveReportTo(path, ChartRuns());
+}
+
+bool PlanWindow::SaveReportTo(const QString& path, ReportDialog::Oscillogram runs) {
+    using Runs = ReportDialog::Oscillogram;
     if (!Session_.Report()) return false;
+    // Only a run the chart holds can be drawn.
+    const Runs shown = ChartRuns();
+    if (shown != Runs::Both && runs != shown) runs = Runs::None;
     ReportCharts charts;
     charts.FitPlot = Plot->Chart;
-    if (Oscillogram_ != nullptr && ShowsARun(*Oscillogram_)) {
+    if (runs != Runs::None) {
         charts.Oscillogram = &Oscillogram_->Plot();
+        Oscillogram_->ShowRuns(runs == Runs::Live        ? Oscilloscope::Runs::Live
+                               : runs == Runs::Reference ? Oscilloscope::Runs::Reference
+                                                         : Oscilloscope::Runs::Both);
     }
     QByteArray bytes;
-    if (!ReportPdfBytes(bytes, StudentReport(SessionStudent()), charts, windowTitle())) {
+    const bool made =
+        ReportPdfBytes(bytes, StudentReport(SessionStudent(), runs), charts, windowTitle());
+    // The main window's chart shows both runs again, whatever the report drew.
+    if (Oscillogram_ != nullptr) Oscillogram_->ShowRuns(Oscilloscope::Runs::Both);
+    if (!made) {
         Fail(tr("Izveštaj nije sačuvan: stranice izveštaja nisu mogle da se naprave."));
         return false;
     }

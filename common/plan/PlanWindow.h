@@ -18,6 +18,7 @@
 #include "common/lab/LabReport.h"
 #include "common/lab/PlanSession.h"
 #include "common/plan/PlanPlot.h"
+#include "common/plan/ReportDialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -74,7 +75,8 @@ class PlanWindow : public QWidget {
     // "Sačuvaj plan…" and "Otvori plan…": the plan as a plan file of the batch runner.
     void SavePlan();
     void OpenPlan();
-    // "Izveštaj o vežbi…": the student's report as a PDF, after the header is filled in.
+    // "Izveštaj o vežbi…": the student's report as a PDF, after the header is filled in (or
+    // looked over) and the run of the oscillogram chosen.
     void SaveReport();
 
     // The saves to a given file, as the buttons do after asking for it; false, after a box
@@ -82,7 +84,10 @@ class PlanWindow : public QWidget {
     bool SaveTableTo(const QString& path);
     bool SavePlotTo(const QString& path);
     bool SavePlanTo(const QString& path);
+    // The report draws `runs` of the main window's chart as its oscillogram; by default what
+    // the chart shows.
     bool SaveReportTo(const QString& path);
+    bool SaveReportTo(const QString& path, ReportDialog::Oscillogram runs);
     // Opens the plan file `path` as "Otvori plan…" does after asking for it, having first asked
     // what becomes of readings not saved; false, after a box saying why, when the file could not
     // be read (nothing changes then), or when the user stayed.
@@ -94,7 +99,10 @@ class PlanWindow : public QWidget {
     // materials, the plan's levels, the fitted law and its quality, as the window shows them.
     PlotCaption SavedPlotCaption() const;
     // What the report says, with the header kept for the session, in the language in use.
-    lab::LabReport StudentReport(const lab::StudentHeader& student) const;
+    lab::LabReport StudentReport(const lab::StudentHeader& student,
+                                 ReportDialog::Oscillogram runs) const;
+    // The runs the main window's chart shows now.
+    ReportDialog::Oscillogram ChartRuns() const;
     // The main window's chart, whose run the report draws as its oscillogram.
     void SetOscilloscope(Oscilloscope* chart) { Oscillogram_ = chart; }
 

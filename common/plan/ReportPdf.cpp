@@ -10,7 +10,9 @@
 #include <QPdfWriter>
 #include <QPicture>
 #include <QRectF>
+#include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -105,23 +107,27 @@ void DrawTable(Pages& pages, const lab::ReportTable& table) {
     const double padding = pages.Points(kCellPaddingPt);
     std::size_t columns = table.Heading.size();
     for (const auto& row : table.Rows) columns = std::max(columns, row.size());
-    std::vector<double> widths(columns, 0.0);
+    // Each column's widest cell on one line, and its widest word, which never breaks.
+    std::vector<double> natural(columns, 0.0);
+    std::vector<double> words(columns, 0.0);
     const auto measure = [&](const std::vector<std::string>& cells, const QFont& f) {
         painter.setFont(f);
+        const QFontMetricsF metrics(f, painter.device());
         for (std::size_t c = 0; c < cells.size(); ++c) {
-            const QRectF r = painter.boundingRect(QRectF(0, 0, pages.Width(), pages.Height()), 0,
-                                                  Text(cells[c]));
-            widths[c] = std::max(widths[c], r.width() + 2 * padding);
+            const QString text = Text(cells[c]);
+            const QRectF r =
+                painter.boundingRect(QRectF(0, 0, pages.Width(), pages.Height()), 0, text);
+            natural[c] = std::max(natural[c], std::ceil(r.width()) + 2 * padding);
+            for (const QString& word :
+                 text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+                words[c] =
+                    std::max(words[c], std::ceil(metrics.horizontalAdvance(word)) + 2 * padding);
+            }
         }
     };
     measure(table.Heading, bold);
     for (const auto& row : table.Rows) measure(row, font);
-    double total = 0;
-    for (double w : widths) total += w;
-    if (total > pages.Width()) {
-        for (double& w : widths) w *= pages.Width() / total;
-        total = pages.Width();
-    }
+    const std::vector<double> widths = lab::FitColumns(natural, words, pages.Width());
     const auto rowHeight = [&](const std::vector<std::string>& cells, const QFont& f) {
         painter.setFont(f);
         double height = 0;

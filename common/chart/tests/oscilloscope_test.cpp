@@ -191,6 +191,8 @@ class OscilloscopeTest : public QObject {
     void OffScaleMarkerRoundsExactHalvesAwayFromZero();
     void NothingIsCutOffAtTheEdges();
     void ReferenceLiesUnderTheLiveTracesWithinTheTimeShown();
+    void EitherRunIsDrawnAloneAndBothComeBack();
+    void APageDrawnLargerIsShadedWhole();
     void OverlaysLieApartOnPlatesInsideThePlottingArea();
     void MarkStandsAtItsTimeWhileItIsShown();
     void PicturesAtTheChartsSizeAndTwiceIt();
@@ -652,6 +654,80 @@ void OscilloscopeTest::ReferenceLiesUnderTheLiveTracesWithinTheTimeShown() {
     QVERIFY(!s.Chart.ReferenceShown());
     QCOMPARE(s.Chart.Plot().plottableCount(), plottables);
     QCOMPARE(s.Chart.ReferenceNote(), QString());
+}
+
+// For a report the chart draws one run alone: the reference in its own colours over its own
+// times with its note, the live traces hidden with their marker and the mark; or the live
+// traces without the reference and its note. Afterwards both show again as before.
+void OscilloscopeTest::EitherRunIsDrawnAloneAndBothComeBack() {
+    Scope s;
+    QList<QPointF> force = Trace(0.2, 3000);
+    force[100].setY(6500);  // over the left axis: a marker while the live traces show
+    s.Chart.ReplacePoints({{0, force}, {1, Trace(0.2, 30)}});
+    QList<QPointF> run;
+    for (int i = 0; i <= 400; ++i) run.append({i * 0.5, 100.0});
+    s.Chart.ShowReference({{AxisSide::Left, Colors::LightRed, run}}, "Referenca: probni režim");
+    s.Chart.ShowMark(force[2].x(), "Opit 2");
+    s.Chart.Plot().replot();
+    const QCPRange both = s.Chart.BottomAxis()->range();
+    QVERIFY(!s.Chart.OffScaleText(0).isEmpty());
+    QVERIFY(s.Chart.LiveShown());
+    Scope idle;
+    idle.Chart.ReplacePoints({{0, Trace(0.05, 0.0)}, {1, Trace(0.05, 0.0)}});
+    QVERIFY(!idle.Chart.LiveShown());  // held at zero: nothing of a run to draw
+
+    s.Chart.ShowRuns(Oscilloscope::Runs::Reference);
+    s.Chart.Plot().replot();
+    QCOMPARE(s.Chart.BottomAxis()->range().lower, 0.0);
+    QCOMPARE(s.Chart.BottomAxis()->range().upper, 200.0);
+    QVERIFY(!s.Chart.Plot().graph(0)->visible());
+    QVERIFY(!s.Chart.Plot().graph(1)->visible());
+    QCOMPARE(s.Chart.ReferenceColor(0), Colors::LightRed);
+    QCOMPARE(s.Chart.ReferencePoints(0).size(), run.size());
+    QVERIFY(s.Chart.OffScaleText(0).isEmpty());
+    QVERIFY(s.Chart.MarkRect().isEmpty());
+    QVERIFY(!s.Chart.ReferenceNoteRect().isEmpty());
+
+    s.Chart.ShowRuns(Oscilloscope::Runs::Live);
+    s.Chart.Plot().replot();
+    QCOMPARE(s.Chart.BottomAxis()->range(), both);
+    QVERIFY(s.Chart.Plot().graph(0)->visible());
+    QVERIFY(s.Chart.ReferenceNoteRect().isEmpty());
+    QVERIFY(!s.Chart.OffScaleText(0).isEmpty());
+    QVERIFY(!s.Chart.MarkRect().isEmpty());
+    QCPAbstractPlottable* curve = s.Chart.Plot().plottable(s.Chart.Plot().plottableCount() - 1);
+    QVERIFY(!curve->visible());
+
+    s.Chart.ShowRuns(Oscilloscope::Runs::Both);
+    s.Chart.Plot().replot();
+    QCOMPARE(s.Chart.RunsShown(), Oscilloscope::Runs::Both);
+    QCOMPARE(s.Chart.BottomAxis()->range(), both);
+    QVERIFY(curve->visible());
+    QCOMPARE(s.Chart.ReferenceColor(0), Oscilloscope::Dimmed(Colors::LightRed));
+    QVERIFY(!s.Chart.ReferenceNoteRect().isEmpty());
+    QVERIFY(!s.Chart.MarkRect().isEmpty());
+}
+
+// A report draws the chart as lines at a larger size than the screen's: the panel's shade
+// reaches every corner of the size drawn, down to its light yellow at the bottom.
+void OscilloscopeTest::APageDrawnLargerIsShadedWhole() {
+    Scope s;
+    QImage page(640, 400, QImage::Format_RGB32);
+    page.fill(Qt::magenta);
+    {
+        QCPPainter painter(&page);
+        painter.setMode(QCPPainter::pmVectorized);
+        painter.setMode(QCPPainter::pmNoCaching);
+        s.Chart.Plot().toPainter(&painter, page.width(), page.height());
+    }
+    for (const QPoint corner : {QPoint(1, 1), QPoint(638, 1), QPoint(1, 398), QPoint(638, 398)}) {
+        QVERIFY2(page.pixel(corner) != QColor(Qt::magenta).rgb(),
+                 qPrintable(QString("%1, %2").arg(corner.x()).arg(corner.y())));
+    }
+    const QColor bottom = page.pixelColor(1, 398);
+    QVERIFY2(qAbs(bottom.red() - qRed(Colors::LightYellow)) <= 4 &&
+                 qAbs(bottom.blue() - qBlue(Colors::LightYellow)) <= 8,
+             qPrintable(bottom.name()));
 }
 
 // A milling run over its 4000 N with a reference kept and an instant marked: the note, the two

@@ -773,6 +773,57 @@ Nothing is lost; choose another place and try again.</translation>
     </message>
 </context>
 <context>
+    <name>cutsim::desktop::ReportDialog</name>
+    <message>
+        <source>Izveštaj o vežbi</source>
+        <translation>Lab report</translation>
+    </message>
+    <message>
+        <source>oba opita, kao na grafiku</source>
+        <translation>both runs, as on the chart</translation>
+    </message>
+    <message>
+        <source>trenutni opit</source>
+        <translation>the current run</translation>
+    </message>
+    <message>
+        <source>referentni opit</source>
+        <translation>the reference run</translation>
+    </message>
+    <message>
+        <source>bez oscilograma</source>
+        <translation>no oscillogram</translation>
+    </message>
+    <message>
+        <source>&amp;Ime i prezime:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>Broj &amp;indeksa:</source>
+        <translation>&amp;Index number:</translation>
+    </message>
+    <message>
+        <source>&amp;Grupa:</source>
+        <translation>&amp;Group:</translation>
+    </message>
+    <message>
+        <source>&amp;Datum:</source>
+        <translation>&amp;Date:</translation>
+    </message>
+    <message>
+        <source>Osci&amp;logram:</source>
+        <translation>Osci&amp;llogram:</translation>
+    </message>
+    <message>
+        <source>&amp;U redu</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Otkaži</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
     <name>cutsim::desktop::SimulatorForm</name>
     <message>
         <source>Proces</source>
@@ -809,37 +860,6 @@ Nothing is lost; choose another place and try again.</translation>
     <message>
         <source>Materijal obratka</source>
         <translation>Workpiece material</translation>
-    </message>
-</context>
-<context>
-    <name>cutsim::desktop::StudentDialog</name>
-    <message>
-        <source>Izveštaj o vežbi</source>
-        <translation>Lab report</translation>
-    </message>
-    <message>
-        <source>&amp;Ime i prezime:</source>
-        <translation>&amp;Name:</translation>
-    </message>
-    <message>
-        <source>Broj &amp;indeksa:</source>
-        <translation>&amp;Index number:</translation>
-    </message>
-    <message>
-        <source>&amp;Grupa:</source>
-        <translation>&amp;Group:</translation>
-    </message>
-    <message>
-        <source>&amp;Datum:</source>
-        <translation>&amp;Date:</translation>
-    </message>
-    <message>
-        <source>&amp;U redu</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Otkaži</source>
-        <translation>&amp;Cancel</translation>
     </message>
 </context>
 </TS>

@@ -801,6 +801,57 @@ Ništa nije izgubljeno; izaberite drugo mesto pa pokušajte ponovo.</source>
     </message>
 </context>
 <context>
+    <name>cutsim::desktop::ReportDialog</name>
+    <message>
+        <source>Izveštaj o vežbi</source>
+        <translation>Извештај о вежби</translation>
+    </message>
+    <message>
+        <source>oba opita, kao na grafiku</source>
+        <translation>оба опита, као на графику</translation>
+    </message>
+    <message>
+        <source>trenutni opit</source>
+        <translation>тренутни опит</translation>
+    </message>
+    <message>
+        <source>referentni opit</source>
+        <translation>референтни опит</translation>
+    </message>
+    <message>
+        <source>bez oscilograma</source>
+        <translation>без осцилограма</translation>
+    </message>
+    <message>
+        <source>&amp;Ime i prezime:</source>
+        <translation>&amp;Име и презиме:</translation>
+    </message>
+    <message>
+        <source>Broj &amp;indeksa:</source>
+        <translation>Број &amp;индекса:</translation>
+    </message>
+    <message>
+        <source>&amp;Grupa:</source>
+        <translation>&amp;Група:</translation>
+    </message>
+    <message>
+        <source>&amp;Datum:</source>
+        <translation>&amp;Датум:</translation>
+    </message>
+    <message>
+        <source>Osci&amp;logram:</source>
+        <translation>Осци&amp;лограм:</translation>
+    </message>
+    <message>
+        <source>&amp;U redu</source>
+        <translation>&amp;У реду</translation>
+    </message>
+    <message>
+        <source>&amp;Otkaži</source>
+        <translation>&amp;Откажи</translation>
+    </message>
+</context>
+<context>
     <name>cutsim::desktop::SimulatorForm</name>
     <message>
         <source>Proces</source>
@@ -839,37 +890,6 @@ Ništa nije izgubljeno; izaberite drugo mesto pa pokušajte ponovo.</source>
     <message>
         <source>Materijal obratka</source>
         <translation>Материјал обратка</translation>
-    </message>
-</context>
-<context>
-    <name>cutsim::desktop::StudentDialog</name>
-    <message>
-        <source>Izveštaj o vežbi</source>
-        <translation>Извештај о вежби</translation>
-    </message>
-    <message>
-        <source>&amp;Ime i prezime:</source>
-        <translation>&amp;Име и презиме:</translation>
-    </message>
-    <message>
-        <source>Broj &amp;indeksa:</source>
-        <translation>Број &amp;индекса:</translation>
-    </message>
-    <message>
-        <source>&amp;Grupa:</source>
-        <translation>&amp;Група:</translation>
-    </message>
-    <message>
-        <source>&amp;Datum:</source>
-        <translation>&amp;Датум:</translation>
-    </message>
-    <message>
-        <source>&amp;U redu</source>
-        <translation>&amp;У реду</translation>
-    </message>
-    <message>
-        <source>&amp;Otkaži</source>
-        <translation>&amp;Откажи</translation>
     </message>
 </context>
 </TS>

@@ -221,5 +221,38 @@ TEST(StudentHeader, IsIncompleteWhileAFieldIsEmpty) {
     EXPECT_TRUE(header.Incomplete());
 }
 
+// A table's columns on the page: whole when they fit; otherwise the wide ones (a note) wrap
+// and the narrow ones (numbers) keep their lines; words are never broken while they fit.
+TEST(FitColumns, WrapsTheWideColumnsAndKeepsTheNarrowOnesWhole) {
+    const struct {
+        const char* Case;
+        std::vector<double> Natural, Words;
+        double Width;
+        std::vector<double> Expected;
+    } cases[]{
+        {"all fit", {10, 20, 30}, {5, 5, 5}, 100, {10, 20, 30}},
+        {"exactly", {10, 20, 30}, {5, 5, 5}, 60, {10, 20, 30}},
+        // The note (200) wraps into what the numbers leave: 100 - 10 - 20 = 70.
+        {"a long note", {10, 20, 200}, {10, 20, 40}, 100, {10, 20, 70}},
+        // Two wide columns share the room by how much more each would take than its word.
+        // The room left, 120 - 30 = 90, goes 1 : 2.
+        {"two wide", {10, 110, 210}, {10, 10, 10}, 120, {10, 40, 70}},
+        // The widest gives way first; the next wraps too only when that is not enough.
+        {"narrowed in turn", {40, 50, 300}, {30, 30, 30}, 100, {40, 30, 30}},
+        {"words do not fit", {40, 60}, {30, 50}, 40, {15, 25}},
+        {"a word wider than the cell's text", {10, 20}, {15, 5}, 25, {10, 15}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<double> widths = FitColumns(c.Natural, c.Words, c.Width);
+        ASSERT_EQ(widths.size(), c.Expected.size()) << c.Case;
+        double total = 0;
+        for (std::size_t i = 0; i < widths.size(); ++i) {
+            EXPECT_NEAR(widths[i], c.Expected[i], 1e-9) << c.Case << ", column " << i;
+            total += widths[i];
+        }
+        EXPECT_LE(total, std::max(c.Width, 0.0) + 1e-9) << c.Case;
+    }
+}
+
 }  // namespace
 }  // namespace cutsim::lab

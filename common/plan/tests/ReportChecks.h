@@ -19,7 +19,7 @@
 #include "common/chart/Oscilloscope.h"
 #include "common/frame/Translation.h"
 #include "common/plan/PlanWindow.h"
-#include "common/plan/StudentDialog.h"
+#include "common/plan/ReportDialog.h"
 
 namespace cutsim::desktop::testing {
 
@@ -58,9 +58,18 @@ inline void CheckReportHoldsTheSession(PlanWindow& window, Oscilloscope& chart,
         QVERIFY(window.SaveReportTo(path));
         const QString text = PdfText(pdftotext, path);
         QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
-        QStringList expected{QStringLiteral("Ana Anić"),    QStringLiteral("123/2024"),
-                             QStringLiteral("3b"),          QStringLiteral("17.12.2026."),
-                             window.LawText().simplified(), chart.Title()};
+        // The mark of the measured row speaks the language in use, on the chart and the page.
+        QVERIFY(chart.MarkShown());
+        QCOMPARE(chart.MarkLabel().section(QLatin1Char(' '), 0, 0),
+                 QCoreApplication::translate("cutsim::desktop::MainWindowRow", "Opit %1")
+                     .section(QLatin1Char(' '), 0, 0));
+        QStringList expected{QStringLiteral("Ana Anić"),
+                             QStringLiteral("123/2024"),
+                             QStringLiteral("3b"),
+                             QStringLiteral("17.12.2026."),
+                             window.LawText().simplified(),
+                             chart.Title(),
+                             chart.MarkLabel()};
         for (const QString& piece : window.QualityLabel->text().split(QStringLiteral(" · "))) {
             expected << piece.simplified();
         }
@@ -81,6 +90,44 @@ inline void CheckReportHoldsTheSession(PlanWindow& window, Oscilloscope& chart,
     }
     SetLanguage(Language::SerbianLatin);
     QVERIFY(messages.empty());
+}
+
+// With a run on the chart and a reference kept, the report draws the run the student chose:
+// the reference alone carries its note, the current run alone does not, and without an
+// oscillogram its heading is gone; the chart shows both runs again after each.
+inline void CheckReportDrawsTheChosenRun(PlanWindow& window, Oscilloscope& chart,
+                                         const std::function<void()>& runRow) {
+    window.SetOscilloscope(&chart);
+    runRow();
+    window.RunAllButton->click();
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) {
+        QSKIP("pdftotext (poppler-utils) is not installed: scripts/install-deps installs it");
+    }
+    QVERIFY(chart.LiveShown());
+    const QString note = QStringLiteral("Referenca: probni opit");
+    chart.ShowReference({{AxisSide::Left, 0xff0000u, chart.Points(0)}}, note);
+    SessionStudent() = {"Ana Anić", "123/2024", "3b", "17. 12. 2026."};
+    using Runs = ReportDialog::Oscillogram;
+    const struct {
+        Runs Chosen;
+        bool Heading, Note;
+    } cases[]{{Runs::Both, true, true},
+              {Runs::Reference, true, true},
+              {Runs::Live, true, false},
+              {Runs::None, false, false}};
+    QTemporaryDir folder;
+    for (const auto& c : cases) {
+        const QString path = folder.filePath(QStringLiteral("izvestaj.pdf"));
+        QVERIFY(window.SaveReportTo(path, c.Chosen));
+        const QString text = PdfText(pdftotext, path);
+        QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
+        QCOMPARE(text.contains(QStringLiteral("Oscilogram opita")), c.Heading);
+        QCOMPARE(text.contains(note), c.Note);
+        QCOMPARE(chart.RunsShown(), Oscilloscope::Runs::Both);
+        QVERIFY(chart.ReferenceShown() && chart.LiveShown());
+    }
+    chart.HideReference();
 }
 
 // A report saved into a folder that is not there says why and writes nothing; a save elsewhere

@@ -99,6 +99,7 @@ class PlanWindowTest : public QObject {
     void OpeningWithUnsavedReadingsAsksFirst();
     void AFailedPlanSaveSaysWhy();
     void TheReportHoldsTheSessionInEveryLanguage();
+    void TheReportDrawsTheChosenRun();
     void AFailedReportSaveSaysWhy();
 
     void SetRegimeAtStartKeepsTheDepthTheBoxShows();
@@ -111,6 +112,7 @@ class PlanWindowTest : public QObject {
     void ASessionWarnsOfNothing();
 
   private:
+    void RunARowInTheMainWindow();
     void SetTwoByTwo(std::int32_t highDiameter = 20, std::int32_t highFeed = 20);
     // Calls the main window's timer handler while its timer is on.
     void RunWhileTimerIsOn();
@@ -658,17 +660,24 @@ void PlanWindowTest::AFailedPlanSaveSaysWhy() {
     cutsim::desktop::testing::CheckFailedPlanSaveSaysWhy(*Window, Messages);
 }
 
+// One row of the plan set in the main window and run there, for the report's oscillogram.
+void PlanWindowTest::RunARowInTheMainWindow() {
+    Window->PlanTable->selectRow(3);
+    Window->SetRegimeButton->click();
+    Form->Button3Click();
+    RunWhileTimerIsOn();
+}
+
 void PlanWindowTest::TheReportHoldsTheSessionInEveryLanguage() {
     SetTwoByTwo();
     cutsim::desktop::testing::CheckReportHoldsTheSession(
-        *Window, *Form->Chart1,
-        [this] {
-            Window->PlanTable->selectRow(3);
-            Window->SetRegimeButton->click();
-            Form->Button3Click();
-            RunWhileTimerIsOn();
-        },
-        Messages);
+        *Window, *Form->Chart1, [this] { RunARowInTheMainWindow(); }, Messages);
+}
+
+void PlanWindowTest::TheReportDrawsTheChosenRun() {
+    SetTwoByTwo();
+    cutsim::desktop::testing::CheckReportDrawsTheChosenRun(*Window, *Form->Chart1,
+                                                           [this] { RunARowInTheMainWindow(); });
 }
 
 void PlanWindowTest::AFailedReportSaveSaysWhy() {

@@ -83,6 +83,7 @@ class PlanWindowTest : public QObject {
     void OpeningWithUnsavedReadingsAsksFirst();
     void AFailedPlanSaveSaysWhy();
     void TheReportHoldsTheSessionInEveryLanguage();
+    void TheReportDrawsTheChosenRun();
     void AFailedReportSaveSaysWhy();
 
     void SavesOnAFullDiskKeepTheOldFile_data();
@@ -93,6 +94,7 @@ class PlanWindowTest : public QObject {
     void ASessionWarnsOfNothing();
 
   private:
+    void RunARowInTheMainWindow();
     void SetTwoByTwo();
 
     std::vector<QString> Messages;
@@ -316,21 +318,27 @@ void PlanWindowTest::AFailedPlanSaveSaysWhy() {
     cutsim::desktop::testing::CheckFailedPlanSaveSaysWhy(*Window, Messages);
 }
 
+// One row of the plan set in the main window and run there, for the report's oscillogram.
+void PlanWindowTest::RunARowInTheMainWindow() {
+    Window->PlanTable->selectRow(1);
+    Window->SetRegimeButton->click();
+    Form->Button3Click();
+    for (int ticks = 0;
+         Form->Timer1->isActive() && !Window->Report()->Runs[1] && ticks < kTickLimit; ++ticks) {
+        Form->Timer1Timer();
+    }
+}
+
 void PlanWindowTest::TheReportHoldsTheSessionInEveryLanguage() {
     SetTwoByTwo();
     cutsim::desktop::testing::CheckReportHoldsTheSession(
-        *Window, *Form->Chart1,
-        [this] {
-            Window->PlanTable->selectRow(1);
-            Window->SetRegimeButton->click();
-            Form->Button3Click();
-            for (int ticks = 0;
-                 Form->Timer1->isActive() && !Window->Report()->Runs[1] && ticks < kTickLimit;
-                 ++ticks) {
-                Form->Timer1Timer();
-            }
-        },
-        Messages);
+        *Window, *Form->Chart1, [this] { RunARowInTheMainWindow(); }, Messages);
+}
+
+void PlanWindowTest::TheReportDrawsTheChosenRun() {
+    SetTwoByTwo();
+    cutsim::desktop::testing::CheckReportDrawsTheChosenRun(*Window, *Form->Chart1,
+                                                           [this] { RunARowInTheMainWindow(); });
 }
 
 void PlanWindowTest::AFailedReportSaveSaysWhy() {
