@@ -10,7 +10,7 @@
 namespace cutsim {
 namespace {
 
-constexpr std::array<const char*, 12> kTemplates{
+constexpr std::array<const char*, 11> kTemplates{
     "Nastaje lom burgije!",
     "Proces nije pokrenut: %1",
     "otvor d0 = %1 mm je van opsega %2..%3 mm",
@@ -21,7 +21,6 @@ constexpr std::array<const char*, 12> kTemplates{
     "n = %1 o/min",
     "%1: nivo je van opsega",
     "hod %1%2 px",
-    "%1",
     "prazan prevod",
 };
 
@@ -115,6 +114,19 @@ TEST(TemplateTextTest, TheTemplatesAddedFirstWin) {
     EXPECT_EQ(texts.Translate("Proces nije pokrenut: d: x"), "Not started: d - x");
     EXPECT_EQ(texts.Translate("mm/o"), "mm/rev");
     EXPECT_EQ(texts.Translate("a: mm/o"), "a - mm/rev");
+}
+
+// A template that is one placeholder alone matches every text: the text comes back in its
+// translation's frame, its part not looked up again without end.
+TEST(TemplateTextTest, APlaceholderAloneIsFilledOnce) {
+    constexpr std::array<const char*, 2> templates{"Nastaje lom burgije!", "%1"};
+    const TextCatalogue catalogue{{"Model", {{"%1", "[%1]"}}}};
+    TemplateText texts(CatalogueLookup(catalogue));
+    texts.Add("Model", templates);
+    EXPECT_EQ(texts.Translate("Nastaje lom burgije!"), "Nastaje lom burgije!");
+    EXPECT_EQ(texts.Translate("bilo šta"), "[bilo šta]");
+    EXPECT_EQ(texts.Translate("bilo šta\n"), "[[bilo šta]]");
+    EXPECT_EQ(texts.Translate(""), "");
 }
 
 // The language in use changes with the lookup, the templates stay.
