@@ -1,13 +1,17 @@
 // Time of one model tick of each simulator, of a whole face milling run through the batch
-// runner, with displays that do nothing, and of a whole experiment plan of each.
+// runner, with displays that do nothing, of a whole experiment plan of each, and of the
+// translation of the readouts that hold words, which a face does on every tick.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
 
 #include "bench/IdleDisplays.h"
 #include "common/batch/BatchMain.h"
+#include "common/core/TemplateText.h"
+#include "common/lab/SharedTexts.h"
 #include "drillsim/model/DrillingExperiment.h"
 #include "drillsim/model/DrillingSimulation.h"
+#include "drillsim/model/ModelTexts.h"
 #include "millsim/batch/MillingBatch.h"
 #include "millsim/model/MillingExperiment.h"
 #include "millsim/model/MillingSimulation.h"
@@ -84,5 +88,21 @@ void MillingPlan20Runs(benchmark::State& state) {
     }
 }
 BENCHMARK(MillingPlan20Runs)->Unit(benchmark::kMillisecond);
+
+// drillsim's two readouts that hold words, found among every template the program registers
+// and translated through a catalogue that has them.
+void ReadoutTranslation(benchmark::State& state) {
+    const cutsim::TextCatalogue catalogue{
+        {"drillsim::Model",
+         {{"n = %1 o/min", "n = %1 rpm"}, {"σ = %1 % loma", "σ = %1 % of breaking"}}}};
+    cutsim::TemplateText texts(cutsim::CatalogueLookup(catalogue));
+    for (const cutsim::TemplateTable& table : cutsim::SharedTexts()) texts.Add(table);
+    texts.Add(drillsim::ModelTexts());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(texts.Translate("n = 477 o/min"));
+        benchmark::DoNotOptimize(texts.Translate("σ = 35 % loma"));
+    }
+}
+BENCHMARK(ReadoutTranslation);
 
 }  // namespace

@@ -1,15 +1,17 @@
 #include "common/frame/Translation.h"
 
+#include <QByteArrayView>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTranslator>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "common/core/TemplateText.h"
 
 namespace cutsim::desktop {
 
@@ -28,56 +30,14 @@ LanguageState& State() {
     return state;
 }
 
-// A model's message template and the pattern that finds texts made from it.
-struct ModelTemplate {
-    const char* Context;
-    const char* Source;
-    QString Text;                // the source as a QString
-    QString Prefix;              // the text before the first placeholder, a quick first test
-    QString Suffix;              // the text after the last placeholder, a quick second test
-    QRegularExpression Pattern;  // matches texts made from a template with placeholders
-    std::vector<int> Order;      // the placeholders' numbers in the order they stand
-};
-
-std::vector<ModelTemplate>& Templates() {
-    static std::vector<ModelTemplate> templates;
+// The models' message templates, translated through the catalogues installed in the
+// application.
+TemplateText& ModelTemplates() {
+    static TemplateText templates(
+        [](const std::string& context, const std::string& source) -> std::optional<std::string> {
+            return QCoreApplication::translate(context.c_str(), source.c_str()).toStdString();
+        });
     return templates;
-}
-
-// "%1 mm je van opsega" → ^(.+?) mm je van opsega$; the placeholders' numbers in the order they
-// stand in the text.
-QRegularExpression PatternOf(const QString& source, std::vector<int>& order) {
-    static const QRegularExpression placeholder(QStringLiteral("%([1-9])"));
-    QString pattern = QStringLiteral("^");
-    qsizetype from = 0;
-    for (QRegularExpressionMatchIterator it = placeholder.globalMatch(source); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        pattern += QRegularExpression::escape(source.mid(from, match.capturedStart() - from));
-        pattern += QStringLiteral("(.+?)");
-        order.push_back(match.captured(1).toInt());
-        from = match.capturedEnd();
-    }
-    pattern += QRegularExpression::escape(source.mid(from)) + QStringLiteral("$");
-    return QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption);
-}
-
-QString Translate(const ModelTemplate& entry) {
-    return QCoreApplication::translate(entry.Context, entry.Source);
-}
-
-// The translated template with its placeholders filled in one pass, so a part that holds a
-// "%2" of its own is not filled again.
-QString Substitute(const QString& text, const QStringList& parts) {
-    QString result;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'%' && i + 1 < text.size() && text[i + 1] >= u'1' && text[i + 1] <= u'9') {
-            result += parts[text[i + 1].unicode() - u'0'];
-            ++i;
-        } else {
-            result += text[i];
-        }
-    }
-    return result;
 }
 
 }  // namespace
@@ -195,46 +155,16 @@ StartLanguage ChooseStartLanguage(int argc, const char* const* argv) {
 }
 
 void AddModelTexts(const char* context, std::span<const char* const> templates) {
-    for (const char* source : templates) {
-        ModelTemplate entry{context, source, QString::fromUtf8(source), {}, {}, {}, {}};
-        entry.Pattern = PatternOf(entry.Text, entry.Order);
-        static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
-        const qsizetype first = entry.Text.indexOf(placeholder);
-        const qsizetype last = entry.Text.lastIndexOf(placeholder);
-        entry.Prefix = first < 0 ? entry.Text : entry.Text.left(first);
-        entry.Suffix = last < 0 ? entry.Text : entry.Text.mid(last + 2);
-        Templates().push_back(std::move(entry));
-    }
+    ModelTemplates().Add(context, templates);
 }
 
 QString ModelText(std::string_view text) {
-    const QString message = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    // A text that is a template itself first, then the templates with parts that vary.
-    for (const ModelTemplate& entry : Templates()) {
-        if (entry.Order.empty() && message == entry.Text) return Translate(entry);
-    }
-    for (const ModelTemplate& entry : Templates()) {
-        if (entry.Order.empty() || !message.startsWith(entry.Prefix)) continue;
-        // The pattern ends in the suffix and "$", which also matches before a last line break.
-        // A readout is checked against every template on every tick: most are ruled out here
-        // without running their patterns.
-        if (!message.endsWith(entry.Suffix) &&
-            !(message.endsWith(u'\n') && QStringView(message).chopped(1).endsWith(entry.Suffix))) {
-            continue;
-        }
-        const QRegularExpressionMatch match = entry.Pattern.match(message);
-        if (!match.hasMatch()) continue;
-        const std::vector<int>& order = entry.Order;
-        const QString shown = Translate(entry);
-        // Each varying part may be a message of its own; numbers and codes come back as they
-        // are.
-        QStringList parts(10);
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            parts[order[i]] = ModelText(match.captured(static_cast<int>(i) + 1).toStdString());
-        }
-        return Substitute(shown, parts);
-    }
-    return message;
+    const QByteArrayView bytes(text.data(), static_cast<qsizetype>(text.size()));
+    if (bytes.isValidUtf8()) return QString::fromStdString(ModelTemplates().Translate(text));
+    // A byte that is no UTF-8 is shown as U+FFFD, here as in every other text, before the
+    // message is looked up.
+    return QString::fromStdString(
+        ModelTemplates().Translate(QString::fromUtf8(bytes).toStdString()));
 }
 
 }  // namespace cutsim::desktop

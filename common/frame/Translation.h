@@ -46,10 +46,11 @@ StartLanguage ChooseStartLanguage(int argc, const char* const* argv);
 
 // The models speak Serbian in Latin script and keep doing so (they link no Qt, and the batch
 // runners print their texts unchanged); a window shows a model's message through ModelText,
-// which finds it among the registered templates and translates it. A template may hold %1 ...
-// %9 for parts that vary: a number, a material name or another message, which is itself
-// looked up again ("Proces nije pokrenut: %1"). A text that matches no template is shown as
-// it is.
+// which finds it among the registered templates and translates it through the installed
+// catalogues. A template may hold %1 ... %9 for parts that vary: a number, a material name or
+// another message, which is itself looked up again ("Proces nije pokrenut: %1"). A text that
+// matches no template is shown as it is. The matching is cutsim::TemplateText's (common/core),
+// which a face without Qt shares.
 void AddModelTexts(const char* context, std::span<const char* const> templates);
 QString ModelText(std::string_view text);
 
