@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/lab/Readout.h"
@@ -88,6 +89,12 @@ emscripten::class_<Session> BindSession(const char* name) {
         .constructor(
             +[](std::string separator) { return new Session(SeparatorOf(separator)); },
             emscripten::allow_raw_pointers())
+        // With a frame folder of the core's file system in place of the embedded pictures.
+        .constructor(
+            +[](std::string separator, std::string frameFolder) {
+                return new Session(SeparatorOf(separator), std::move(frameFolder));
+            },
+            emscripten::allow_raw_pointers())
         // Lambdas, not the members themselves: those are the shared base's, which embind
         // would look for as a class of its own.
         .function(
@@ -104,8 +111,9 @@ emscripten::class_<Session> BindSession(const char* name) {
             "TakeAlerts", +[](Session& session) { return TakeAlerts(session); })
         .function(
             "Readouts", +[](const Session& session) { return ReadoutsOf(session.Readouts()); })
+        // The run's CSV as UTF-8 bytes with the byte-order mark, valid until the next call.
         .function(
-            "RunCsv", +[](const Session& session) { return session.RunCsv(); })
+            "RunCsv", +[](Session& session) { return View(session.RunCsvBytes()); })
         .function(
             "RunFileStem", +[](const Session& session) { return session.FileStem(); })
         .function(

@@ -34,7 +34,9 @@ struct DrillingWebProgram {
 // model's own name, and what the model shows is kept for whoever asks.
 class DrillingSession final : public cutsim::web::Session<DrillingWebProgram> {
   public:
-    explicit DrillingSession(char decimalSeparator = ',');
+    // The frame pictures are read from `frameFolder`, the embedded ones unless another is given.
+    explicit DrillingSession(char decimalSeparator = ',',
+                             std::string frameFolder = DrillingWebProgram::FrameFolder);
 
     void SetDrillSize(std::int32_t index, std::int32_t holeDepth) {
         Do(static_cast<void (DrillingSimulation::*)(std::int32_t, std::int32_t)>(

@@ -1,8 +1,12 @@
 #include "web/core/MillingSession.h"
 
+#include <string>
+#include <utility>
+
 namespace millsim {
 
-MillingSession::MillingSession(char decimalSeparator) : Session(decimalSeparator) {
+MillingSession::MillingSession(char decimalSeparator, std::string frameFolder)
+    : Session(decimalSeparator, std::move(frameFolder)) {
     Initialize();
 }
 

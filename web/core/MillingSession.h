@@ -34,7 +34,9 @@ struct MillingWebProgram {
 // model's own name, and what the model shows is kept for whoever asks.
 class MillingSession final : public cutsim::web::Session<MillingWebProgram> {
   public:
-    explicit MillingSession(char decimalSeparator = ',');
+    // The frame pictures are read from `frameFolder`, the embedded ones unless another is given.
+    explicit MillingSession(char decimalSeparator = ',',
+                            std::string frameFolder = MillingWebProgram::FrameFolder);
 
     void SetCutterDiameter(std::int32_t diameter) {
         Do(&MillingSimulation::SetCutterDiameter, diameter);

@@ -41,10 +41,12 @@ std::span<const std::uint8_t> ProcessPicture::Rgba() {
 }
 
 void ProcessPicture::EnterFrameFolder() const {
-    // A folder that cannot be entered leaves the current one: the frame file is then missing,
-    // and the view's own error says which.
-    std::error_code ignored;
-    std::filesystem::current_path(FrameFolder_, ignored);
+    // A folder that cannot be entered leaves the root folder, which holds no frame pictures:
+    // the frame file is then missing, and the view's own error says which, instead of a
+    // picture of the same name from the folder entered last (another session's).
+    std::error_code failed;
+    std::filesystem::current_path(FrameFolder_, failed);
+    if (failed) std::filesystem::current_path("/", failed);
 }
 
 void AlertQueue::Push(std::string_view text, AlertKind kind) {

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/batch/BatchActions.h"
@@ -110,10 +111,11 @@ class Session : public Program::Display, public batch::BatchModel {
   public:
     using Simulation = typename Program::Simulation;
 
-    explicit Session(char decimalSeparator)
+    // The frame pictures are read from `frameFolder`.
+    Session(char decimalSeparator, std::string frameFolder)
         : Model_(decimalSeparator),
           DecimalSeparator_(decimalSeparator),
-          Picture_(Program::ViewWidth, Program::ViewHeight, Program::FrameFolder),
+          Picture_(Program::ViewWidth, Program::ViewHeight, std::move(frameFolder)),
           Run_(Program::RunHeader.size() - 1, kRunCapacity) {}
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -171,6 +173,12 @@ class Session : public Program::Display, public batch::BatchModel {
     std::string RunCsv() const {
         return lab::RunCsvText(Run_, Program::RunHeader, {DecimalSeparator_, true});
     }
+    // The same as bytes, kept by the session until the next call: a string handed to
+    // JavaScript would lose its byte-order mark.
+    std::span<const std::uint8_t> RunCsvBytes() {
+        RunCsvText_ = RunCsv();
+        return {reinterpret_cast<const std::uint8_t*>(RunCsvText_.data()), RunCsvText_.size()};
+    }
     std::string FileStem() const { return RunFileStem(Model_, DecimalSeparator_); }
     std::vector<lab::Readout> Readouts() const {
         return ReadoutTexts(Program::Read(Model_), DecimalSeparator_);
@@ -193,6 +201,7 @@ class Session : public Program::Display, public batch::BatchModel {
     ProcessPicture Picture_;
     AlertQueue Alerts_;
     lab::RunSamples Run_;
+    std::string RunCsvText_;
     bool Running_ = false;
     bool InTick_ = false;
 };

@@ -4,8 +4,10 @@
 //     viewdump drillsim|millsim FRAME_FOLDER SCRIPT
 //
 // Runs SCRIPT as the batch runner reads it, on the program's session with its frame pictures
-// from FRAME_FOLDER, and prints one line per tick: the tick's number from 1 and the SHA-256 of
-// the view's RGB32 bytes, then every alert of that tick as "alert KIND TEXT".
+// from FRAME_FOLDER and the decimal comma, and prints per tick a line with the tick's number
+// from 1 and the SHA-256 of the view's RGB32 bytes, a line "readouts TEXT|TEXT|..." (a '!'
+// after a readout in the warning colour) and every alert of the tick as "alert KIND TEXT";
+// at the end "runcsv SHA256" of the run's CSV.
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +18,8 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "common/batch/BatchScript.h"
 #include "web/core/DrillingSession.h"
@@ -80,9 +84,7 @@ std::string Sha256(std::span<const std::uint8_t> bytes) {
 template <class Session>
 class DumpingModel final : public cutsim::batch::BatchModel {
   public:
-    explicit DumpingModel(std::string frameFolder) {
-        Session_.Picture().SetFrameFolder(std::move(frameFolder));
-    }
+    explicit DumpingModel(std::string frameFolder) : Session_(',', std::move(frameFolder)) {}
     void Perform(const cutsim::batch::Action& action) override {
         Session_.Perform(action);
         Session_.Alerts().Take();
@@ -90,10 +92,24 @@ class DumpingModel final : public cutsim::batch::BatchModel {
     bool IsRunning() const override { return Session_.IsRunning(); }
     void Tick() override {
         Session_.Tick();
-        std::cout << ++Ticks_ << ' ' << Sha256(Session_.Picture().Rgb32()) << '\n';
+        std::cout << ++Ticks_ << ' ' << Sha256(Session_.Picture().Rgb32()) << "\nreadouts ";
+        const std::vector<cutsim::lab::Readout> readouts = Session_.Readouts();
+        for (std::size_t i = 0; i < readouts.size(); ++i) {
+            std::cout << (i == 0 ? "" : "|") << readouts[i].Text
+                      << (readouts[i].Warning ? "!" : "");
+        }
+        std::cout << '\n';
         for (const cutsim::web::AlertRecord& alert : Session_.Alerts().Take()) {
             std::cout << "alert " << cutsim::web::KindName(alert.Kind) << ' ' << alert.Text << '\n';
         }
+    }
+
+    // The SHA-256 of the run's CSV, as "Datoteka" would save it.
+    void End() {
+        const std::string csv = Session_.RunCsv();
+        std::cout << "runcsv "
+                  << Sha256({reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()})
+                  << '\n';
     }
 
   private:
@@ -112,6 +128,7 @@ int Dump(const cutsim::batch::BatchProgram& program, const std::string& frameFol
     }
     DumpingModel<Session> model(std::filesystem::absolute(frameFolder).string());
     cutsim::batch::RunActions(parsed->actions, model, std::cerr);
+    model.End();
     return 0;
 }
 
