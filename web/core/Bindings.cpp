@@ -134,6 +134,8 @@ emscripten::class_<Session> BindSession(const char* name) {
             "RedrawView",
             +[](Session& session) { session.Alerts().Guard([&] { session.RedrawView(); }); })
         .function(
+            "SetViewDrawn", +[](Session& session, bool drawn) { session.SetViewDrawn(drawn); })
+        .function(
             "FrameFolder", +[](Session& session) { return session.Picture().FrameFolder(); })
         .function(
             "SetFrameFolder", +[](Session& session, std::string folder) {

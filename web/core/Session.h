@@ -151,6 +151,7 @@ class Session : public Program::Display, public batch::BatchModel {
 
     // The display's calls that both programs make alike.
     void RedrawView() override {
+        if (!ViewDrawn_) return;
         Picture_.Redraw([this](raster::Canvas& canvas, raster::Bitmap& frame) {
             DrawProcessView(canvas, Model_, frame);
         });
@@ -162,6 +163,9 @@ class Session : public Program::Display, public batch::BatchModel {
     }
     void Alert(std::string_view text, AlertKind kind) override { Alerts_.Push(text, kind); }
     void SetRunning(bool running) override { Running_ = running; }
+
+    // Whether the model's calls for a new picture are drawn (a page not shown need not).
+    void SetViewDrawn(bool drawn) { ViewDrawn_ = drawn; }
 
     const Simulation& Model() const { return Model_; }
     char DecimalSeparator() const { return DecimalSeparator_; }
@@ -203,6 +207,7 @@ class Session : public Program::Display, public batch::BatchModel {
     lab::RunSamples Run_;
     std::string RunCsvText_;
     bool Running_ = false;
+    bool ViewDrawn_ = true;
     bool InTick_ = false;
 };
 

@@ -62,12 +62,16 @@ test('a script the runners refuse gives the same message and status', async (t) 
   }
 });
 
+// The reports of the plans, by their text, for the test of the plan files written back.
+const reports = new Map();
+
 test('a plan with scatter and a seed gives the native readings and fit', async (t) => {
   const m = await core();
   for (const [program, name, text] of scripts.plans()) {
     await t.test(`${program}: ${name}`, (st) => {
       const web = assertSame(st, m, program, text, true);
       assert.equal(web.status, 0);
+      reports.set(text, web.csv);
     });
   }
 });
@@ -89,7 +93,8 @@ test('a plan file read by the core is written back as the runner reads it', asyn
       const read = m[programs[program].readPlan](text);
       assert.equal(read.ok, true, read.error);
       // The file written back plans the same runs: the same report as the original.
-      assert.equal(m[programs[program].plan](read.text).csv, m[programs[program].plan](text).csv);
+      const report = reports.get(text) ?? m[programs[program].plan](text).csv;
+      assert.equal(m[programs[program].plan](read.text).csv, report);
       assert.equal(m[programs[program].readPlan](read.text).text, read.text);
     });
   }

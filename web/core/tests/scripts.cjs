@@ -23,7 +23,10 @@ function examples() {
   for (const name of fs.readdirSync(seeds).sort()) {
     const text = fs.readFileSync(path.join(seeds, name), 'latin1');
     const program = text[0] === '1' ? 'drillsim' : 'millsim';
-    list.push([program, `seed ${name}`, Buffer.from(text.slice(2), 'latin1').toString('utf8')]);
+    const script = Buffer.from(text.slice(2), 'latin1').toString('utf8');
+    // A seed that is an example file again is run once.
+    if (list.some(([, , example]) => example === script)) continue;
+    list.push([program, `seed ${name}`, script]);
   }
   return list;
 }
