@@ -6,6 +6,7 @@
 // each works in the full 113 bits and then rounds to a 64-bit significand, the result the
 // desktop's functions give whenever theirs is correctly rounded. Linked into the web core
 // only, they replace the C library's functions of the same names.
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -24,19 +25,38 @@ long double ToExtended(long double value) {
     return std::ldexp(std::nearbyint(std::ldexp(significand, 64)), exponent - 64);
 }
 
-// log(m) for m near 1 (sqrt(1/2) <= m < sqrt(2)): 2 atanh((m - 1) / (m + 1)) by its series.
+// The series' coefficients, computed once: 1 / (2k + 1) for the logarithm and 1 / n! for the
+// exponential.
+constexpr int kLogTerms = 24;  // z² <= 0.0295: the 24th term is below 2^-113
+constexpr int kExpTerms = 11;  // |r| <= 0.0014: the 11th term is below 2^-113
+constexpr int kExpHalvings = 8;
+
+struct Coefficients {
+    std::array<long double, kLogTerms> OddReciprocals{};
+    std::array<long double, kExpTerms> FactorialReciprocals{};
+    Coefficients() {
+        for (int k = 0; k < kLogTerms; ++k) OddReciprocals[k] = 1.0L / (2 * k + 1);
+        long double factorial = 1.0L;
+        for (int n = 0; n < kExpTerms; ++n) {
+            if (n > 0) factorial *= n;
+            FactorialReciprocals[n] = 1.0L / factorial;
+        }
+    }
+};
+const Coefficients& Series() {
+    static const Coefficients coefficients;
+    return coefficients;
+}
+
+// log(m) for m near 1 (sqrt(1/2) <= m < sqrt(2)): 2 atanh(z), z = (m - 1) / (m + 1), by its
+// series z + z³/3 + z⁵/5 + ..., summed from the smallest term.
 long double LogNearOne(long double m) {
     const long double z = (m - 1.0L) / (m + 1.0L);
     const long double z2 = z * z;
-    long double term = z;
-    long double sum = 0.0L;
-    for (int n = 1; n < 200; n += 2) {
-        const long double next = sum + term / n;
-        if (next == sum) break;
-        sum = next;
-        term *= z2;
-    }
-    return 2.0L * sum;
+    const auto& c = Series().OddReciprocals;
+    long double sum = c[kLogTerms - 1];
+    for (int k = kLogTerms - 2; k >= 0; --k) sum = sum * z2 + c[k];
+    return 2.0L * z * sum;
 }
 
 long double Log(long double x) {
@@ -52,20 +72,18 @@ long double Log(long double x) {
     return exponent * kLn2 + LogNearOne(m);
 }
 
+// e^x = 2^k · (e^(r / 256))^256 with r = x − k ln 2, |r| <= ln 2 / 2, the small power by its
+// series.
 long double Exp(long double x) {
     if (std::isnan(x)) return x;
     if (x > 11357.0L) return std::numeric_limits<long double>::infinity();
     if (x < -11433.0L) return 0.0L;
     const long double k = std::nearbyint(x / kLn2);
-    const long double r = x - k * kLn2;  // |r| <= ln 2 / 2
-    long double term = 1.0L;
-    long double sum = 1.0L;
-    for (int n = 1; n < 200; ++n) {
-        term *= r / n;
-        const long double next = sum + term;
-        if (next == sum) break;
-        sum = next;
-    }
+    const long double r = std::ldexp(x - k * kLn2, -kExpHalvings);
+    const auto& c = Series().FactorialReciprocals;
+    long double sum = c[kExpTerms - 1];
+    for (int n = kExpTerms - 2; n >= 0; --n) sum = sum * r + c[n];
+    for (int i = 0; i < kExpHalvings; ++i) sum *= sum;
     return std::ldexp(sum, static_cast<int>(k));
 }
 
