@@ -6,16 +6,21 @@
 #include <emscripten/val.h>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/lab/Experiment.h"
+#include "common/lab/PlanSession.h"
+#include "common/lab/PowerLawFit.h"
 #include "common/lab/Readout.h"
 #include "drillsim/batch/DrillingBatch.h"
 #include "millsim/batch/MillingBatch.h"
 #include "web/core/DrillingSession.h"
 #include "web/core/MillingSession.h"
+#include "web/core/PlanExperiment.h"
 #include "web/core/Session.h"
 
 namespace {
@@ -82,6 +87,214 @@ val PlanFileResult(const cutsim::Result<Setup>& read, std::string (*write)(const
     return result;
 }
 
+template <class T>
+val ArrayOf(const std::vector<T>& values) {
+    val list = val::array();
+    for (const T& value : values) list.call<void>("push", value);
+    return list;
+}
+
+val ArrayOf(const std::vector<std::optional<double>>& values) {
+    val list = val::array();
+    for (const std::optional<double>& value : values) {
+        list.call<void>("push", value ? val(*value) : val::null());
+    }
+    return list;
+}
+
+// The student's choices from {factors: [{index, low, high}], centreRuns, sigmaPercent, seed}.
+cutsim::lab::PlanChoice ChoiceOf(const val& choice) {
+    cutsim::lab::PlanChoice result;
+    const val factors = choice["factors"];
+    const int count = factors.isUndefined() ? 0 : factors["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
+        const val factor = factors[i];
+        result.Factors.push_back({factor["index"].as<int>(), factor["low"].as<std::int32_t>(),
+                                  factor["high"].as<std::int32_t>()});
+    }
+    if (!choice["centreRuns"].isUndefined()) result.CentreRuns = choice["centreRuns"].as<int>();
+    if (!choice["sigmaPercent"].isUndefined()) {
+        result.SigmaPercent = choice["sigmaPercent"].as<double>();
+    }
+    if (!choice["seed"].isUndefined()) {
+        result.Seed = static_cast<std::uint64_t>(choice["seed"].as<double>());
+    }
+    return result;
+}
+
+val ChoiceValue(const cutsim::lab::PlanChoice& choice) {
+    val factors = val::array();
+    for (const cutsim::lab::PlanChoice::Factor& factor : choice.Factors) {
+        val item = val::object();
+        item.set("index", factor.Index);
+        item.set("low", factor.Low);
+        item.set("high", factor.High);
+        factors.call<void>("push", item);
+    }
+    val result = val::object();
+    result.set("factors", factors);
+    result.set("centreRuns", choice.CentreRuns);
+    result.set("sigmaPercent", choice.SigmaPercent);
+    result.set("seed", static_cast<double>(choice.Seed));
+    return result;
+}
+
+val FactorsValue(const std::vector<cutsim::lab::FactorDefinition>& definitions) {
+    val list = val::array();
+    for (const cutsim::lab::FactorDefinition& definition : definitions) {
+        val item = val::object();
+        item.set("symbol", definition.Symbol);
+        item.set("name", definition.Name);
+        item.set("unit", definition.Unit);
+        item.set("scale", definition.Scale);
+        item.set("min", definition.Min);
+        item.set("max", definition.Max);
+        item.set("step", definition.Step);
+        item.set("allowed", ArrayOf(definition.Allowed));
+        const auto [low, high] = cutsim::lab::DefaultLevels(definition);
+        item.set("defaultLow", low);
+        item.set("defaultHigh", high);
+        list.call<void>("push", item);
+    }
+    return list;
+}
+
+val RowsValue(const cutsim::lab::ExperimentPlan& plan) {
+    val rows = val::array();
+    for (const cutsim::lab::PlanRow& row : plan.Rows) {
+        val item = val::object();
+        item.set("run", row.Run);
+        item.set("centre", row.Centre);
+        item.set("coded", ArrayOf(row.Coded));
+        item.set("units", ArrayOf(row.Units));
+        item.set("levels", ArrayOf(row.Levels));
+        rows.call<void>("push", item);
+    }
+    return rows;
+}
+
+val FitValue(const cutsim::lab::PowerLawFit& fit) {
+    val item = val::object();
+    item.set("ok", fit.Ok);
+    item.set("problem", fit.Problem);
+    item.set("runs", fit.Runs);
+    item.set("degreesOfFreedom", fit.DegreesOfFreedom);
+    item.set("constant", fit.Constant);
+    item.set("exponents", ArrayOf(fit.Exponents));
+    item.set("hasStandardErrors", fit.HasStandardErrors);
+    item.set("logConstantStandardError", fit.LogConstantStandardError);
+    item.set("exponentStandardErrors", ArrayOf(fit.ExponentStandardErrors));
+    item.set("rSquared", fit.RSquared ? val(*fit.RSquared) : val::null());
+    item.set("fitted", ArrayOf(fit.Fitted));
+    item.set("residuals", ArrayOf(fit.Residuals));
+    return item;
+}
+
+val ReportValue(const cutsim::lab::ExperimentReport& report) {
+    val runs = val::array();
+    for (const std::optional<cutsim::lab::RunRecord>& run : report.Runs) {
+        if (!run) {
+            runs.call<void>("push", val::null());
+            continue;
+        }
+        val item = val::object();
+        item.set("measured", run->Outcome.Measured);
+        item.set("note", run->Outcome.Note);
+        item.set("factorValues", ArrayOf(run->Outcome.FactorValues));
+        item.set("modelValues", ArrayOf(run->Outcome.ModelValues));
+        item.set("readings", ArrayOf(run->Readings));
+        runs.call<void>("push", item);
+    }
+    val fits = val::array();
+    for (const cutsim::lab::PowerLawFit& fit : report.Fits) fits.call<void>("push", FitValue(fit));
+    val result = val::object();
+    result.set("runs", runs);
+    result.set("fits", fits);
+    return result;
+}
+
+// The plan window's state over a session, bound alike for both programs: the plan made from
+// the choices, its rows run headless, the readings with their scatter, the fit and the report.
+template <class Plan>
+void BindPlan(const char* name) {
+    emscripten::class_<Plan>(name)
+        .function(
+            "TakeBase", +[](Plan& plan) { plan.State.TakeBase(); })
+        .function(
+            "Factors", +[](const Plan& plan) { return FactorsValue(plan.Program.Factors()); })
+        .function(
+            "Responses",
+            +[](const Plan& plan) {
+                val list = val::array();
+                for (const cutsim::lab::Response& response : plan.Program.Responses()) {
+                    val item = val::object();
+                    item.set("symbol", response.Symbol);
+                    item.set("name", response.Name);
+                    item.set("unit", response.Unit);
+                    item.set("fitted", response.Fitted);
+                    list.call<void>("push", item);
+                }
+                return list;
+            })
+        // {ok, rows} or {ok: false, error}: the plan of the choices, with no row run.
+        .function(
+            "Rebuild",
+            +[](Plan& plan, val choice) {
+                val result = val::object();
+                const auto& made = plan.State.Rebuild(ChoiceOf(choice));
+                result.set("ok", made.Ok());
+                if (made.Ok()) {
+                    result.set("rows", RowsValue(*made));
+                } else {
+                    result.set("error", made.Why());
+                }
+                return result;
+            })
+        // Every row run headless; the number of rows not measured.
+        .function(
+            "RunAll", +[](Plan& plan, val choice) { return plan.State.RunAll(ChoiceOf(choice)); })
+        .function(
+            "Rescatter", +[](Plan& plan, val choice) { plan.State.Rescatter(ChoiceOf(choice)); })
+        .function(
+            "Report",
+            +[](const Plan& plan) {
+                return plan.State.Report() ? ReportValue(*plan.State.Report()) : val::null();
+            })
+        // The report as CSV bytes (with the byte-order mark when asked), as the plan window
+        // saves it and, with '.' and no mark, as the batch runner writes it.
+        .function(
+            "ReportCsv",
+            +[](Plan& plan, val choice, std::string separator, bool byteOrderMark) {
+                plan.ReportText.clear();
+                if (plan.State.Report()) {
+                    const char decimal = SeparatorOf(separator);
+                    plan.ReportText = cutsim::lab::ReportCsv(
+                        *plan.State.Report(), plan.Program.Headings(ChoiceOf(choice), decimal),
+                        {decimal, byteOrderMark});
+                }
+                return View(std::span<const std::uint8_t>(
+                    reinterpret_cast<const std::uint8_t*>(plan.ReportText.data()),
+                    plan.ReportText.size()));
+            })
+        .function(
+            "PlanFileText", +[](const Plan& plan,
+                                val choice) { return plan.Program.PlanFileText(ChoiceOf(choice)); })
+        // {ok, choice} or {ok: false, error} in the runner's words.
+        .function(
+            "OpenPlanFile", +[](Plan& plan, std::string text) {
+                val result = val::object();
+                const cutsim::Result<cutsim::lab::PlanChoice> choice =
+                    plan.Program.OpenPlanFile(text);
+                result.set("ok", choice.Ok());
+                if (choice.Ok()) {
+                    result.set("choice", ChoiceValue(*choice));
+                } else {
+                    result.set("error", choice.Why());
+                }
+                return result;
+            });
+}
+
 // What both sessions offer alike, bound on the class of each.
 template <class Session>
 emscripten::class_<Session> BindSession(const char* name) {
@@ -143,11 +356,32 @@ emscripten::class_<Session> BindSession(const char* name) {
             });
 }
 
+using DrillingPlan = cutsim::web::WebPlan<drillsim::DrillingLab, drillsim::DrillingSession>;
+using MillingPlan = cutsim::web::WebPlan<millsim::MillingLab, millsim::MillingSession>;
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(cutsim_core) {
     using drillsim::DrillingSession;
     using millsim::MillingSession;
+
+    // A plan over a session's regime; the session must outlive it.
+    BindPlan<DrillingPlan>("DrillingPlan");
+    emscripten::function(
+        "NewDrillingPlan",
+        +[](const DrillingSession& session) {
+            return new DrillingPlan(session, "drillsim", &drillsim::ReadDrillingPlanFile,
+                                    &drillsim::DrillingPlanFileText);
+        },
+        emscripten::allow_raw_pointers());
+    BindPlan<MillingPlan>("MillingPlan");
+    emscripten::function(
+        "NewMillingPlan",
+        +[](const MillingSession& session) {
+            return new MillingPlan(session, "millsim", &millsim::ReadMillingPlanFile,
+                                   &millsim::MillingPlanFileText);
+        },
+        emscripten::allow_raw_pointers());
 
     BindSession<DrillingSession>("DrillingSession")
         .function("SetDrillSize", &DrillingSession::SetDrillSize)
