@@ -28,6 +28,10 @@ class RunSamples {
     std::size_t Dropped() const { return dropped_; }
 
     double Time(std::size_t sample) const { return times_[sample]; }
+    // Every time in order, and every value, sample after sample, one value per trace: the
+    // record's own storage, for whoever shows it without copying.
+    std::span<const double> Times() const { return times_; }
+    std::span<const double> Values() const { return values_; }
     double Value(std::size_t trace, std::size_t sample) const {
         return values_[sample * traceCount_ + trace];
     }

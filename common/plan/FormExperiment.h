@@ -16,6 +16,7 @@
 
 #include "common/chart/Oscilloscope.h"
 #include "common/core/Alert.h"
+#include "common/lab/LabChoice.h"
 #include "common/lab/ProgramExperiment.h"
 #include "common/plan/MainWindowRow.h"
 #include "common/plan/PlanWindow.h"
@@ -53,17 +54,7 @@ class FormExperiment : public QObject, public ExperimentProgram {
 
     // The setup of the student's choices over the base taken last.
     lab::SetupOf<Lab> Setup(const PlanChoice& choice) const {
-        lab::SetupOf<Lab> setup;
-        setup.Base = Base_;
-        const std::vector<typename Lab::Factor> factors = Lab::FactorsOf(Base_);
-        for (const PlanChoice::Factor& f : choice.Factors) {
-            setup.Factors.push_back({factors[static_cast<std::size_t>(f.Index)], f.Low, f.High});
-        }
-        setup.CentreRuns = choice.CentreRuns;
-        setup.SigmaPercent = choice.SigmaPercent;
-        setup.Seed = choice.Seed;
-        setup.DecimalSeparator = DecimalSeparator();
-        return setup;
+        return lab::SetupOfChoice<Lab>(Base_, choice, DecimalSeparator());
     }
 
     // ExperimentProgram.
@@ -76,11 +67,7 @@ class FormExperiment : public QObject, public ExperimentProgram {
         return !(Lab::RegimeOf(Form_.Simulation()) == Known_);
     }
     std::vector<lab::FactorDefinition> Factors() const override {
-        std::vector<lab::FactorDefinition> definitions;
-        for (const auto factor : Lab::FactorsOf(Base_)) {
-            definitions.push_back(Lab::Definition(factor, Base_));
-        }
-        return definitions;
+        return lab::OfferedFactors<Lab>(Base_);
     }
     std::vector<lab::Response> Responses() const override { return Lab::Responses(); }
     Result<lab::ExperimentPlan> MakePlan(const PlanChoice& choice) const override {
@@ -128,24 +115,7 @@ class FormExperiment : public QObject, public ExperimentProgram {
         StopWatching();
         PutRegime(read->Base);
         // The factors as the window offers them over what the main window took.
-        const std::vector<typename Lab::Factor> offered =
-            Lab::FactorsOf(Lab::RegimeOf(Form_.Simulation()));
-        PlanChoice choice;
-        for (const auto& levels : read->Factors) {
-            const auto at = std::find(offered.begin(), offered.end(), levels.Factor);
-            if (at == offered.end()) continue;
-            choice.Factors.push_back(
-                {static_cast<int>(at - offered.begin()), levels.Low, levels.High});
-        }
-        // In the window's order of the factors, which is the order of the plan's columns.
-        std::sort(choice.Factors.begin(), choice.Factors.end(),
-                  [](const PlanChoice::Factor& a, const PlanChoice::Factor& b) {
-                      return a.Index < b.Index;
-                  });
-        choice.CentreRuns = read->CentreRuns;
-        choice.SigmaPercent = read->SigmaPercent;
-        choice.Seed = read->Seed;
-        return choice;
+        return lab::ChoiceOfSetup<Lab>(*read, Lab::RegimeOf(Form_.Simulation()));
     }
 
   protected:

@@ -204,6 +204,10 @@ cutsim::Result<DrillingExperimentSetup> ReadDrillingPlanFile(std::string_view te
     return read->setup;
 }
 
+std::span<const cutsim::batch::ModelAction<DrillingSimulation>> DrillingActions() {
+    return kActions;
+}
+
 cutsim::batch::BatchProgram DrillingBatchProgram() {
     return {
         "drillsim-batch",

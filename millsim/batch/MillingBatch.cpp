@@ -287,6 +287,10 @@ cutsim::Result<MillingExperimentSetup> ReadMillingPlanFile(std::string_view text
     return read->setup;
 }
 
+std::span<const cutsim::batch::ModelAction<MillingSimulation>> MillingActions() {
+    return kActions;
+}
+
 cutsim::batch::BatchProgram MillingBatchProgram() {
     return {
         "millsim-batch",

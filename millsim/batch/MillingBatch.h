@@ -1,11 +1,14 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "common/batch/BatchActions.h"
 #include "common/batch/BatchMain.h"
 #include "common/core/Result.h"
 #include "millsim/model/MillingExperiment.h"
+#include "millsim/model/MillingSimulation.h"
 
 namespace millsim {
 
@@ -13,6 +16,10 @@ namespace millsim {
 // oscilloscope refresh inside a tick. The program description holds the action list, the
 // --help text and the factory of the model behind the runner.
 cutsim::batch::BatchProgram MillingBatchProgram();
+
+// The runner's actions, each with the model operation it performs: what a script can say, for
+// whoever drives the model action by action as the runner does.
+std::span<const cutsim::batch::ModelAction<MillingSimulation>> MillingActions();
 
 // The text of a plan file that millsim-batch --plan reads back to `setup`, with a comment
 // header naming the program.
