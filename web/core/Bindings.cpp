@@ -12,12 +12,16 @@
 #include <utility>
 #include <vector>
 
+#include "common/core/TemplateText.h"
 #include "common/lab/Experiment.h"
 #include "common/lab/PlanSession.h"
 #include "common/lab/PowerLawFit.h"
 #include "common/lab/Readout.h"
+#include "common/lab/SharedTexts.h"
 #include "drillsim/batch/DrillingBatch.h"
+#include "drillsim/model/ModelTexts.h"
 #include "millsim/batch/MillingBatch.h"
+#include "millsim/model/ModelTexts.h"
 #include "web/core/DrillingSession.h"
 #include "web/core/MillingSession.h"
 #include "web/core/PlanExperiment.h"
@@ -356,6 +360,32 @@ emscripten::class_<Session> BindSession(const char* name) {
             });
 }
 
+// A program's messages (the model's, the lab's, the platform's) in a page's language: the
+// templates the desktop registers, in its order, matched and filled in as the desktop does;
+// the page hands the translations over from the catalogue of its language, entry by entry.
+// Without any, the messages stay as the model writes them.
+class Texts {
+  public:
+    explicit Texts(const std::string& program) {
+        for (const cutsim::TemplateTable& table : cutsim::SharedTexts()) Text_.Add(table);
+        if (program == "drillsim") Text_.Add(drillsim::ModelTexts());
+        if (program == "millsim") Text_.Add(millsim::ModelTexts());
+    }
+    Texts(const Texts&) = delete;
+    Texts& operator=(const Texts&) = delete;
+
+    void Add(const std::string& context, const std::string& source,
+             const std::string& translation) {
+        Catalogue_[context][source] = translation;
+    }
+    void Clear() { Catalogue_.clear(); }
+    std::string Translate(const std::string& message) const { return Text_.Translate(message); }
+
+  private:
+    cutsim::TextCatalogue Catalogue_;
+    cutsim::TemplateText Text_{cutsim::CatalogueLookup(Catalogue_)};
+};
+
 using DrillingPlan = cutsim::web::WebPlan<drillsim::DrillingLab, drillsim::DrillingSession>;
 using MillingPlan = cutsim::web::WebPlan<millsim::MillingLab, millsim::MillingSession>;
 
@@ -364,6 +394,12 @@ using MillingPlan = cutsim::web::WebPlan<millsim::MillingLab, millsim::MillingSe
 EMSCRIPTEN_BINDINGS(cutsim_core) {
     using drillsim::DrillingSession;
     using millsim::MillingSession;
+
+    emscripten::class_<Texts>("Texts")
+        .constructor<std::string>()
+        .function("Add", &Texts::Add)
+        .function("Clear", &Texts::Clear)
+        .function("Translate", &Texts::Translate);
 
     // A plan over a session's regime; the session must outlive it.
     BindPlan<DrillingPlan>("DrillingPlan");
