@@ -90,6 +90,8 @@ export class ProgramPage {
   private axisMaximum = {left: 0, right: 0};
   private lastFrame: number | undefined;
   private owed = 0;
+  // Set by the tests, whose own clock (tickNow) is then the only one.
+  private clockHeld = false;
   private pendingAlerts: {kind: string; text: string}[] = [];
 
   constructor(readonly program: Program, private readonly core: Core) {
@@ -264,6 +266,11 @@ export class ProgramPage {
     this.session.Tick();
   }
 
+  // Stops the display's clock for good: the tests tick with tickNow.
+  holdClock(): void {
+    this.clockHeld = true;
+  }
+
   // `count` ticks at once, then the display: the tests' clock.
   tickNow(count: number): number {
     let made = 0;
@@ -274,7 +281,7 @@ export class ProgramPage {
 
   private startClock(): void {
     const frame = (now: number) => {
-      if (this.session.IsRunning() && this.lastFrame !== undefined) {
+      if (this.session.IsRunning() && this.lastFrame !== undefined && !this.clockHeld) {
         this.owed += now - this.lastFrame;
         let made = 0;
         while (this.owed >= tickMs && made < catchUpTicks && this.session.IsRunning()) {
@@ -438,6 +445,7 @@ export function startProgram(program: Program): void {
     const page = new ProgramPage(program, core);
     page.build(document.body);
     (window as any).cutsimTest = {
+      holdClock: () => page.holdClock(),
       tickNow: (count: number) => page.tickNow(count),
       language: (language: Language) => page.switchTo(language),
       page,
