@@ -42,7 +42,7 @@ startProgram({
         {id: 'drill', caption: ['Prečnik burgije, mm'], min: 1, max: 7, step: 1, value: 4,
          // The depth box is read for the travel limit of the new drill.
          apply: (s, value, read) => s.SetDrillSize(value, read('depth')),
-         shows: (s) => s.DiameterText()},
+         shows: (s) => s.DiameterText(), initial: '20'},
         {id: 'prehole', caption: ['Prečnik otvora', 'obratka, mm'], min: 0, max: 30, step: 1,
          value: 0, apply: (s, value) => s.SetPreHoleDiameter(value)},
       ],
@@ -53,7 +53,7 @@ startProgram({
         {id: 'speed', caption: ['Brzina rezanja, m/min'], min: 5, max: 80, step: 1, value: 30,
          apply: (s, value) => s.SetCuttingSpeed(value)},
         {id: 'feed', caption: ['Korak, mm/o'], min: 5, max: 100, step: 5, value: 20,
-         apply: (s, value) => s.SetFeed(value), shows: (s) => s.FeedText()},
+         apply: (s, value) => s.SetFeed(value), shows: (s) => s.FeedText(), initial: '0,2'},
         {id: 'depth', caption: ['Dubina otvora, mm'], min: 1, max: 130, step: 1, value: 20,
          apply: (s, value) => s.SetHoleDepth(value)},
       ],

@@ -13,7 +13,8 @@ startProgram({
         {id: 'cutter', caption: ['Prečnik glodana, mm'], min: 50, max: 240, step: 10,
          value: 100, apply: (s, value) => s.SetCutterDiameter(value)},
         {id: 'size', caption: ['Broj  zuba'], min: 1, max: 4, step: 1, value: 1,
-         apply: (s, value) => s.SetCutterSize(value), shows: (s) => s.ToothCountText()},
+         apply: (s, value) => s.SetCutterSize(value), shows: (s) => s.ToothCountText(),
+         initial: '8'},
       ],
     },
     {
@@ -24,7 +25,8 @@ startProgram({
         {id: 'feed', caption: ['Brizina pomoćnog', 'kretanja, mm/min'], min: 50, max: 600,
          step: 10, value: 400, apply: (s, value) => s.SetFeedRate(value)},
         {id: 'allowance', caption: ['Dodatak za obradu, mm'], min: 5, max: 80, step: 1,
-         value: 59, apply: (s, value) => s.SetAllowance(value), shows: (s) => s.AllowanceText()},
+         value: 59, apply: (s, value) => s.SetAllowance(value), shows: (s) => s.AllowanceText(),
+         initial: '5,9'},
       ],
     },
     {

@@ -23,8 +23,10 @@ export interface SpinBox {
   value: number;
   // The model operation for a new value; `value(id)` reads another box.
   apply(session: Session, value: number, read: (id: string) => number): void;
-  // The read-only box beside it (the desktop's edit) and its text from the session.
+  // The read-only box beside it (the desktop's edit): its text at start, and the text the
+  // model last gave it (empty while it gave none, when the box keeps what it shows).
   shows?: (session: Session) => string;
+  initial?: string;
 }
 
 export interface Group {
@@ -224,6 +226,7 @@ export class ProgramPage {
       const shown = element('output', 'shown');
       shown.id = `${box.id}-shown`;
       shown.htmlFor.add(box.id);
+      shown.value = box.initial ?? '';
       row.append(shown);
     }
     row.append(input);
@@ -310,10 +313,8 @@ export class ProgramPage {
     const session = this.session;
     for (const group of this.program.groups) {
       for (const box of group.boxes) {
-        if (box.shows) {
-          (document.getElementById(`${box.id}-shown`) as HTMLOutputElement).value =
-              box.shows(session);
-        }
+        const text = box.shows?.(session);
+        if (text) (document.getElementById(`${box.id}-shown`) as HTMLOutputElement).value = text;
       }
     }
     this.program.refresh?.(this);
