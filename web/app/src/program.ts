@@ -173,6 +173,13 @@ export class ProgramPage {
     this.readouts.setAttribute('aria-live', 'polite');
     this.chartBox.id = 'chart';
     const process = element('section', 'process', this.canvas, this.readouts, this.chartBox);
+    // The view is shown at the largest whole scale its place and the screen's height allow,
+    // its pixels kept square and sharp.
+    new ResizeObserver(() => {
+      const scale = Math.max(1, Math.floor(Math.min(process.clientWidth / this.canvas.width,
+                                                    innerHeight * 0.6 / this.canvas.height)));
+      this.canvas.style.width = `${this.canvas.width * scale}px`;
+    }).observe(process);
 
     this.dialog.id = 'alert';
     const title = element('h2', 'alert-title');
