@@ -4,14 +4,13 @@
 // window's 50 ms timer, kept by the display's frames.
 import uPlot from 'uplot';
 
+import {TickClock} from './clock';
 import type {Core, Session, Texts} from './core';
 import {bindText, entries, languageMenu, retranslate, startLanguage, translate} from './texts';
 import type {Language} from './texts';
 
 const shared = 'cutsim::desktop::SimulatorForm';
-const tickMs = 50;
-// At most this many ticks are made up in one frame; a longer gap (a stalled tab) is dropped,
-// as the desktop's timer drops what it missed, rather than run in a burst.
+const tickMs = 50;  // the window's timer
 const catchUpTicks = 4;
 
 export interface SpinBox {
@@ -90,8 +89,7 @@ export class ProgramPage {
   private readonly lastGood = new Map<string, number>();
   private chart: uPlot | undefined;
   private axisMaximum = {left: 0, right: 0};
-  private lastFrame: number | undefined;
-  private owed = 0;
+  private readonly clock = new TickClock(tickMs, catchUpTicks);
   // Set by the tests, whose own clock (tickNow) is then the only one.
   private clockHeld = false;
   private pendingAlerts: {kind: string; text: string}[] = [];
@@ -291,28 +289,13 @@ export class ProgramPage {
 
   private startClock(): void {
     const frame = (now: number) => {
-      if (this.session.IsRunning() && this.lastFrame !== undefined && !this.clockHeld) {
-        this.owed += now - this.lastFrame;
-        let made = 0;
-        while (this.owed >= tickMs && made < catchUpTicks && this.session.IsRunning()) {
-          this.tick();
-          this.owed -= tickMs;
-          ++made;
-        }
-        if (made === catchUpTicks && this.owed >= tickMs) this.owed = 0;
-        if (made) this.refresh();
-      } else {
-        this.owed = 0;
-      }
-      this.lastFrame = now;
+      const due = this.clockHeld ? 0 : this.clock.due(now, this.session.IsRunning());
+      for (let made = 0; made < due; ++made) this.tick();
+      if (due) this.refresh();
       requestAnimationFrame(frame);
     };
-    // A hidden page gets no frames; on its return the clock goes on from then, without the
-    // ticks of the time away.
-    document.addEventListener('visibilitychange', () => {
-      this.lastFrame = undefined;
-      this.owed = 0;
-    });
+    // A hidden page gets no frames; on its return the clock goes on from then.
+    document.addEventListener('visibilitychange', () => this.clock.interrupt());
     requestAnimationFrame(frame);
   }
 
@@ -454,6 +437,7 @@ export function startProgram(program: Program): void {
     page.build(document.body);
     (window as any).cutsimTest = {
       holdClock: () => page.holdClock(),
+      TickClock,
       tickNow: (count: number) => page.tickNow(count),
       language: (language: Language) => page.switchTo(language),
       page,

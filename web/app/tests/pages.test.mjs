@@ -163,3 +163,37 @@ test('on a phone every control is within the screen\'s width', {timeout}, async 
     }
   }
 });
+
+test('the run\'s timer keeps the wall clock\'s pace and makes no burst', {timeout}, async () => {
+  const page = await open(chromium.browser, 'drillsim', {language: 'sr-Latn'});
+  try {
+    const counts = await page.evaluate(() => {
+      const ticksOver = (clock, times, running = true) =>
+          times.reduce((sum, now) => sum + clock.due(now, running), 0);
+      const frames = (from, period, count) =>
+          Array.from({length: count}, (_, i) => from + i * period);
+      const {TickClock} = window.cutsimTest;
+      const steady = new TickClock(50, 4);
+      const uneven = new TickClock(50, 4);
+      const stalled = new TickClock(50, 4);
+      const hidden = new TickClock(50, 4);
+      const stopped = new TickClock(50, 4);
+      return {
+        // 60 frames a second for 10 s (the first frame only starts the clock).
+        steady: ticksOver(steady, frames(0, 1000 / 60, 601)),
+        // Frames 7 and 41 ms apart, in turn, for 4.8 s.
+        uneven: ticksOver(uneven, frames(0, 48, 101).flatMap((t) => [t, t + 7]).slice(0, -1)),
+        // A stall of 3 s, then frames again: at most 4 ticks made up.
+        stalled: ticksOver(stalled, [0, 50, 3050, 3100]),
+        // Hidden between 100 ms and 5 s: nothing of the time away.
+        hidden: ticksOver(hidden, [0, 50, 100]) +
+                (hidden.interrupt(), ticksOver(hidden, [5000, 5050])),
+        stopped: ticksOver(stopped, frames(0, 20, 100), false),
+      };
+    });
+    assert.deepEqual(counts, {steady: 200, uneven: 96, stalled: 1 + 4 + 1, hidden: 2 + 1,
+                              stopped: 0});
+  } finally {
+    await page.close();
+  }
+});
