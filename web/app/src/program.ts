@@ -94,7 +94,7 @@ export class ProgramPage {
   private clockHeld = false;
   private pendingAlerts: {kind: string; text: string}[] = [];
 
-  constructor(readonly program: Program, private readonly core: Core) {
+  constructor(readonly program: Program, core: Core) {
     this.language = startLanguage();
     this.session = program.session(core);
     this.texts = new core.Texts(program.name);
