@@ -1,0 +1,448 @@
+// A program's page: the controls of its desktop window, each calling the one model operation
+// of the session in the web core; the process view, the oscilloscope and the readouts, all
+// drawn from what the core gives; the model's alerts in a dialog. The run's clock is the
+// window's 50 ms timer, kept by the display's frames.
+import uPlot from 'uplot';
+
+import {TickClock} from './clock';
+import type {Core, Session, Texts} from './core';
+import {bindText, entries, languageMenu, retranslate, startLanguage, translate} from './texts';
+import type {Language} from './texts';
+
+const shared = 'cutsim::desktop::SimulatorForm';
+const tickMs = 50;  // the window's timer
+const catchUpTicks = 4;
+
+export interface SpinBox {
+  id: string;
+  caption: string[];  // the caption's lines
+  min: number;
+  max: number;
+  step: number;
+  value: number;
+  // The model operation for a new value; `value(id)` reads another box.
+  apply(session: Session, value: number, read: (id: string) => number): void;
+  // The read-only box beside it (the desktop's edit): its text at start, and the text the
+  // model last gave it (empty while it gave none, when the box keeps what it shows).
+  shows?: (session: Session) => string;
+  initial?: string;
+}
+
+export interface Group {
+  legend?: string;
+  boxes: SpinBox[];
+}
+
+export interface Trace {
+  name: string;
+  values(session: Session): Float64Array;
+  colour: string;
+  axis: 'left' | 'right';
+}
+
+export interface AxisBox {
+  id: string;
+  caption: string[];
+  min: number;
+  max: number;
+  step: number;
+  value: number;
+  axis: 'left' | 'right';
+  scale: number;  // axis units per unit of the box
+}
+
+export interface Program {
+  name: 'drillsim' | 'millsim';
+  context: string;  // the window's translation context
+  title: string;
+  session(core: Core): Session;
+  // What comes between the heading and the groups (drilling's mode choice).
+  extra?(page: ProgramPage): HTMLElement;
+  groups: Group[];
+  toolMaterials: readonly string[];
+  workMaterials: readonly string[];
+  axes: AxisBox[];
+  leftTitle: string;
+  rightTitle: string;
+  traces: Trace[];
+  // After every operation and tick: what else the window shows of the session.
+  refresh?(page: ProgramPage): void;
+}
+
+function element<K extends keyof HTMLElementTagNameMap>(
+    tag: K, className?: string, ...children: (Node | string)[]): HTMLElementTagNameMap[K] {
+  const made = document.createElement(tag);
+  if (className) made.className = className;
+  made.append(...children);
+  return made;
+}
+
+export class ProgramPage {
+  language: Language;
+  readonly session: Session;
+  private readonly texts: Texts;
+  private readonly canvas = element('canvas', 'view');
+  private readonly readouts = element('ul', 'readouts');
+  private readonly dialog = element('dialog', 'alert');
+  private readonly chartBox = element('div', 'chart');
+  private readonly inputs = new Map<string, HTMLInputElement>();
+  private readonly lastGood = new Map<string, number>();
+  private chart: uPlot | undefined;
+  private axisMaximum = {left: 0, right: 0};
+  private readonly clock = new TickClock(tickMs, catchUpTicks);
+  // Set by the tests, whose own clock (tickNow) is then the only one.
+  private clockHeld = false;
+  private pendingAlerts: {kind: string; text: string}[] = [];
+
+  constructor(readonly program: Program, core: Core) {
+    this.language = startLanguage();
+    this.session = program.session(core);
+    this.texts = new core.Texts(program.name);
+    this.useLanguage(this.language);
+  }
+
+  tr(source: string, context = this.program.context): string {
+    return translate(this.language, context, source);
+  }
+
+  text(tag: keyof HTMLElementTagNameMap, source: string, context = this.program.context,
+       className?: string): HTMLElement {
+    const made = element(tag, className);
+    bindText(made, context, source, this.language);
+    return made;
+  }
+
+  input(id: string): HTMLInputElement {
+    const found = this.inputs.get(id);
+    if (!found) throw new Error(`no box ${id}`);
+    return found;
+  }
+
+  value(id: string): number {
+    return this.lastGood.get(id) ?? 0;
+  }
+
+  build(root: HTMLElement): void {
+    const program = this.program;
+    const home = element('a', 'home');
+    home.href = 'index.html';
+    home.textContent = '\u2190';
+    home.setAttribute('aria-label', 'index');
+    const header = element('header', '', home, this.text('h1', program.title),
+                           languageMenu(this.language, (language) => this.switchTo(language)));
+
+    const controls = element('section', 'controls');
+    controls.append(this.text('h2', 'POLAZNI PODACI'));
+    if (program.extra) controls.append(program.extra(this));
+    for (const group of program.groups) {
+      const holder = group.legend ? element('fieldset') : element('div', 'group');
+      if (group.legend) holder.append(this.text('legend', group.legend));
+      for (const box of group.boxes) holder.append(this.spinRow(box));
+      controls.append(holder);
+    }
+    controls.append(
+        this.materialSelect('tool', 'Materijal alata', program.toolMaterials, 'SelectToolMaterial'),
+        this.materialSelect('work', 'Materijal obratka', program.workMaterials,
+                            'SelectWorkMaterial'));
+    const buttons = element('div', 'buttons');
+    for (const [id, source, operation] of [['start', 'Proces', 'Start'], ['pause', 'Pauza', 'Pause'],
+                                           ['reset', 'Polazno stanje', 'Reset']]) {
+      const button = this.text('button', source, shared) as HTMLButtonElement;
+      button.id = id;
+      button.type = 'button';
+      button.addEventListener('click', () => this.operate((s) => s[operation]()));
+      buttons.append(button);
+    }
+    controls.append(buttons);
+    const axes = element('fieldset', 'axes');
+    for (const box of program.axes) {
+      axes.append(this.spinRow({
+        ...box,
+        apply: (_session, value) => this.setAxisMaximum(box.axis, value * box.scale),
+      }));
+      this.axisMaximum[box.axis] = box.value * box.scale;
+    }
+    controls.append(axes);
+
+    this.canvas.width = this.session.ViewWidth();
+    this.canvas.height = this.session.ViewHeight();
+    this.canvas.id = 'view';
+    this.readouts.id = 'readouts';
+    this.readouts.setAttribute('aria-live', 'polite');
+    this.chartBox.id = 'chart';
+    const process = element('section', 'process', this.canvas, this.readouts, this.chartBox);
+    // The view is shown at the largest whole scale its place and the screen's height allow,
+    // its pixels kept square and sharp.
+    new ResizeObserver(() => {
+      const scale = Math.max(1, Math.floor(Math.min(process.clientWidth / this.canvas.width,
+                                                    innerHeight * 0.6 / this.canvas.height)));
+      this.canvas.style.width = `${this.canvas.width * scale}px`;
+    }).observe(process);
+
+    this.dialog.id = 'alert';
+    const title = element('h2', 'alert-title');
+    const message = element('p', 'alert-text');
+    const close = element('button', '', 'OK');
+    const form = element('form', '', close);
+    form.method = 'dialog';
+    this.dialog.append(title, message, form);
+    this.dialog.addEventListener('close', () => this.showNextAlert());
+
+    root.append(header, element('main', 'program', controls, process), this.dialog);
+    document.title = this.tr(program.title);
+    this.makeChart();
+    this.refresh();
+    this.startClock();
+  }
+
+  private spinRow(box: SpinBox): HTMLElement {
+    const label = element('label');
+    label.htmlFor = box.id;
+    box.caption.forEach((line, i) => {
+      if (i) label.append(element('br'));
+      label.append(this.text('span', line));
+    });
+    const input = element('input');
+    input.type = 'number';
+    input.id = box.id;
+    input.min = String(box.min);
+    input.max = String(box.max);
+    input.step = String(box.step);
+    input.value = String(box.value);
+    input.inputMode = 'numeric';
+    this.inputs.set(box.id, input);
+    this.lastGood.set(box.id, box.value);
+    input.addEventListener('change', () => {
+      // A box holds a whole number of its range: what is not one goes back to the last value,
+      // a number out of range to its nearest end.
+      const typed = Number(input.value);
+      if (input.value.trim() === '' || !Number.isFinite(typed)) {
+        input.value = String(this.value(box.id));
+        return;
+      }
+      const max = Number(input.max);
+      const value = Math.min(max, Math.max(box.min, Math.round(typed)));
+      input.value = String(value);
+      this.lastGood.set(box.id, value);
+      this.operate((session) => box.apply(session, value, (id) => this.value(id)));
+    });
+    const row = element('div', 'row', label);
+    if (box.shows) {
+      const shown = element('output', 'shown');
+      shown.id = `${box.id}-shown`;
+      shown.htmlFor.add(box.id);
+      shown.value = box.initial ?? '';
+      row.append(shown);
+    }
+    row.append(input);
+    return row;
+  }
+
+  private materialSelect(id: string, prompt: string, names: readonly string[],
+                         operation: string): HTMLElement {
+    const select = element('select');
+    select.id = id;
+    const label = this.text('label', prompt, shared) as HTMLLabelElement;
+    label.htmlFor = id;
+    label.className = 'prompt';
+    const none = this.text('option', prompt, shared) as HTMLOptionElement;
+    none.value = '';
+    none.disabled = true;
+    none.selected = true;
+    select.append(none);
+    names.forEach((name, i) => select.add(new Option(name, String(i))));
+    select.addEventListener('change', () => {
+      this.operate((session) => session[operation](Number(select.value)));
+    });
+    return element('div', 'material', label, select);
+  }
+
+  // Runs a control's model operation, then shows what it changed.
+  operate(operation: (session: Session) => void): void {
+    operation(this.session);
+    this.refresh();
+  }
+
+  private setAxisMaximum(axis: 'left' | 'right', maximum: number): void {
+    this.axisMaximum[axis] = maximum;
+    this.chart?.redraw(true, true);
+  }
+
+  // One tick of the run's timer.
+  private tick(): void {
+    if (!this.session.IsRunning()) return;
+    this.session.Tick();
+  }
+
+  // Stops the display's clock for good: the tests tick with tickNow.
+  holdClock(): void {
+    this.clockHeld = true;
+  }
+
+  // `count` ticks at once, then the display: the tests' clock.
+  tickNow(count: number): number {
+    let made = 0;
+    for (; made < count && this.session.IsRunning(); ++made) this.tick();
+    this.refresh();
+    return made;
+  }
+
+  private startClock(): void {
+    const frame = (now: number) => {
+      const due = this.clockHeld ? 0 : this.clock.due(now, this.session.IsRunning());
+      for (let made = 0; made < due; ++made) this.tick();
+      if (due) this.refresh();
+      requestAnimationFrame(frame);
+    };
+    // A hidden page gets no frames; on its return the clock goes on from then.
+    document.addEventListener('visibilitychange', () => this.clock.interrupt());
+    requestAnimationFrame(frame);
+  }
+
+  refresh(): void {
+    const session = this.session;
+    for (const group of this.program.groups) {
+      for (const box of group.boxes) {
+        const text = box.shows?.(session);
+        if (text) (document.getElementById(`${box.id}-shown`) as HTMLOutputElement).value = text;
+      }
+    }
+    this.program.refresh?.(this);
+    const width = session.ViewWidth();
+    const height = session.ViewHeight();
+    if (this.canvas.width !== width) this.canvas.width = width;
+    if (this.canvas.height !== height) this.canvas.height = height;
+    const pixels = new Uint8ClampedArray(session.ViewRgba());
+    this.canvas.getContext('2d')!.putImageData(new ImageData(pixels, width, height), 0, 0);
+    this.showReadouts();
+    this.updateChart();
+    for (const alert of session.TakeAlerts()) {
+      this.pendingAlerts.push({kind: alert.kind, text: alert.text});
+    }
+    if (!this.dialog.open) this.showNextAlert();
+  }
+
+  private showReadouts(): void {
+    const items = this.session.Readouts().map((readout) => {
+      const item = element('li', readout.warning ? 'warning' : '', this.texts.Translate(readout.text));
+      return item;
+    });
+    this.readouts.replaceChildren(...items);
+  }
+
+  private showNextAlert(): void {
+    const next = this.pendingAlerts.shift();
+    if (!next) return;
+    this.dialog.dataset.text = next.text;
+    this.dialog.dataset.kind = next.kind;
+    this.showAlertTexts();
+    this.dialog.showModal();
+  }
+
+  private showAlertTexts(): void {
+    const title = this.dialog.querySelector('.alert-title')!;
+    const message = this.dialog.querySelector('.alert-text')!;
+    title.textContent = this.tr(this.dialog.dataset.kind === 'warning' ? 'Warning' : 'Error',
+                                'cutsim::desktop::FormMessages');
+    message.textContent = this.texts.Translate(this.dialog.dataset.text ?? '');
+  }
+
+  private useLanguage(language: Language): void {
+    this.language = language;
+    this.texts.Clear();
+    for (const [context, source, translation] of entries(language)) {
+      this.texts.Add(context, source, translation);
+    }
+  }
+
+  switchTo(language: Language): void {
+    this.useLanguage(language);
+    retranslate(language);
+    document.title = this.tr(this.program.title);
+    if (this.dialog.open) this.showAlertTexts();
+    this.showReadouts();
+    this.makeChart();
+    this.updateChart();
+  }
+
+  private makeChart(): void {
+    const program = this.program;
+    this.chart?.destroy();
+    const width = Math.max(200, this.chartBox.clientWidth || 369);
+    const axisFont = '11px sans-serif';
+    const options: uPlot.Options = {
+      title: this.tr('Oscilograf', shared),
+      width,
+      height: Math.round(Math.min(260, Math.max(160, width * 0.45))),
+      legend: {show: false},
+      cursor: {show: false},
+      scales: {
+        x: {time: false},
+        left: {range: () => [0, this.axisMaximum.left]},
+        right: {range: () => [0, this.axisMaximum.right]},
+      },
+      axes: [
+        {label: this.tr('Vreme, s', shared), font: axisFont, labelFont: axisFont,
+         stroke: '#000'},
+        {scale: 'left', label: this.tr(program.leftTitle), font: axisFont, labelFont: axisFont,
+         stroke: '#f00', grid: {stroke: '#333'}},
+        {scale: 'right', side: 1, label: this.tr(program.rightTitle), font: axisFont,
+         labelFont: axisFont, stroke: '#00f', grid: {show: false}},
+      ],
+      series: [
+        {},
+        ...program.traces.map((trace) => ({
+          label: trace.name, scale: trace.axis, stroke: trace.colour, width: 1,
+          points: {show: false},
+        })),
+      ],
+      hooks: {
+        // The plotting area is black, as on an oscilloscope's screen.
+        drawClear: [(u: uPlot) => {
+          u.ctx.fillStyle = '#000';
+          u.ctx.fillRect(u.bbox.left, u.bbox.top, u.bbox.width, u.bbox.height);
+        }],
+      },
+    };
+    this.chartBox.replaceChildren();
+    this.chart = new uPlot(options, this.chartData(), this.chartBox);
+    if (!this.resizing) {
+      this.resizing = new ResizeObserver(() => {
+        const now = Math.max(200, this.chartBox.clientWidth);
+        if (this.chart && Math.abs(now - this.chart.width) > 1) {
+          this.chart.setSize({width: now,
+                              height: Math.round(Math.min(260, Math.max(160, now * 0.45)))});
+        }
+      });
+      this.resizing.observe(this.chartBox);
+    }
+  }
+
+  private resizing: ResizeObserver | undefined;
+
+  private chartData(): uPlot.AlignedData {
+    const times = Array.from(this.session.TimeAxis());
+    return [times, ...this.program.traces.map((trace) => Array.from(trace.values(this.session)))];
+  }
+
+  private updateChart(): void {
+    this.chart?.setData(this.chartData());
+  }
+}
+
+// Loads the core, builds the page of `program` into the body and offers the tests' clock.
+export function startProgram(program: Program): void {
+  const ready = createCutsim().then((core) => {
+    const page = new ProgramPage(program, core);
+    page.build(document.body);
+    (window as any).cutsimTest = {
+      holdClock: () => page.holdClock(),
+      TickClock,
+      tickNow: (count: number) => page.tickNow(count),
+      language: (language: Language) => page.switchTo(language),
+      page,
+    };
+    return page;
+  });
+  (window as any).cutsimReady = ready.then(() => true);
+}
