@@ -10,6 +10,7 @@ import {bindText, entries, languageMenu, retranslate, startLanguage, translate} 
 import type {Language} from './texts';
 
 const shared = 'cutsim::desktop::SimulatorForm';
+export const pageTexts = 'cutsim::web::Page';  // the texts only the pages show
 const tickMs = 50;  // the window's timer
 const catchUpTicks = 4;
 
@@ -84,6 +85,7 @@ export class ProgramPage {
   private readonly canvas = element('canvas', 'view');
   private readonly readouts = element('ul', 'readouts');
   private readonly dialog = element('dialog', 'alert');
+  private readonly home = element('a', 'home');
   private readonly chartBox = element('div', 'chart');
   private readonly inputs = new Map<string, HTMLInputElement>();
   private readonly lastGood = new Map<string, number>();
@@ -112,6 +114,13 @@ export class ProgramPage {
     return made;
   }
 
+  // The link back to the start page shows an arrow; its name is read out and shown on hover.
+  private labelHome(): void {
+    const name = this.tr('Početna strana', pageTexts);
+    this.home.setAttribute('aria-label', name);
+    this.home.title = name;
+  }
+
   input(id: string): HTMLInputElement {
     const found = this.inputs.get(id);
     if (!found) throw new Error(`no box ${id}`);
@@ -124,10 +133,10 @@ export class ProgramPage {
 
   build(root: HTMLElement): void {
     const program = this.program;
-    const home = element('a', 'home');
+    const home = this.home;
     home.href = 'index.html';
     home.textContent = '\u2190';
-    home.setAttribute('aria-label', 'index');
+    this.labelHome();
     const header = element('header', '', home, this.text('h1', program.title),
                            languageMenu(this.language, (language) => this.switchTo(language)));
 
@@ -182,7 +191,7 @@ export class ProgramPage {
     this.dialog.id = 'alert';
     const title = element('h2', 'alert-title');
     const message = element('p', 'alert-text');
-    const close = element('button', '', 'OK');
+    const close = this.text('button', 'U redu', pageTexts);
     const form = element('form', '', close);
     form.method = 'dialog';
     this.dialog.append(title, message, form);
@@ -359,6 +368,7 @@ export class ProgramPage {
     this.useLanguage(language);
     retranslate(language);
     document.title = this.tr(this.program.title);
+    this.labelHome();
     if (this.dialog.open) this.showAlertTexts();
     this.showReadouts();
     this.makeChart();
