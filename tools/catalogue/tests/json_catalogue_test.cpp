@@ -3,6 +3,7 @@
 // Qt-free template translator exactly as the desktop shows them.
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -33,7 +34,18 @@ struct LanguageFiles {
     QString Suffix;
     QStringList Catalogues;
     QStringList Compiled;
+    QStringList PageCatalogues = {};  // the pages' own texts, which the desktop never shows
 };
+
+// The hand-written catalogues of the texts only the pages show, in `suffix`'s language.
+QStringList PageCatalogues(const QString& suffix) {
+    const QDir dir(kSource + QStringLiteral("/web/app/translations"));
+    QStringList files;
+    for (const QString& name : dir.entryList({QStringLiteral("*_%1.ts").arg(suffix)})) {
+        files.append(dir.filePath(name));
+    }
+    return files;
+}
 
 std::vector<LanguageFiles> Languages() {
     std::vector<LanguageFiles> languages;
@@ -45,7 +57,8 @@ std::vector<LanguageFiles> Languages() {
               kSource + QStringLiteral("/millsim/window/translations/millsim_%1.ts").arg(suffix)},
              {kBuild + QStringLiteral("/common/frame/cutsim_%1.qm").arg(suffix),
               kBuild + QStringLiteral("/drillsim/window/drillsim_%1.qm").arg(suffix),
-              kBuild + QStringLiteral("/millsim/window/millsim_%1.qm").arg(suffix)}});
+              kBuild + QStringLiteral("/millsim/window/millsim_%1.qm").arg(suffix)},
+             PageCatalogues(suffix)});
     }
     languages.push_back({QStringLiteral("sr_Latn"),
                          {kSource + QStringLiteral("/common/frame/qt_texts/plurals_sr_Latn.ts")},
@@ -212,6 +225,18 @@ class JsonCatalogueTest : public QObject {
                         QCOMPARE(forms.value(Category(language.Suffix, n)).toString(),
                                  compiled.translate(context, source, comment.data(), n));
                     }
+                }
+            }
+            // The pages' texts are there as their catalogues hold them.
+            QVERIFY(language.Suffix == u"sr_Latn" || !language.PageCatalogues.isEmpty());
+            for (const QString& path : language.PageCatalogues) {
+                CatalogueFile file;
+                QString error;
+                QVERIFY2(ReadCatalogue(path, file, error), qPrintable(error));
+                for (const CatalogueMessage& message : file.Messages) {
+                    ++entries;
+                    QCOMPARE(json.value(message.Context).toObject().value(message.Source),
+                             QJsonValue(message.Forms.front()));
                 }
             }
             // Nothing more than the catalogues hold.
