@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "web/core/PackedFolder.h"
+
 namespace cutsim::web {
 
 std::string_view KindName(ShownAs kind) {
@@ -43,7 +45,9 @@ std::span<const std::uint8_t> ProcessPicture::Rgba() {
 void ProcessPicture::EnterFrameFolder() const {
     // A folder that cannot be entered leaves the root folder, which holds no frame pictures:
     // the frame file is then missing, and the view's own error says which, instead of a
-    // picture of the same name from the folder entered last (another session's).
+    // picture of the same name from the folder entered last (another session's). The pictures
+    // embedded in the core are unpacked the first time.
+    UnpackFolder(FrameFolder_);
     std::error_code failed;
     std::filesystem::current_path(FrameFolder_, failed);
     if (failed) std::filesystem::current_path("/", failed);
