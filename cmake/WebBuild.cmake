@@ -22,5 +22,5 @@ set(CUTSIM_STB_INCLUDE_DIR "${_web_headers}" CACHE PATH "stb's headers" FORCE)
 
 # The frame pictures throw when they cannot be read, and the sessions catch that at their edge:
 # WebAssembly's own exceptions, which node and every current browser run.
-add_compile_options(-fwasm-exceptions)
+add_compile_options(-fwasm-exceptions -msimd128)
 add_link_options(-fwasm-exceptions)

@@ -10,6 +10,20 @@ namespace cutsim::raster {
 
 namespace {
 
+// Copies a row of `count` pixels. In WebAssembly the library's memcpy hands every copy of 512
+// bytes or more to JavaScript, which costs more than a row of a process view takes to copy (a
+// view's rows were most of a tick's time in the browser): there the pixels are copied by a loop
+// the compiler keeps as one, in vector stores.
+#if defined(__EMSCRIPTEN__)
+__attribute__((no_builtin("memcpy"))) void CopyPixels(Rgb* to, const Rgb* from, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) to[i] = from[i];
+}
+#else
+void CopyPixels(Rgb* to, const Rgb* from, std::size_t count) {
+    std::memcpy(to, from, count * sizeof(Rgb));
+}
+#endif
+
 // Products of two coordinate differences of full int range need more than 64 bits.
 __extension__ using Wide = __int128;
 
@@ -74,6 +88,23 @@ long long Canvas::Segment(Point from, Point to, long long patternPos) {
     // quotient and remainder are found once for the first step, then carried from step to step
     // (minorRun <= steps, so the remainder overflows by at most one denominator per step).
     if (first > last) return patternPos + steps;
+    if (minorRun == 0 && Pen.Style == PenStyle::Solid) {
+        // A level or upright solid line keeps its minor coordinate: the same pixels, painted
+        // without stepping (a view outlines its rectangles on every tick).
+        const long long minorSize = alongX ? Height() : Width();
+        if (minor0 < 0 || minor0 >= minorSize) return patternPos + steps;
+        const Rgb color = Opaque(Pen.Color);
+        const long long lowest = major0 + majorSign * (majorSign > 0 ? first : last);
+        const long long count = last - first + 1;  // along the major axis from `lowest` on
+        if (alongX) {
+            std::fill_n(Surface_.Row(static_cast<int>(minor0)) + lowest, count, color);
+        } else {
+            for (long long y = lowest; y < lowest + count; ++y) {
+                Surface_.Row(static_cast<int>(y))[minor0] = color;
+            }
+        }
+        return patternPos + steps;
+    }
     const Wide denominator = 2 * static_cast<Wide>(steps);
     const Wide numerator = 2 * static_cast<Wide>(first) * minorRun + steps;
     long long offset = static_cast<long long>(numerator / denominator);
@@ -126,8 +157,20 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
         const std::size_t count = static_cast<std::size_t>(right - left);
         const Rgb* first = Surface_.Row(top) + left;
         std::fill_n(Surface_.Row(top) + left, count, Opaque(Brush.Color));
-        for (int y = top + 1; y < bottom; ++y) {
-            std::memcpy(Surface_.Row(y) + left, first, count * sizeof(Rgb));
+        if (left == 0 && right == Width()) {
+            // Whole rows lie one after another: the rows filled so far are copied as one block
+            // onto the next as many, a handful of large copies for a whole background.
+            const std::size_t rows = static_cast<std::size_t>(bottom - top);
+            Rgb* start = Surface_.Row(top);
+            for (std::size_t filled = 1; filled < rows;) {
+                const std::size_t more = std::min(filled, rows - filled);
+                std::memcpy(start + filled * count, start, more * count * sizeof(Rgb));
+                filled += more;
+            }
+        } else {
+            for (int y = top + 1; y < bottom; ++y) {
+                CopyPixels(Surface_.Row(y) + left, first, count);
+            }
         }
     }
     const Point corners[] = {{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}};
@@ -201,8 +244,7 @@ void Canvas::Draw(int x, int y, const Bitmap& bitmap) {
     for (long long row = top; row < bottom; ++row) {
         const Rgb* source = picture.Row(static_cast<int>(row - y));
         Rgb* target = Surface_.Row(static_cast<int>(row));
-        std::memcpy(target + left, source + (left - x),
-                    static_cast<size_t>(right - left) * sizeof(Rgb));
+        CopyPixels(target + left, source + (left - x), static_cast<std::size_t>(right - left));
     }
 }
 

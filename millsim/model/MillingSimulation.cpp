@@ -357,10 +357,19 @@ void MillingSimulation::ComputeToothForce() {
         return;
     }
     const long double depthPower = cutsim::Power(ToothDepth, DepthExponent);
-    const long double feedPower = cutsim::Power(FeedPerTooth, FeedExponent);
+    const long double feedPower = FeedPower();
     const long double sinePower = cutsim::Power(ToothSine, FeedExponent);
     ToothForce =
         static_cast<double>(depthPower * ForceCoefficient * feedPower * sinePower * MaterialFactor);
+}
+
+long double MillingSimulation::FeedPower() const {
+    if (!raisedFeed_ || raisedFeed_->Feed != FeedPerTooth ||
+        raisedFeed_->Exponent != FeedExponent) {
+        raisedFeed_ =
+            RaisedFeed{FeedPerTooth, FeedExponent, cutsim::Power(FeedPerTooth, FeedExponent)};
+    }
+    return raisedFeed_->Power;
 }
 
 void MillingSimulation::AdvanceTimeAxis() {

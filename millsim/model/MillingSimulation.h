@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "millsim/model/MillingDisplay.h"
@@ -160,8 +161,18 @@ class MillingSimulation {
     void UpdateFeedPerTooth();
     std::string NumberText(double value) const;
 
+    // s_z ^ y: the same for every tooth while feed and material stay, so it is raised once for
+    // the pair it was raised for last.
+    long double FeedPower() const;
+
     char decimalSeparator_;
     MillingDisplay* display_ = nullptr;
+    struct RaisedFeed {
+        double Feed;
+        double Exponent;
+        long double Power;
+    };
+    mutable std::optional<RaisedFeed> raisedFeed_;
 };
 
 }  // namespace millsim

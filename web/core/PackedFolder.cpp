@@ -152,7 +152,9 @@ bool UnpackFolder(const std::filesystem::path& folder) {
     const auto files = archive ? ReadTar(*archive) : std::nullopt;
     if (!files) return false;
     // Written beside the folder first and then renamed, so that a folder that is there is
-    // whole.
+    // whole. The pictures keep the pack's date: they are as old as it, and a view keeps a
+    // picture decoded only once its file has stood unchanged for a while.
+    const auto packedAt = std::filesystem::last_write_time(pack, failed);
     std::filesystem::path partial = folder;
     partial += ".partial";
     std::filesystem::remove_all(partial, failed);
@@ -161,10 +163,12 @@ bool UnpackFolder(const std::filesystem::path& folder) {
         std::ofstream out(partial / file.Name, std::ios::binary);
         out.write(reinterpret_cast<const char*>(file.Bytes.data()),
                   static_cast<std::streamsize>(file.Bytes.size()));
-        if (!out.flush()) {
+        out.close();
+        if (!out) {
             std::filesystem::remove_all(partial, failed);
             return false;
         }
+        std::filesystem::last_write_time(partial / file.Name, packedAt, failed);
     }
     std::filesystem::rename(partial, folder, failed);
     if (!failed) return true;

@@ -107,6 +107,33 @@ TEST(CanvasTest, RectangleExclusiveBoundsAndOutline) {
     }
 }
 
+// A rectangle over whole rows is filled by copying blocks of rows: every count of rows, and one
+// reaching past the surface on every side, fills exactly its own pixels.
+TEST(CanvasTest, RectangleOverWholeRowsFillsEveryRow) {
+    struct Case {
+        int X1, Y1, X2, Y2;
+    };
+    const Case cases[] = {{0, 2, 12, 3}, {0, 2, 12, 4},  {0, 2, 12, 5},   {0, 1, 12, 6},
+                          {0, 0, 12, 7}, {0, 0, 12, 10}, {0, 3, 12, 100}, {-3, -4, 40, 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.X1) + "," + std::to_string(c.Y1) + " to " +
+                     std::to_string(c.X2) + "," + std::to_string(c.Y2));
+        Sheet s;
+        s.Paint.Rectangle(c.X1, c.Y1, c.X2, c.Y2);
+        Rows expected;
+        for (int y = 0; y < 10; ++y) {
+            std::string row;
+            for (int x = 0; x < 12; ++x) {
+                const bool inside = x >= c.X1 && x < c.X2 && y >= c.Y1 && y < c.Y2;
+                const bool edge = x == c.X1 || x == c.X2 - 1 || y == c.Y1 || y == c.Y2 - 1;
+                row += !inside ? '.' : edge ? '#' : 'o';
+            }
+            expected.push_back(row);
+        }
+        EXPECT_EQ(s.Text(), expected);
+    }
+}
+
 TEST(CanvasTest, LineLeavesEndPixelOut) {
     struct Case {
         const char* name;
@@ -262,6 +289,21 @@ TEST(CanvasTest, LinePixelsFollowTheRoundingRuleAtAnyDistance) {
         {{-2'000'000'000, 5}, {2'000'000'000, 11}},
         {{7, -2'000'000'000}, {12, 2'000'000'000}},
         {{1'999'999'999, 1'999'999'999}, {-2'000'000'000, -1'999'999'998}},
+        // Level and upright lines, painted without stepping: each way, clipped on every side,
+        // beside the surface, along its edges.
+        {{2, 5}, {20, 5}},
+        {{20, 5}, {2, 5}},
+        {{4, 1}, {4, 15}},
+        {{4, 15}, {4, 1}},
+        {{-5, 0}, {30, 0}},
+        {{30, 16}, {-5, 16}},
+        {{22, -3}, {22, 40}},
+        {{0, 40}, {0, -3}},
+        {{-2'000'000'000, 8}, {2'000'000'000, 8}},
+        {{9, 2'000'000'000}, {9, -2'000'000'000}},
+        {{5, -1}, {15, -1}},
+        {{23, 2}, {23, 9}},
+        {{3, 7}, {3, 7}},
     };
     __extension__ using Wide = __int128;
     for (const auto& [from, to] : lines) {

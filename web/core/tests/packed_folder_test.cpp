@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -76,6 +77,7 @@ class PackedFolderTest : public ::testing::Test {
 TEST_F(PackedFolderTest, TheBuildsPackUnpacksToTheVeryPictures) {
     const fs::path folder = Root / "drillsim";
     fs::copy_file(PACK, PackOf(folder));
+    fs::last_write_time(PackOf(folder), fs::file_time_type::clock::now() - std::chrono::hours(1));
     ASSERT_TRUE(UnpackFolder(folder));
     const std::vector<fs::path> originals = PicturesOf(FRAMES);
     const std::vector<fs::path> unpacked = PicturesOf(folder);
@@ -84,6 +86,9 @@ TEST_F(PackedFolderTest, TheBuildsPackUnpacksToTheVeryPictures) {
         EXPECT_EQ(unpacked[i].filename(), originals[i].filename());
         EXPECT_EQ(Bytes(unpacked[i]), Bytes(originals[i])) << originals[i];
     }
+    // The pictures are as old as their pack, so that a view takes them as settled.
+    const auto packedAt = fs::last_write_time(PackOf(folder));
+    for (const fs::path& picture : unpacked) EXPECT_EQ(fs::last_write_time(picture), packedAt);
     // A folder that is there is left as it is.
     fs::remove(unpacked.front());
     EXPECT_TRUE(UnpackFolder(folder));
