@@ -20,6 +20,11 @@ add_custom_target(cutsim_changelog ALL DEPENDS ${changelog})
 install(FILES ${changelog} DESTINATION share/doc/cutsim)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
         DESTINATION share/lintian/overrides RENAME cutsim)
+# The browser edition, as scripts/build-web writes it (scripts/package builds it first): the
+# site to open from the folder or to serve as it is.
+set(CUTSIM_WEB_SITE "${PROJECT_SOURCE_DIR}/build-web/site" CACHE PATH
+    "the built site the package installs under share/cutsim/web")
+install(DIRECTORY "${CUTSIM_WEB_SITE}/" DESTINATION share/cutsim/web OPTIONAL)
 install(FILES ${PROJECT_SOURCE_DIR}/drillsim/batch/examples/drilling.txt
               ${PROJECT_SOURCE_DIR}/millsim/batch/examples/milling.txt
         DESTINATION share/doc/cutsim/examples)
