@@ -52,6 +52,14 @@ class PlanExperiment final : public lab::ExperimentProgram {
                                   const lab::ExperimentPlan& plan) const override {
         return lab::RunLabPlan<Lab>(SetupOf(choice), plan);
     }
+    // The controls' values of a row of the plan of `choice`, as "Postavi režim" puts them into
+    // the main window, or why the row cannot be set: the page puts them into its controls.
+    Result<typename Lab::Regime> RowRegime(const lab::PlanChoice& choice,
+                                           const lab::PlanRow& row) const {
+        return Lab::RegimeForRow(SetupOf(choice), row);
+    }
+    // The base regime the plan was made over: the session's, or an opened plan file's.
+    const typename Lab::Regime& Base() const { return Base_; }
     Result<Done> SetRegime(const lab::PlanChoice&, const lab::PlanRow&) override {
         return Failure{"the web core runs the plan's rows headless only"};
     }
