@@ -381,9 +381,6 @@ void BindPlan(const char* name) {
     emscripten::class_<Plan>(name)
         .function(
             "TakeBase", +[](Plan& plan) { plan.State.TakeBase(); })
-        // True when the session's regime and materials are no longer the plan's base.
-        .function(
-            "BaseDiffers", +[](const Plan& plan) { return plan.Program.MainWindowChanged(); })
         .function(
             "Factors", +[](const Plan& plan) { return FactorsValue(plan.Program.Factors()); })
         .function(
@@ -414,6 +411,24 @@ void BindPlan(const char* name) {
                 }
                 return result;
             })
+        // Looks at the session after a change of its controls: the base follows it while the
+        // plan has no readings ("followed": the plan is to be made anew), else it is noted
+        // ("differs", or "same" again).
+        .function(
+            "FollowMainWindow",
+            +[](Plan& plan) {
+                std::string change = "none";
+                plan.State.SetBaseChanged([&change](cutsim::lab::PlanSession::BaseChange c) {
+                    change = c == cutsim::lab::PlanSession::BaseChange::Followed  ? "followed"
+                             : c == cutsim::lab::PlanSession::BaseChange::Differs ? "differs"
+                                                                                  : "same";
+                });
+                plan.State.FollowMainWindow();
+                plan.State.SetBaseChanged({});
+                return change;
+            })
+        .function(
+            "BaseDiffersFromPlan", +[](const Plan& plan) { return plan.State.BaseDiffers(); })
         // Every row run headless; the number of rows not measured.
         .function(
             "RunAll", +[](Plan& plan, val choice) { return plan.State.RunAll(ChoiceOf(choice)); })
@@ -448,28 +463,32 @@ void BindPlan(const char* name) {
             +[](Plan& plan, val choice, int response, std::string separator, val words) {
                 return ShownValue(plan, choice, response, separator, words);
             })
-        // {ok, regime} with the controls' values of the plan's row at place `index`, as
-        // "Postavi režim" puts them into the main window, or {ok: false, error}.
+        // "Postavi režim" for the plan's row at place `index`: {setting: "watched", regime,
+        // expected} with the controls' values for the page to put into its controls and the
+        // readings a headless run of them gives, or {setting: "noPlan" | "noSuchRow" |
+        // "notSettable"} (the reason then recorded as the row's note).
         .function(
-            "RowRegime",
+            "SetRegime",
             +[](Plan& plan, val choice, int index) {
+                using Setting = cutsim::lab::PlanSession::RowSetting;
                 val result = val::object();
-                const auto& made = plan.State.Plan();
-                if (!made || index < 0 || index >= static_cast<int>(made->Rows.size())) {
-                    result.set("ok", false);
-                    result.set("error", std::string());
-                    return result;
-                }
-                const auto regime = plan.Program.RowRegime(
-                    ChoiceOf(choice), made->Rows[static_cast<std::size_t>(index)]);
-                result.set("ok", regime.Ok());
-                if (regime.Ok()) {
-                    result.set("regime", RegimeValue(*regime));
-                } else {
-                    result.set("error", regime.Why());
+                const Setting setting = plan.State.SetRegime(ChoiceOf(choice), index);
+                result.set("setting", std::string(setting == Setting::NoPlan        ? "noPlan"
+                                                  : setting == Setting::NoSuchRow   ? "noSuchRow"
+                                                  : setting == Setting::NotSettable ? "notSettable"
+                                                                                    : "watched"));
+                if (setting == Setting::Watched) {
+                    result.set("regime", RegimeValue(plan.Program.PutRegime()));
+                    result.set("expected", ArrayOf(plan.Program.ExpectedReadings()));
                 }
                 return result;
             })
+        // The page has put the row's regime into its controls.
+        .function(
+            "RegimePut", +[](Plan& plan) { plan.Program.RegimePut(); })
+        // The run of the row "Postavi režim" set, 0 while none is watched.
+        .function(
+            "WatchedRun", +[](const Plan& plan) { return plan.State.WatchedRun(); })
         // The controls' values of the plan's base, for the page to put an opened plan's
         // regime into its controls as the desktop puts it into the main window.
         .function(
@@ -596,7 +615,7 @@ EMSCRIPTEN_BINDINGS(cutsim_core) {
     BindPlan<DrillingPlan>("DrillingPlan");
     emscripten::function(
         "NewDrillingPlan",
-        +[](const DrillingSession& session) {
+        +[](DrillingSession& session) {
             return new DrillingPlan(session, "drillsim", &drillsim::ReadDrillingPlanFile,
                                     &drillsim::DrillingPlanFileText);
         },
@@ -604,7 +623,7 @@ EMSCRIPTEN_BINDINGS(cutsim_core) {
     BindPlan<MillingPlan>("MillingPlan");
     emscripten::function(
         "NewMillingPlan",
-        +[](const MillingSession& session) {
+        +[](MillingSession& session) {
             return new MillingPlan(session, "millsim", &millsim::ReadMillingPlanFile,
                                    &millsim::MillingPlanFileText);
         },
@@ -712,4 +731,7 @@ EMSCRIPTEN_BINDINGS(cutsim_core) {
             return PlanFileResult(millsim::ReadMillingPlanFile(text),
                                   &millsim::MillingPlanFileText);
         });
+    // The top of a chart's axis box (whole steps from its minimum to its maximum) that shows a
+    // trace reaching `peak`, as "Postavi režim" sets the boxes for a row's run.
+    emscripten::function("ScaleMaximumFor", &cutsim::lab::ScaleMaximumFor);
 }

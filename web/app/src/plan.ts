@@ -100,6 +100,12 @@ const regimeControls: Record<string, (regime: any) => [string, number | boolean]
                    ['#work', r.workMaterial]],
 };
 
+// The axis boxes a row's expected readings set: [response, box, response units per box unit].
+const scaleBoxes: Record<string, [number, string, number][]> = {
+  drillsim: [[0, '#force-max', 1000], [1, '#torque-max', 1]],
+  millsim: [[1, '#force-max', 1]],
+};
+
 // Puts `regime` into the page's controls as a student would: each box or list set and
 // changed, so that the page runs the control's own model operation.
 function putRegime(page: ProgramPage, regime: any): void {
@@ -164,7 +170,7 @@ export class PlanPanel {
   private hasPlan = false;
   private readonly title = element('h2');
 
-  constructor(private readonly page: ProgramPage, core: any) {
+  constructor(private readonly page: ProgramPage, private readonly core: any) {
     const session = page.session;
     this.plan = page.program.name === 'drillsim' ? core.NewDrillingPlan(session)
                                                  : core.NewMillingPlan(session);
@@ -172,7 +178,9 @@ export class PlanPanel {
     this.section.hidden = true;
     this.takeBase = this.button('take-base', 'Preuzmi iz &glavnog prozora', () => {
       this.plan.TakeBase();
+      this.watched = 0;
       this.followBase();
+      this.followMainWindow();
     });
     this.newSeed = this.button('new-seed', '&Novo seme', () => {
       this.seed.value = String(1 + Math.floor(Math.random() * (newSeedLimit - 1)));
@@ -190,7 +198,9 @@ export class PlanPanel {
     this.applyScatterControls();
     this.plan.TakeBase();
     this.followBase();
-    page.listeners.push({operated: () => this.mainWindowEdited(), language: () => this.retranslate()});
+    page.listeners.push({operated: () => this.mainWindowEdited(),
+                         language: () => this.retranslate(),
+                         refreshed: () => this.afterRefresh()});
   }
 
   private tr(source: string, context = windowTexts): string {
@@ -523,20 +533,63 @@ export class PlanPanel {
   }
 
   // "Postavi režim": the chosen row's conditions into the page's controls, through the same
-  // operations as the controls, after "Polazno stanje".
+  // operations as the controls, after "Polazno stanje", and the chart's scales set for its
+  // run; the run the student then starts is watched by the core until its measuring point.
   private setSelectedRegime(): void {
-    const set = this.plan.RowRegime(this.choice(), this.selected);
-    if (!set.ok) {
-      this.showStatus(() => set.error ? fill(this.tr('Opit %1 nije izmeren: %2'),
-                                             this.selected + 1, this.model(set.error))
-                                      : this.tr('Izaberite opit u tabeli plana.'));
+    const index = this.selected;
+    const set = this.plan.SetRegime(this.choice(), index);
+    if (set.setting === 'noSuchRow') {
+      this.showStatus(() => this.tr('Izaberite opit u tabeli plana.'));
       return;
     }
-    const run = this.selected + 1;
+    if (set.setting === 'notSettable') {
+      this.showRecorded(this.plan.Report().runs[index], index + 1);
+      return;
+    }
+    if (set.setting !== 'watched') return;
     this.put(set.regime);
+    this.plan.RegimePut();
+    this.putScales(set.expected);
+    this.watched = this.plan.WatchedRun();
+    const run = this.watched;
     this.showStatus(() => fill(this.tr('Režim opita %1 je postavljen u glavnom prozoru. ' +
                                        'Pokrenite „Proces“; očitavanje se beleži kada opit ' +
                                        'dostigne merno mesto.'), run));
+    this.showReport();
+  }
+
+  // The run watched since "Postavi režim", 0 for none.
+  private watched = 0;
+
+  // After the page showed a tick or an operation: the watched row's run has ended when the
+  // core no longer watches it; its outcome is in the table.
+  private afterRefresh(): void {
+    if (!this.watched || this.plan.WatchedRun() === this.watched) return;
+    const run = this.watched;
+    this.watched = 0;
+    const record = this.plan.Report()?.runs[run - 1];
+    if (record) this.showRecorded(record, run);
+    else this.showReport();
+  }
+
+  // A row's run was recorded: says so, and shows the report.
+  private showRecorded(record: any, run: number): void {
+    this.showStatus(() => record.measured
+        ? fill(this.tr('Opit %1 je izmeren.'), run)
+        : fill(this.tr('Opit %1 nije izmeren: %2'), run, this.model(record.note)));
+    this.showReport();
+  }
+
+  // The chart's axis boxes set, as the student would, to show a run reaching `expected`.
+  private putScales(expected: number[]): void {
+    for (const [at, selector, perUnit] of scaleBoxes[this.page.program.name]) {
+      if (at >= expected.length) continue;
+      const box = document.querySelector<HTMLInputElement>(selector)!;
+      const top = this.core.ScaleMaximumFor(expected[at] / perUnit, Number(box.min),
+                                            Number(box.max), Number(box.step));
+      box.value = String(top);
+      box.dispatchEvent(new Event('change', {bubbles: true}));
+    }
   }
 
   private putting = false;
@@ -554,18 +607,17 @@ export class PlanPanel {
   // After an operation of the page's controls: while the plan has no readings its base
   // follows the page; once it has, a changed page is shown above the button.
   private mainWindowEdited(): void {
-    if (this.putting || this.section.hidden) return;
+    if (this.putting) return;
     this.followMainWindow();
   }
 
   private followMainWindow(): void {
-    const differs = this.plan.BaseDiffers();
-    const readings = this.plan.Report()?.runs.some((run: any) => run && run.measured) ?? false;
-    if (differs && !readings) {
-      this.plan.TakeBase();
+    if (this.plan.FollowMainWindow() === 'followed') {
+      this.watched = 0;
       this.followBase();
       return;
     }
+    const differs = this.plan.BaseDiffersFromPlan();
     this.baseChanged.hidden = !differs;
     this.takeBase.disabled = !differs;
   }
@@ -668,6 +720,7 @@ export class PlanPanel {
       return cell;
     })));
     const body = element('tbody');
+    const watched = this.plan.WatchedRun();
     shown.rows.forEach((row: any, index: number) => {
       let note = '';
       let kind = '';
@@ -676,6 +729,9 @@ export class PlanPanel {
         kind = 'not-measured';
       } else if (row.done) {
         note = this.page.modelText(row.note);
+      } else if (row.run === watched) {
+        note = this.tr('postavljen u glavnom prozoru, čeka merno mesto');
+        kind = 'pending';
       }
       const cells = [String(row.run), row.centre ? this.tr('centar') : this.tr('faktorski'),
                      ...row.levels, ...row.readings, row.fitted, row.residual];

@@ -97,7 +97,7 @@ export class ProgramPage {
   private clockHeld = false;
   private pendingAlerts: {kind: string; text: string}[] = [];
   // Told after every operation of the controls and every change of language (the plan).
-  readonly listeners: {operated(): void; language(): void}[] = [];
+  readonly listeners: {operated(): void; language(): void; refreshed(): void}[] = [];
   readonly separator = ',';  // the sessions' decimal separator
 
   constructor(readonly program: Program, core: Core) {
@@ -345,6 +345,7 @@ export class ProgramPage {
       this.pendingAlerts.push({kind: alert.kind, text: alert.text});
     }
     if (!this.dialog.open) this.showNextAlert();
+    for (const listener of this.listeners) listener.refreshed();
   }
 
   private showReadouts(): void {

@@ -225,15 +225,19 @@ test('a plan file that does not read changes nothing and says why', {timeout}, a
   }
 });
 
-test('"Postavi režim" puts the chosen row into the page\'s boxes', {timeout}, async (t) => {
-  // The rows of the example plans and the boxes they set: the box's value and what the
-  // model shows beside it.
+test('"Postavi režim" puts the chosen row into the page\'s boxes, and its run is read at the ' +
+     'measuring point', {timeout}, async (t) => {
+  // The rows of the example plans and the boxes they set: the box's value, what the model
+  // shows beside it, and the chart's scales for the row's readings (F 11516 N and M 160 N·m of
+  // row 4 with a fifth to spare: 14 kN and 192 N·m).
   const cases = [
     {program: 'drillsim', row: 4, boxes: {'#drill': '6', '#drill-shown': '30', '#feed': '40',
                                            '#feed-shown': '0,4', '#speed': '30', '#tool': '0',
-                                           '#work': '0'}},
+                                           '#work': '0', '#force-max': '14',
+                                           '#torque-max': '192'}},
     {program: 'drillsim', row: 5, boxes: {'#drill': '3', '#drill-shown': '15', '#feed': '20',
-                                           '#feed-shown': '0,2'}},
+                                           '#feed-shown': '0,2', '#force-max': '5',
+                                           '#torque-max': '28'}},
     // s_z = 0,05 and 0,20 mm of the 8 teeth at 100 m/min on the 100 mm cutter: 127 and
     // 509 mm/min.
     {program: 'millsim', row: 2, boxes: {'#allowance': '50', '#feed': '127', '#tool': '1',
@@ -258,6 +262,23 @@ test('"Postavi režim" puts the chosen row into the page\'s boxes', {timeout}, a
                      new RegExp(`^Režim opita ${row} je postavljen`));
         // What the boxes now hold is the row's regime: the plan's base does not follow it.
         assert.equal(await page.$eval('#plan-base-changed', (p) => p.hidden), true);
+        const cells = () => page.$eval(`#plan-table tbody tr:nth-child(${row})`,
+                                       (line) => Array.from(line.cells, (c) => c.textContent));
+        assert.equal((await cells()).at(-1), 'postavljen u glavnom prozoru, čeka merno mesto');
+        // "Proces", and the run ticks until the row is read at its measuring point.
+        await page.click('#start');
+        for (let ticks = 0; ticks < 20000; ticks += 200) {
+          if (await page.evaluate(() => window.cutsimTest.plan.watched === 0)) break;
+          await page.evaluate(() => window.cutsimTest.tickNow(200));
+        }
+        assert.equal(await page.$eval('#plan-status', (p) => p.textContent),
+                     `Opit ${row} je izmeren.`);
+        const measured = await cells();
+        assert.equal(measured.at(-1), '');
+        // The readings are those of the same row run headless (the fitted value and the
+        // residual come with the fit of the whole plan).
+        await page.click('#run-plan');
+        assert.deepEqual((await cells()).slice(0, -3), measured.slice(0, -3));
         assert.deepEqual(page.errors, []);
       } finally {
         await page.close();
