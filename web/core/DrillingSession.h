@@ -42,17 +42,7 @@ class DrillingRowEnd {
     // last error in the run (the reason of a breakage).
     std::optional<DrillingMeasurement> Ended(const DrillingSimulation& model, bool running,
                                              const std::string& lastError) const {
-        if (!running && model.DrillBroken()) {
-            DrillingMeasurement measurement = ReadMeasurement(model);
-            measurement.End = DrillingRunEnd::DrillBroken;
-            measurement.Message = lastError;
-            return measurement;
-        }
-        if (AtMeasuringPoint(model)) return ReadMeasurement(model);
-        if (running) return std::nullopt;
-        DrillingMeasurement measurement;
-        measurement.End = DrillingRunEnd::EndOfTravel;
-        return measurement;
+        return WatchedRunEnd(model, running, lastError);
     }
 };
 

@@ -10,6 +10,7 @@ import english from 'web-texts/en.json';
 import latin from 'web-texts/sr_Latn.json';
 import cyrillic from 'web-texts/sr_Cyrl.json';
 
+import {element} from './program';
 import type {ProgramPage} from './program';
 import {bindText} from './texts';
 import type {Language} from './texts';
@@ -55,18 +56,12 @@ interface FactorRow {
   label: HTMLElement;
 }
 
-function element<K extends keyof HTMLElementTagNameMap>(
-    tag: K, className?: string, ...children: (Node | string)[]): HTMLElementTagNameMap[K] {
-  const made = document.createElement(tag);
-  if (className) made.className = className;
-  made.append(...children);
-  return made;
-}
-
 // Puts `values` in place of "%1", "%2", ... as the desktop's arg() does.
 function fill(text: string, ...values: (string | number)[]): string {
-  return text.replace(/%([1-9])/g, (all, at) => at - 1 < values.length ? String(values[at - 1])
-                                                                         : all);
+  return text.replace(/%([1-9])/g, (all, at) => {
+    const place = Number(at) - 1;
+    return place < values.length ? String(values[place]) : all;
+  });
 }
 
 // The counted texts' plural forms ({one, few, other}) by language; Serbian Latin has its own
@@ -123,6 +118,23 @@ function putRegime(page: ProgramPage, regime: any): void {
     control.value = String(value);
     control.dispatchEvent(new Event('change', {bubbles: true}));
   }
+}
+
+// The marks of a logarithmic axis from `low` to `high`, as on log paper: 1, 2 and 5 of each
+// decade, or every whole of a decade where those give fewer than three.
+function logTicks(low: number, high: number): number[] {
+  const marks = (mantissas: number[]) => {
+    const found: number[] = [];
+    for (let e = Math.floor(Math.log10(low)); e <= Math.ceil(Math.log10(high)); ++e) {
+      for (const m of mantissas) {
+        const value = Number((m * 10 ** e).toPrecision(12));
+        if (value >= low && value <= high) found.push(value);
+      }
+    }
+    return found;
+  };
+  const few = marks([1, 2, 5]);
+  return few.length >= 3 ? few : marks([1, 2, 3, 4, 5, 6, 7, 8, 9]);
 }
 
 // Offers `bytes` as a download named `name`: works from file:// too.
@@ -189,11 +201,12 @@ export class PlanPanel {
     this.runAll = this.button('run-plan', '&Izvedi plan', () => this.runPlan());
     this.setRegime = this.button('set-regime', '&Postavi režim', () => this.setSelectedRegime());
     this.savePlan = this.button('save-plan', 'Sačuvaj plan…', () => {
-      download(this.plan.PlanFileText(this.choice()), `${page.program.name}-plan.txt`,
-               'text/plain;charset=utf-8');
-      this.showStatus(() => fill(this.tr('Plan je sačuvan u „%1“.'), `${page.program.name}-plan.txt`));
+      const name = `${page.program.name}-plan.txt`;
+      download(this.plan.PlanFileText(this.choice()), name, 'text/plain;charset=utf-8');
+      this.showStatus(() => fill(this.tr('Plan je sačuvan u „%1“.'), name));
     });
-    this.saveTable = this.button('save-table', 'Sačuvaj &tabelu (CSV)…', () => this.downloadTable());
+    this.saveTable = this.button('save-table', 'Sačuvaj &tabelu (CSV)…',
+                                 () => this.downloadTable());
     this.build();
     this.applyScatterControls();
     this.plan.TakeBase();
@@ -213,6 +226,11 @@ export class PlanPanel {
 
   private model(text: string): string {
     return this.page.modelText(text);
+  }
+
+  // A factor or a response as the lists name it: "D — prečnik burgije, mm".
+  private quantity(q: {symbol: string; name: string; unit: string}): string {
+    return `${this.model(q.symbol)} — ${this.model(q.name)}, ${this.model(q.unit)}`;
   }
 
   private text(tag: keyof HTMLElementTagNameMap, source: string,
@@ -260,8 +278,8 @@ export class PlanPanel {
     this.baseChanged.id = 'plan-base-changed';
     this.baseChanged.hidden = true;
 
-    const factors = element('fieldset', 'plan-factor-group', this.text('legend', 'Faktori (1 do 4)'),
-                            this.factorGrid);
+    const factors = element('fieldset', 'plan-factor-group',
+                            this.text('legend', 'Faktori (1 do 4)'), this.factorGrid);
     this.centreRuns.type = 'number';
     this.centreRuns.id = 'centre-runs';
     this.centreRuns.min = '0';
@@ -277,7 +295,8 @@ export class PlanPanel {
 
     this.scatter.type = 'checkbox';
     this.scatter.id = 'scatter';
-    const scatterLabel = this.text('label', '&Simulirano rasipanje očitavanja') as HTMLLabelElement;
+    const scatterLabel =
+        this.text('label', '&Simulirano rasipanje očitavanja') as HTMLLabelElement;
     scatterLabel.htmlFor = 'scatter';
     this.sigma.type = 'number';
     this.sigma.id = 'sigma';
@@ -411,7 +430,7 @@ export class PlanPanel {
       chosen.id = `factor-${i}`;
       const label = element('label');
       label.htmlFor = chosen.id;
-      label.title = `${this.model(d.symbol)} — ${this.model(d.name)}, ${this.model(d.unit)}`;
+      label.title = this.quantity(d);
       label.textContent = `${this.model(d.symbol)} — ${this.model(d.name)}`;
       let {defaultLow: low, defaultHigh: high} = d;
       const keep = kept.get(d.symbol);
@@ -461,7 +480,7 @@ export class PlanPanel {
     const responses = this.plan.Responses();
     const shownResponse = Math.max(0, this.response.selectedIndex);
     this.response.replaceChildren(...responses.map((r: any, i: number) => new Option(
-        `${this.model(r.symbol)} — ${this.model(r.name)}, ${this.model(r.unit)}`, String(i))));
+        this.quantity(r), String(i))));
     this.response.selectedIndex = Math.min(shownResponse, responses.length - 1);
     this.rebuild();
   }
@@ -654,14 +673,15 @@ export class PlanPanel {
     this.definitions.forEach((d, i) => {
       const row = this.factorRows[i];
       row.label.textContent = `${this.model(d.symbol)} — ${this.model(d.name)}`;
-      row.label.title = `${this.model(d.symbol)} — ${this.model(d.name)}, ${this.model(d.unit)}`;
-      for (const [control, which] of [[row.low, 'Donji nivo'], [row.high, 'Gornji nivo']] as const) {
+      row.label.title = this.quantity(d);
+      const levels = [[row.low, 'Donji nivo'], [row.high, 'Gornji nivo']] as const;
+      for (const [control, which] of levels) {
         control.setAttribute('aria-label', `${this.model(d.symbol)}: ${this.tr(which)}`);
       }
     });
     this.plan.Responses().forEach((r: any, i: number) => {
       const option = this.response.options[i];
-      if (option) option.text = `${this.model(r.symbol)} — ${this.model(r.name)}, ${this.model(r.unit)}`;
+      if (option) option.text = this.quantity(r);
     });
   }
 
@@ -688,7 +708,8 @@ export class PlanPanel {
     if (this.section.hidden) return;
     const choice = this.choice();
     const response = this.responseIndex();
-    const shown = this.plan.Shown(choice, response, this.page.separator, this.words(choice, response));
+    const shown = this.plan.Shown(choice, response, this.page.separator,
+                                  this.words(choice, response));
     this.baseLines.replaceChildren(...shown.headings.map((h: any) => element(
         'li', '', `${this.model(h.name)}: ${this.model(h.value)}`)));
     shown.factors.forEach((f: any, i: number) => {
@@ -735,8 +756,9 @@ export class PlanPanel {
       }
       const cells = [String(row.run), row.centre ? this.tr('centar') : this.tr('faktorski'),
                      ...row.levels, ...row.readings, row.fitted, row.residual];
-      const line = element('tr', kind, ...cells.map((text, at) => element('td', at === 1 ? 'text'
-                                                                                        : '', text)),
+      // The kind and the note are words, left-aligned; the numbers are right-aligned.
+      const line = element('tr', kind,
+                           ...cells.map((text, at) => element('td', at === 1 ? 'text' : '', text)),
                            element('td', 'text', note));
       line.setAttribute('aria-selected', String(index === this.selected));
       body.append(line);
@@ -817,15 +839,19 @@ export class PlanPanel {
     const point = (stroke: string, fill: string) => ({show: true, size: 8, stroke, fill});
     let xTitle: string;
     let yTitle: string;
-    let range: [number, number] | undefined;
+    // Each axis a little wider than its points; measured against fitted both alike, so that
+    // the diagonal is the perfect fit.
+    const spread = (values: number[]): [number, number] => [Math.min(...values) / 1.15,
+                                                           Math.max(...values) * 1.15];
+    let xRange = spread(xs);
+    let yRange = spread(points.flatMap((p) => p[2] === null ? [p[1]] : [p[1], p[2]]));
     if (view === 0) {
       xTitle = fill(this.tr('%1 regresija, %2', plotTexts), this.model(r.symbol),
                     this.model(r.unit));
       yTitle = fill(this.tr('%1 izmereno, %2', plotTexts), this.model(r.symbol),
                     this.model(r.unit));
-      const low = Math.min(...xs, ...points.map((p) => p[1]));
-      const high = Math.max(...xs, ...points.map((p) => p[1]));
-      range = [low / 1.1, high * 1.1];
+      xRange = spread([...xs, ...points.map((p) => p[1])]);
+      yRange = xRange;
       series.push({label: '', stroke: '#909090', dash: [6, 4], width: 1, points: {show: false}});
       data.push(xs);
     } else {
@@ -840,6 +866,15 @@ export class PlanPanel {
                  points: point('#2050a0', 'rgba(32,80,160,0.3)'), paths: () => null});
     data.push(points.map((p) => p[1]));
     const font = '11px sans-serif';
+    const separator = this.page.separator;
+    const axis = (label: string) => ({
+      label, font, labelFont: font, size: 56,
+      splits: (_u: uPlot, _i: number, low: number, high: number) => logTicks(low, high),
+      // Every mark labelled, none left out as a log axis otherwise leaves some.
+      filter: (_u: uPlot, marks: number[]) => marks,
+      values: (_u: uPlot, marks: (number | null)[]) => marks.map(
+          (v) => v === null ? '' : String(v).replace('.', separator)),
+    });
     const width = Math.max(200, this.plotBox.clientWidth || 360);
     this.chart = new uPlot({
       width,
@@ -847,10 +882,10 @@ export class PlanPanel {
       legend: {show: view !== 0},
       cursor: {show: false},
       scales: {
-        x: {time: false, distr: 3, ...(range ? {range: () => range!} : {})},
-        y: {distr: 3, ...(range ? {range: () => range!} : {})},
+        x: {time: false, distr: 3, log: 10, range: () => xRange},
+        y: {distr: 3, log: 10, range: () => yRange},
       },
-      axes: [{label: xTitle, font, labelFont: font}, {label: yTitle, font, labelFont: font}],
+      axes: [axis(xTitle), axis(yTitle)],
       series,
     }, data as uPlot.AlignedData, this.plotBox);
   }
@@ -877,7 +912,8 @@ export class PlanPanel {
   openPlanText(name: string, text: string): boolean {
     const opened = this.plan.OpenPlanFile(text);
     if (!opened.ok) {
-      const why = fill(this.tr('Plan iz „%1“ nije otvoren: %2'), name, this.model(opened.error));
+      const why = fill(this.tr('Plan iz „%1“ nije otvoren: %2'), name,
+                       this.model(opened.error));
       this.showStatus(() => why);
       this.page.showMessage(why, 'error');
       return false;

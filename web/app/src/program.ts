@@ -71,7 +71,7 @@ export interface Program {
   refresh?(page: ProgramPage): void;
 }
 
-function element<K extends keyof HTMLElementTagNameMap>(
+export function element<K extends keyof HTMLElementTagNameMap>(
     tag: K, className?: string, ...children: (Node | string)[]): HTMLElementTagNameMap[K] {
   const made = document.createElement(tag);
   if (className) made.className = className;

@@ -10,7 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {launch, open, root} from './browser.mjs';
+import {choose, launch, open, root} from './browser.mjs';
 
 const require = createRequire(import.meta.url);
 const shared = require('../../core/tests/core.cjs');
@@ -19,13 +19,6 @@ const timeout = 300000;
 let chromium;
 before(async () => { chromium = await launch(); }, {timeout});
 after(async () => { await chromium?.close(); });
-
-async function choose(page, selector, value) {
-  await page.$eval(selector, (control, chosen) => {
-    control.value = chosen;
-    control.dispatchEvent(new Event('change', {bubbles: true}));
-  }, String(value));
-}
 
 async function check(page, selector, checked) {
   await page.$eval(selector, (box, on) => {
@@ -84,7 +77,8 @@ async function downloads(page) {
     waiting.shift()?.();
   });
   const names = new Map();
-  session.on('Browser.downloadWillBegin', (event) => names.set(event.guid, event.suggestedFilename));
+  session.on('Browser.downloadWillBegin',
+             (event) => names.set(event.guid, event.suggestedFilename));
   return {
     folder,
     async next(start) {
