@@ -335,3 +335,36 @@ test('at a phone\'s width the plan run scrolls nothing sideways', {timeout}, asy
     });
   }
 });
+
+test('the plan\'s base follows the page until it has readings, then offers to take it over',
+     {timeout}, async () => {
+  const page = await open(chromium.browser, 'drillsim', {language: 'sr-Latn'});
+  try {
+    await choose(page, '#tool', 2);
+    await choose(page, '#work', 4);
+    await openPanel(page);
+    const base = () => page.$eval('#plan .plan-base', (list) => list.innerText);
+    const changed = () => page.$eval('#plan-base-changed', (p) => !p.hidden);
+    assert.match(await base(), /v, m\/min: 30/);
+    await choose(page, '#speed', 45);
+    assert.match(await base(), /v, m\/min: 45/);
+    assert.equal(await changed(), false);
+    await page.click('#run-plan');
+    assert.notEqual(await page.$eval('#plan-law', (p) => p.textContent), '');
+    // With readings the base stays; the page's change is shown, and taking it drops them.
+    await choose(page, '#speed', 50);
+    assert.match(await base(), /v, m\/min: 45/);
+    assert.equal(await changed(), true);
+    assert.equal(await page.$eval('#take-base', (b) => b.disabled), false);
+    await choose(page, '#speed', 45);
+    assert.equal(await changed(), false, 'the page holds the base again');
+    await choose(page, '#speed', 50);
+    await page.click('#take-base');
+    assert.match(await base(), /v, m\/min: 50/);
+    assert.equal(await changed(), false);
+    assert.equal(await page.$eval('#plan-law', (p) => p.textContent), 'Plan još nije izveden.');
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+});
