@@ -64,6 +64,21 @@ DrillingMeasurement ReadMeasurement(const DrillingSimulation& model) {
     return result;
 }
 
+std::optional<DrillingMeasurement> WatchedRunEnd(const DrillingSimulation& model, bool running,
+                                                 const std::string& lastError) {
+    if (!running && model.DrillBroken()) {
+        DrillingMeasurement measurement = ReadMeasurement(model);
+        measurement.End = DrillingRunEnd::DrillBroken;
+        measurement.Message = lastError;
+        return measurement;
+    }
+    if (AtMeasuringPoint(model)) return ReadMeasurement(model);
+    if (running) return std::nullopt;
+    DrillingMeasurement measurement;
+    measurement.End = DrillingRunEnd::EndOfTravel;
+    return measurement;
+}
+
 std::string DrillingRunEndText(const DrillingMeasurement& measurement) {
     switch (measurement.End) {
         case DrillingRunEnd::Measured:

@@ -74,6 +74,12 @@ bool AtMeasuringPoint(const DrillingSimulation& model);
 // ran the row itself.
 DrillingMeasurement ReadMeasurement(const DrillingSimulation& model);
 
+// After a tick of a plan's row run in a window: what the run gave when it reached the
+// measuring point, broke the drill (`running` false; `lastError` the model's message of it) or
+// stopped before the point; nothing while it goes on.
+std::optional<DrillingMeasurement> WatchedRunEnd(const DrillingSimulation& model, bool running,
+                                                 const std::string& lastError);
+
 // The most ticks MeasureDrilling delivers: far more than the slowest run of the controls'
 // ranges needs to reach the point (about 500 at a feed of 0.05 mm/rev).
 inline constexpr std::int64_t kDrillingTickLimit = 200000;

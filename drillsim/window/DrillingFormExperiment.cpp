@@ -56,19 +56,7 @@ double DrillingFormExperiment::ReadingTime() const {
 }
 
 std::optional<DrillingMeasurement> DrillingFormExperiment::RunEnded() {
-    const DrillingSimulation& model = Form_.Simulation();
-    const bool running = Form_.Timer1->isActive();
-    if (!running && model.DrillBroken()) {
-        DrillingMeasurement measurement = ReadMeasurement(model);
-        measurement.End = DrillingRunEnd::DrillBroken;
-        measurement.Message = Watch_.LastError();
-        return measurement;
-    }
-    if (AtMeasuringPoint(model)) return ReadMeasurement(model);
-    if (running) return std::nullopt;
-    DrillingMeasurement measurement;
-    measurement.End = DrillingRunEnd::EndOfTravel;
-    return measurement;
+    return WatchedRunEnd(Form_.Simulation(), Form_.Timer1->isActive(), Watch_.LastError());
 }
 
 }  // namespace drillsim

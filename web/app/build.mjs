@@ -12,7 +12,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const [nativeBuild, webBuild] = process.argv.slice(2).map((p) => path.resolve(p));
 const texts = path.join(nativeBuild, 'web-texts');
 const site = path.join(webBuild, 'site');
-for (const file of ['en.json', 'sr_Cyrl.json']) {
+for (const file of ['en.json', 'sr_Cyrl.json', 'sr_Latn.json']) {
   if (!fs.existsSync(path.join(texts, file))) {
     throw new Error(`${path.join(texts, file)} is missing: build the native programs first`);
   }

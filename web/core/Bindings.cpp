@@ -5,6 +5,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -14,6 +15,8 @@
 
 #include "common/core/TemplateText.h"
 #include "common/lab/Experiment.h"
+#include "common/lab/ExperimentPlan.h"
+#include "common/lab/LabReport.h"
 #include "common/lab/PlanSession.h"
 #include "common/lab/PowerLawFit.h"
 #include "common/lab/Readout.h"
@@ -217,6 +220,160 @@ val ReportValue(const cutsim::lab::ExperimentReport& report) {
     return result;
 }
 
+std::string StringOf(const val& words, const char* key) {
+    const val word = words[key];
+    return word.isUndefined() ? std::string() : word.as<std::string>();
+}
+
+// What the plan window shows of the plan of `choice` and the fit of `response`, as its texts
+// with the decimal separator `separator`: the base's name–value lines, each factor's centre
+// and level texts, the plan table's cells, the fitted law, the fit table and its quality
+// line. `words` are the window's own words in the page's language ({symbols: the plan's
+// factor symbols, response: the response's symbol, exponent, notInLaw, rSquared, quality,
+// noErrors, compare}); the model's words (names, units, notes) come back in Serbian for the
+// page to translate as the model's texts.
+template <class Plan>
+val ShownValue(Plan& plan, const val& choiceValue, int response, const std::string& separator,
+               const val& words) {
+    const char decimal = SeparatorOf(separator);
+    const cutsim::lab::PlanChoice choice = ChoiceOf(choiceValue);
+    val result = val::object();
+    val headings = val::array();
+    for (const cutsim::lab::ReportHeading& heading : plan.Program.Headings(choice, decimal)) {
+        val item = val::object();
+        item.set("name", heading.Name);
+        item.set("value", heading.Value);
+        headings.call<void>("push", item);
+    }
+    result.set("headings", headings);
+
+    // Per offered factor: its level texts (every allowed one of a discrete factor) and its
+    // centre while it is chosen with usable levels.
+    const std::vector<cutsim::lab::FactorDefinition> definitions = plan.Program.Factors();
+    val factors = val::array();
+    for (std::size_t i = 0; i < definitions.size(); ++i) {
+        const cutsim::lab::FactorDefinition& d = definitions[i];
+        val item = val::object();
+        item.set("decimals", d.Decimals());
+        val allowed = val::array();
+        for (std::int32_t units : d.Allowed) {
+            allowed.call<void>("push",
+                               cutsim::lab::FixedText(d.Value(units), d.Decimals(), decimal));
+        }
+        item.set("allowedTexts", allowed);
+        std::string centre;
+        for (const cutsim::lab::PlanChoice::Factor& f : choice.Factors) {
+            if (f.Index != static_cast<int>(i)) continue;
+            const cutsim::lab::PlanFactor factor{d, f.Low, f.High};
+            if (!cutsim::lab::LevelProblem(factor)) {
+                centre = cutsim::lab::FixedText(d.Value(cutsim::lab::CentreLevel(factor)),
+                                                d.Decimals(), decimal);
+            }
+        }
+        item.set("centre", centre);
+        factors.call<void>("push", item);
+    }
+    result.set("factors", factors);
+
+    const std::optional<cutsim::lab::ExperimentReport>& current = plan.State.Report();
+    if (!current) return result;
+    const cutsim::lab::ExperimentReport& report = *current;
+    const int shown = std::clamp(response, 0, static_cast<int>(report.Responses.size()) - 1);
+    const cutsim::lab::PowerLawFit& fit = report.Fits[static_cast<std::size_t>(shown)];
+    val rows = val::array();
+    for (std::size_t r = 0; r < report.Plan.Rows.size(); ++r) {
+        const cutsim::lab::PlanRow& row = report.Plan.Rows[r];
+        const std::optional<cutsim::lab::RunRecord>& run = report.Runs[r];
+        val item = val::object();
+        item.set("run", row.Run);
+        item.set("centre", row.Centre);
+        val levels = val::array();
+        for (std::size_t f = 0; f < report.Plan.Factors.size(); ++f) {
+            levels.call<void>(
+                "push", cutsim::lab::LevelCellText(report.Plan.Factors[f].Definition, row.Units[f],
+                                                   row.Coded[f], decimal));
+        }
+        item.set("levels", levels);
+        const bool measured = run && run->Outcome.Measured;
+        val readings = val::array();
+        for (std::size_t q = 0; q < report.Responses.size(); ++q) {
+            readings.call<void>("push", measured
+                                            ? cutsim::lab::ReadingText(run->Readings[q], decimal)
+                                            : std::string());
+        }
+        item.set("readings", readings);
+        // A row outside the fit shows neither its fitted value nor its residual.
+        const bool fitted = fit.Ok && r < fit.Fitted.size() && fit.Fitted[r] && fit.Residuals[r];
+        item.set("fitted", fitted ? cutsim::lab::ReadingText(*fit.Fitted[r], decimal) : "");
+        item.set("residual", fitted ? cutsim::lab::FixedText(*fit.Residuals[r], 4, decimal) : "");
+        item.set("done", run.has_value());
+        item.set("measured", measured);
+        item.set("note", run ? run->Outcome.Note : std::string());
+        rows.call<void>("push", item);
+    }
+    result.set("rows", rows);
+    result.set("fitOk", fit.Ok);
+    result.set("problem", fit.Problem);
+    if (!fit.Ok) return result;
+
+    std::vector<std::string> symbols;
+    const val given = words["symbols"];
+    for (std::size_t f = 0; f < report.Plan.Factors.size(); ++f) {
+        symbols.push_back(!given.isUndefined() && f < given["length"].as<std::size_t>()
+                              ? given[f].as<std::string>()
+                              : report.Plan.Factors[f].Definition.Symbol);
+    }
+    const std::string responseSymbol = StringOf(words, "response");
+    result.set("law",
+               cutsim::lab::LawText(responseSymbol.empty()
+                                        ? report.Responses[static_cast<std::size_t>(shown)].Symbol
+                                        : responseSymbol,
+                                    symbols, fit, decimal));
+    cutsim::lab::LabReportTexts texts;
+    texts.Exponent = StringOf(words, "exponent");
+    texts.NotInLaw = StringOf(words, "notInLaw");
+    texts.RSquared = StringOf(words, "rSquared");
+    texts.Quality = StringOf(words, "quality");
+    texts.NoErrors = StringOf(words, "noErrors");
+    const bool compare = !words["compare"].isUndefined() && words["compare"].as<bool>();
+    const std::vector<std::optional<double>> model =
+        compare ? plan.Program.ModelExponents(choice, shown) : std::vector<std::optional<double>>{};
+    const cutsim::lab::ReportTable table =
+        cutsim::lab::FitTable(fit, symbols, compare ? &model : nullptr, decimal, texts);
+    val fitRows = val::array();
+    for (const std::vector<std::string>& cells : table.Rows)
+        fitRows.call<void>("push", ArrayOf(cells));
+    result.set("fitRows", fitRows);
+    result.set("quality", cutsim::lab::QualityText(fit, decimal, texts));
+    return result;
+}
+
+val RegimeValue(const drillsim::DrillingRegime& regime) {
+    val item = val::object();
+    item.set("drillSize", regime.DrillSize);
+    item.set("cuttingSpeed", regime.CuttingSpeed);
+    item.set("feed", regime.FeedHundredths);
+    item.set("holeDepth", regime.HoleDepth);
+    item.set("enlarging", regime.Mode == drillsim::Enlarging);
+    item.set("preHoleDiameter", regime.PreHoleDiameter);
+    item.set("toolMaterial", regime.ToolMaterial);
+    item.set("workMaterial", regime.WorkMaterial);
+    return item;
+}
+
+val RegimeValue(const millsim::MillingRegime& regime) {
+    val item = val::object();
+    item.set("cutterDiameter", regime.CutterDiameter);
+    item.set("cutterSize", regime.CutterSize);
+    item.set("cuttingSpeed", regime.CuttingSpeed);
+    item.set("feedRate", regime.FeedRate);
+    item.set("allowance", regime.AllowanceTenths);
+    item.set("workpieceWidth", regime.WorkpieceWidth);
+    item.set("toolMaterial", regime.ToolMaterial);
+    item.set("workMaterial", regime.WorkMaterial);
+    return item;
+}
+
 // The plan window's state over a session, bound alike for both programs: the plan made from
 // the choices, its rows run headless, the readings with their scatter, the fit and the report.
 template <class Plan>
@@ -254,6 +411,24 @@ void BindPlan(const char* name) {
                 }
                 return result;
             })
+        // Looks at the session after a change of its controls: the base follows it while the
+        // plan has no readings ("followed": the plan is to be made anew), else it is noted
+        // ("differs", or "same" again).
+        .function(
+            "FollowMainWindow",
+            +[](Plan& plan) {
+                std::string change = "none";
+                plan.State.SetBaseChanged([&change](cutsim::lab::PlanSession::BaseChange c) {
+                    change = c == cutsim::lab::PlanSession::BaseChange::Followed  ? "followed"
+                             : c == cutsim::lab::PlanSession::BaseChange::Differs ? "differs"
+                                                                                  : "same";
+                });
+                plan.State.FollowMainWindow();
+                plan.State.SetBaseChanged({});
+                return change;
+            })
+        .function(
+            "BaseDiffersFromPlan", +[](const Plan& plan) { return plan.State.BaseDiffers(); })
         // Every row run headless; the number of rows not measured.
         .function(
             "RunAll", +[](Plan& plan, val choice) { return plan.State.RunAll(ChoiceOf(choice)); })
@@ -283,6 +458,41 @@ void BindPlan(const char* name) {
         .function(
             "PlanFileText", +[](const Plan& plan,
                                 val choice) { return plan.Program.PlanFileText(ChoiceOf(choice)); })
+        .function(
+            "Shown",
+            +[](Plan& plan, val choice, int response, std::string separator, val words) {
+                return ShownValue(plan, choice, response, separator, words);
+            })
+        // "Postavi režim" for the plan's row at place `index`: {setting: "watched", regime,
+        // expected} with the controls' values for the page to put into its controls and the
+        // readings a headless run of them gives, or {setting: "noPlan" | "noSuchRow" |
+        // "notSettable"} (the reason then recorded as the row's note).
+        .function(
+            "SetRegime",
+            +[](Plan& plan, val choice, int index) {
+                using Setting = cutsim::lab::PlanSession::RowSetting;
+                val result = val::object();
+                const Setting setting = plan.State.SetRegime(ChoiceOf(choice), index);
+                result.set("setting", std::string(setting == Setting::NoPlan        ? "noPlan"
+                                                  : setting == Setting::NoSuchRow   ? "noSuchRow"
+                                                  : setting == Setting::NotSettable ? "notSettable"
+                                                                                    : "watched"));
+                if (setting == Setting::Watched) {
+                    result.set("regime", RegimeValue(plan.Program.PutRegime()));
+                    result.set("expected", ArrayOf(plan.Program.ExpectedReadings()));
+                }
+                return result;
+            })
+        // The page has put the row's regime into its controls.
+        .function(
+            "RegimePut", +[](Plan& plan) { plan.Program.RegimePut(); })
+        // The run of the row "Postavi režim" set, 0 while none is watched.
+        .function(
+            "WatchedRun", +[](const Plan& plan) { return plan.State.WatchedRun(); })
+        // The controls' values of the plan's base, for the page to put an opened plan's
+        // regime into its controls as the desktop puts it into the main window.
+        .function(
+            "BaseRegime", +[](const Plan& plan) { return RegimeValue(plan.Program.Base()); })
         // {ok, choice} or {ok: false, error} in the runner's words.
         .function(
             "OpenPlanFile", +[](Plan& plan, std::string text) {
@@ -405,7 +615,7 @@ EMSCRIPTEN_BINDINGS(cutsim_core) {
     BindPlan<DrillingPlan>("DrillingPlan");
     emscripten::function(
         "NewDrillingPlan",
-        +[](const DrillingSession& session) {
+        +[](DrillingSession& session) {
             return new DrillingPlan(session, "drillsim", &drillsim::ReadDrillingPlanFile,
                                     &drillsim::DrillingPlanFileText);
         },
@@ -413,7 +623,7 @@ EMSCRIPTEN_BINDINGS(cutsim_core) {
     BindPlan<MillingPlan>("MillingPlan");
     emscripten::function(
         "NewMillingPlan",
-        +[](const MillingSession& session) {
+        +[](MillingSession& session) {
             return new MillingPlan(session, "millsim", &millsim::ReadMillingPlanFile,
                                    &millsim::MillingPlanFileText);
         },
@@ -521,4 +731,7 @@ EMSCRIPTEN_BINDINGS(cutsim_core) {
             return PlanFileResult(millsim::ReadMillingPlanFile(text),
                                   &millsim::MillingPlanFileText);
         });
+    // The top of a chart's axis box (whole steps from its minimum to its maximum) that shows a
+    // trace reaching `peak`, as "Postavi režim" sets the boxes for a row's run.
+    emscripten::function("ScaleMaximumFor", &cutsim::lab::ScaleMaximumFor);
 }

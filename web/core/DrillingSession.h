@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "drillsim/batch/DrillingBatch.h"
 #include "drillsim/model/DrillingDisplay.h"
+#include "drillsim/model/DrillingMeasurement.h"
 #include "drillsim/model/DrillingReadouts.h"
 #include "drillsim/model/DrillingSimulation.h"
 #include "drillsim/view/ProcessView.h"
@@ -30,10 +32,26 @@ struct DrillingWebProgram {
     static DrillingReading Read(const DrillingSimulation& model) { return ReadDrilling(model); }
 };
 
+// How the run of a plan's row put into the session ends, as the main window's plan reads it:
+// at the measuring point after a tick, with the drill broken, or stopped before the point.
+class DrillingRowEnd {
+  public:
+    void Restart() {}
+    void AfterSample(const DrillingSimulation& /*model*/) {}
+    // After a tick: what the run gave, or nothing while it goes on. `lastError` is the model's
+    // last error in the run (the reason of a breakage).
+    std::optional<DrillingMeasurement> Ended(const DrillingSimulation& model, bool running,
+                                             const std::string& lastError) const {
+        return WatchedRunEnd(model, running, lastError);
+    }
+};
+
 // drillsim without its window: every control of the form is one operation here, by the
 // model's own name, and what the model shows is kept for whoever asks.
 class DrillingSession final : public cutsim::web::Session<DrillingWebProgram> {
   public:
+    using RowEnd = DrillingRowEnd;
+
     // The frame pictures are read from `frameFolder`, the embedded ones unless another is given.
     explicit DrillingSession(char decimalSeparator = ',',
                              std::string frameFolder = DrillingWebProgram::FrameFolder);

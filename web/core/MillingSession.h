@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "millsim/batch/MillingBatch.h"
 #include "millsim/model/MillingDisplay.h"
+#include "millsim/model/MillingExperiment.h"
+#include "millsim/model/MillingMeasurement.h"
 #include "millsim/model/MillingReadouts.h"
 #include "millsim/model/MillingSimulation.h"
 #include "millsim/view/ProcessView.h"
@@ -30,10 +33,38 @@ struct MillingWebProgram {
     static MillingReading Read(const MillingSimulation& model) { return ReadMilling(model); }
 };
 
+// How the run of a plan's row put into the session ends, as the main window's plan reads it:
+// at the first revolution cut at full allowance, watched sample by sample, or stopped before.
+class MillingRowEnd {
+  public:
+    void Restart() {
+        Point_.Restart();
+        Reading_.reset();
+    }
+    void AfterSample(const MillingSimulation& model) {
+        if (!Reading_) Reading_ = Point_.AfterSubStep(model);
+    }
+    // After a tick: what the run gave, or nothing while it goes on.
+    std::optional<MillingMeasurement> Ended(const MillingSimulation& model, bool running,
+                                            const std::string& /*lastError*/) const {
+        if (Reading_) return ReadMillingMeasurement(model, *Reading_);
+        if (running) return std::nullopt;
+        MillingMeasurement measurement;
+        measurement.End = MillingRunEnd::EndOfTravel;
+        return measurement;
+    }
+
+  private:
+    MillingMeasuringPoint Point_;
+    std::optional<RevolutionReading> Reading_;
+};
+
 // millsim without its window: every control of the form is one operation here, by the
 // model's own name, and what the model shows is kept for whoever asks.
 class MillingSession final : public cutsim::web::Session<MillingWebProgram> {
   public:
+    using RowEnd = MillingRowEnd;
+
     // The frame pictures are read from `frameFolder`, the embedded ones unless another is given.
     explicit MillingSession(char decimalSeparator = ',',
                             std::string frameFolder = MillingWebProgram::FrameFolder);

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <set>
 #include <span>
 #include <string>
@@ -129,6 +130,7 @@ class Session : public Program::Display, public batch::BatchModel {
     void Reset() {
         Run_.Clear();
         Do(&Simulation::Reset);
+        if (Observer_.RunReset) Observer_.RunReset();
     }
     // The window's run timer: one tick of the model.
     void Tick() override {
@@ -139,6 +141,7 @@ class Session : public Program::Display, public batch::BatchModel {
             },
             true);
         InTick_ = false;
+        if (Observer_.Ticked) Observer_.Ticked();
     }
     // An action of the runner's table by its name ("SetFeed" with its arguments).
     void Perform(const batch::Action& action) override {
@@ -160,8 +163,23 @@ class Session : public Program::Display, public batch::BatchModel {
         if (!InTick_) return;
         const auto sample = NewestSample(Model_);
         Run_.Add(sample.Time, sample.Values);
+        if (Observer_.SampleTaken) Observer_.SampleTaken();
     }
-    void Alert(std::string_view text, AlertKind kind) override { Alerts_.Push(text, kind); }
+    void Alert(std::string_view text, AlertKind kind) override {
+        Alerts_.Push(text, kind);
+        if (Observer_.Alerted) Observer_.Alerted(text, kind);
+    }
+
+    // Who watches the run besides the page (a plan's row put into the controls): told after
+    // every tick, every sample a tick takes, the start position ("Polazno stanje") and every
+    // message of the model, as the desktop's main window signals them.
+    struct RunObserver {
+        std::function<void()> Ticked;
+        std::function<void()> SampleTaken;
+        std::function<void()> RunReset;
+        std::function<void(std::string_view, AlertKind)> Alerted;
+    };
+    void SetRunObserver(RunObserver observer) { Observer_ = std::move(observer); }
     void SetRunning(bool running) override { Running_ = running; }
 
     // Whether the model's calls for a new picture are drawn (a page not shown need not).
@@ -209,6 +227,7 @@ class Session : public Program::Display, public batch::BatchModel {
     bool Running_ = false;
     bool ViewDrawn_ = true;
     bool InTick_ = false;
+    RunObserver Observer_;
 };
 
 // The batch runner's whole output for a script or a plan file, as `NAME -` or `NAME --plan -`

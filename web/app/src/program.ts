@@ -5,6 +5,7 @@
 import uPlot from 'uplot';
 
 import {TickClock} from './clock';
+import {attachPlan} from './plan';
 import type {Core, Session, Texts} from './core';
 import {bindText, entries, languageMenu, retranslate, startLanguage, translate} from './texts';
 import type {Language} from './texts';
@@ -70,7 +71,7 @@ export interface Program {
   refresh?(page: ProgramPage): void;
 }
 
-function element<K extends keyof HTMLElementTagNameMap>(
+export function element<K extends keyof HTMLElementTagNameMap>(
     tag: K, className?: string, ...children: (Node | string)[]): HTMLElementTagNameMap[K] {
   const made = document.createElement(tag);
   if (className) made.className = className;
@@ -95,6 +96,9 @@ export class ProgramPage {
   // Set by the tests, whose own clock (tickNow) is then the only one.
   private clockHeld = false;
   private pendingAlerts: {kind: string; text: string}[] = [];
+  // Told after every operation of the controls and every change of language (the plan).
+  readonly listeners: {operated(): void; language(): void; refreshed(): void}[] = [];
+  readonly separator = ',';  // the sessions' decimal separator
 
   constructor(readonly program: Program, core: Core) {
     this.language = startLanguage();
@@ -125,6 +129,17 @@ export class ProgramPage {
     const found = this.inputs.get(id);
     if (!found) throw new Error(`no box ${id}`);
     return found;
+  }
+
+  // A text of the model (a name, a unit, a note, a message) in the page's language.
+  modelText(text: string): string {
+    return this.texts.Translate(text);
+  }
+
+  // A message of the page's own in the alert dialog, as the model's are shown.
+  showMessage(text: string, kind: string): void {
+    this.pendingAlerts.push({kind, text});
+    if (!this.dialog.open) this.showNextAlert();
   }
 
   value(id: string): number {
@@ -270,6 +285,7 @@ export class ProgramPage {
   operate(operation: (session: Session) => void): void {
     operation(this.session);
     this.refresh();
+    for (const listener of this.listeners) listener.operated();
   }
 
   private setAxisMaximum(axis: 'left' | 'right', maximum: number): void {
@@ -329,6 +345,7 @@ export class ProgramPage {
       this.pendingAlerts.push({kind: alert.kind, text: alert.text});
     }
     if (!this.dialog.open) this.showNextAlert();
+    for (const listener of this.listeners) listener.refreshed();
   }
 
   private showReadouts(): void {
@@ -373,6 +390,7 @@ export class ProgramPage {
     this.showReadouts();
     this.makeChart();
     this.updateChart();
+    for (const listener of this.listeners) listener.language();
   }
 
   private makeChart(): void {
@@ -445,12 +463,14 @@ export function startProgram(program: Program): void {
   const ready = createCutsim().then((core) => {
     const page = new ProgramPage(program, core);
     page.build(document.body);
+    const plan = attachPlan(page, core);
     (window as any).cutsimTest = {
       holdClock: () => page.holdClock(),
       TickClock,
       tickNow: (count: number) => page.tickNow(count),
       language: (language: Language) => page.switchTo(language),
       page,
+      plan,
     };
     return page;
   });

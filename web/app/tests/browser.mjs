@@ -68,3 +68,11 @@ export async function open(browser, name, {width = 1280, height = 800, language}
   }
   return page;
 }
+
+// Sets a page's box or select as a student would, committing the change.
+export async function choose(page, selector, value) {
+  await page.$eval(selector, (control, chosen) => {
+    control.value = chosen;
+    control.dispatchEvent(new Event('change', {bubbles: true}));
+  }, String(value));
+}

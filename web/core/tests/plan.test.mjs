@@ -79,3 +79,132 @@ test('the plan session offers the factors and refuses what the runner refuses', 
     }));
   }
 });
+
+// A row's regime put into the session through its operations, as the page's controls put it
+// after "Polazno stanje".
+const putRegime = {
+  drillsim: (session, r) => {
+    session.Reset();
+    if (r.enlarging) session.SelectEnlarging();
+    else session.SelectDrilling();
+    session.SetDrillSize(r.drillSize, r.holeDepth);
+    session.SetCuttingSpeed(r.cuttingSpeed);
+    session.SetFeed(r.feed);
+    session.SetHoleDepth(r.holeDepth);
+    if (r.enlarging) session.SetPreHoleDiameter(r.preHoleDiameter);
+    session.SelectToolMaterial(r.toolMaterial);
+    session.SelectWorkMaterial(r.workMaterial);
+  },
+  millsim: (session, r) => {
+    session.Reset();
+    session.SetCutterDiameter(r.cutterDiameter);
+    session.SetCutterSize(r.cutterSize);
+    session.SetCuttingSpeed(r.cuttingSpeed);
+    session.SetFeedRate(r.feedRate);
+    session.SetAllowance(r.allowance);
+    session.SetWorkpieceWidth(r.workpieceWidth);
+    session.SelectToolMaterial(r.toolMaterial);
+    session.SelectWorkMaterial(r.workMaterial);
+  },
+};
+
+// Ticks the session's run while the plan watches `run`, at most `limit` ticks.
+function runWatched(plan, session, limit = 200000) {
+  let ticks = 0;
+  while (plan.WatchedRun() !== 0 && session.IsRunning() && ticks < limit) {
+    session.Tick();
+    ++ticks;
+  }
+  return ticks;
+}
+
+test('a row set in the session and run to its measuring point reads as the row run headless',
+     async (t) => {
+  const m = await core();
+  const chosen = scripts.plans().filter(([, name], i) => i < 4 || name === 'enlarging');
+  for (const [program, name, text] of chosen) {
+    await t.test(`${program}: ${name}`, () => withPlan(m, program, (plan, session) => {
+      const {choice} = plan.OpenPlanFile(text);
+      const rows = plan.Rebuild(choice).rows;
+      // The readings headless, from a plan of its own over the same base.
+      const headless = withPlan(m, program, (other) => {
+        other.OpenPlanFile(text);
+        other.Rebuild(choice);
+        other.RunAll(choice);
+        return other.Report().runs;
+      });
+      for (const index of [0, rows.length - 1]) {
+        const set = plan.SetRegime(choice, index);
+        if (set.setting === 'notSettable') {
+          assert.equal(headless[index].measured, false);
+          continue;
+        }
+        assert.equal(set.setting, 'watched');
+        assert.equal(plan.WatchedRun(), rows[index].run);
+        putRegime[program](session, set.regime);
+        plan.RegimePut();
+        // What "Postavi režim" put there is the plan's own: the base does not follow it.
+        assert.equal(plan.FollowMainWindow(), 'none');
+        session.Start();
+        runWatched(plan, session);
+        assert.equal(plan.WatchedRun(), 0, 'the run ended its watch');
+        const run = plan.Report().runs[index];
+        assert.equal(run.measured, headless[index].measured, run.note);
+        if (run.measured) {
+          assert.deepEqual(run.readings, headless[index].readings);
+          assert.deepEqual(run.factorValues, headless[index].factorValues);
+          assert.deepEqual(set.expected, headless[index].modelValues);
+        }
+      }
+    }));
+  }
+});
+
+test('a row whose controls change before its run ends is noted, not measured', async (t) => {
+  const m = await core();
+  const [program, , text] = scripts.plans().find(([p]) => p === 'drillsim');
+  await t.test(program, () => withPlan(m, program, (plan, session) => {
+    const {choice} = plan.OpenPlanFile(text);
+    plan.Rebuild(choice);
+    const set = plan.SetRegime(choice, 0);
+    assert.equal(set.setting, 'watched');
+    putRegime[program](session, set.regime);
+    plan.RegimePut();
+    session.SetCuttingSpeed(set.regime.cuttingSpeed + 5);
+    session.Start();
+    runWatched(plan, session);
+    const run = plan.Report().runs[0];
+    assert.equal(run.measured, false);
+    assert.equal(run.note, 'Režim u glavnom prozoru je izmenjen posle „Postavi režim“');
+    // No row at that place, no plan: nothing is watched.
+    assert.equal(plan.SetRegime(choice, 99).setting, 'noSuchRow');
+    assert.equal(plan.WatchedRun(), 0);
+  }));
+});
+
+test('the plan\'s texts as the window shows them are the runner\'s numbers', async (t) => {
+  const m = await core();
+  for (const [program, name, text] of scripts.plans().slice(0, 4)) {
+    await t.test(`${program}: ${name}`, () => withPlan(m, program, (plan) => {
+      const {choice} = plan.OpenPlanFile(text);
+      plan.Rebuild(choice);
+      plan.RunAll(choice);
+      const laws = runNative(program, text, true).csv.split('\n')
+                       .filter((line) => line.startsWith('Zakon,')).map((line) => line.slice(6));
+      const responses = plan.Responses();
+      laws.forEach((law, response) => {
+        const shown = plan.Shown(choice, response, '.', {exponent: 'eksp. %1'});
+        assert.equal(shown.fitOk, true);
+        assert.equal(shown.law, law);
+        assert.equal(shown.fitRows.length, choice.factors.length + 1);
+        assert.ok(shown.law.startsWith(`${responses[response].symbol} = `));
+        assert.equal(shown.rows.length, plan.Report().runs.length);
+      });
+      // The decimal comma, and the symbols and words the page gives.
+      const comma = plan.Shown(choice, 0, ',', {response: 'Y', symbols: ['p', 'q'],
+                                                exponent: 'exp. %1'});
+      assert.match(comma.law, /^Y = [0-9]+(,[0-9]+)? · p\^-?[0-9]+,[0-9]{3}/);
+      assert.equal(comma.fitRows[1][0], 'exp. p');
+    }));
+  }
+});
