@@ -1,0 +1,356 @@
+// The oscilloscope of the program pages and the commands around it, in headless Chromium: the
+// run's CSV and the chart's picture as downloads, zoom and its undoing, the marker of a trace
+// off the scale, the reference run, and the help in every language.
+import assert from 'node:assert/strict';
+import {createRequire} from 'node:module';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {after, before, test} from 'node:test';
+
+import {launch, open, root} from './browser.mjs';
+
+const require = createRequire(import.meta.url);
+const shared = require('../../core/tests/core.cjs');
+
+const timeout = 300000;
+let chromium;
+before(async () => { chromium = await launch(); }, {timeout});
+after(async () => { await chromium?.close(); });
+
+async function choose(page, selector, value) {
+  await page.$eval(selector, (control, chosen) => {
+    control.value = chosen;
+    control.dispatchEvent(new Event('change', {bubbles: true}));
+  }, String(value));
+}
+
+function chartState(page) {
+  return page.evaluate(() => window.cutsimTest.page.chartState());
+}
+
+// Downloads of `page` go to a fresh folder; `take(click)` clicks and gives the one file that
+// arrives: its name and bytes.
+async function downloads(page) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'cutsim-downloads-'));
+  const session = await page.browser().target().createCDPSession();
+  await session.send('Browser.setDownloadBehavior',
+                     {behavior: 'allow', downloadPath: folder, eventsEnabled: true});
+  return {
+    async take(selector) {
+      const before = new Set(fs.readdirSync(folder));
+      await page.click(selector);
+      for (let waited = 0; waited < 30000; waited += 100) {
+        const done = fs.readdirSync(folder)
+                         .filter((name) => !before.has(name) && !name.endsWith('.crdownload'));
+        if (done.length) {
+          assert.equal(done.length, 1, 'one file');
+          // A file is written whole before its final name appears.
+          return {name: done[0], bytes: fs.readFileSync(path.join(folder, done[0]))};
+        }
+        await new Promise((resolve) => setTimeout(resolve, 100));
+      }
+      throw new Error(`nothing downloaded after clicking ${selector}`);
+    },
+    remove() {
+      fs.rmSync(folder, {recursive: true, force: true});
+    },
+  };
+}
+
+// The native run's CSV for `script`, as the core's session writes it: its SHA-256.
+function nativeRunCsvHash(program, script) {
+  const line = shared.nativeDumpLines(program, script).find((l) => l.startsWith('runcsv '));
+  return line.split(' ')[1];
+}
+
+test('the run\'s CSV and the chart\'s picture download as the desktop saves them', {timeout},
+     async () => {
+  const runs = [
+    {program: 'drillsim', ticks: 40, stem: (shown) => `busenje_D${shown}_s0,20_v30_SL-300`,
+     controls: [['#drill', 2], ['#tool', 1], ['#work', 3]],
+     script: 'SetDrillSize 2 20\nSelectToolMaterial 1\nSelectWorkMaterial 3\nStart\nRun 40\n'},
+    {program: 'millsim', ticks: 30,
+     controls: [['#size', 3], ['#width', 120], ['#feed', 250], ['#tool', 0], ['#work', 2]],
+     script: 'SetCutterSize 3\nSetWorkpieceWidth 120\nSetFeedRate 250\nSelectToolMaterial 0\n' +
+             'SelectWorkMaterial 2\nStart\nRun 30\n'},
+  ];
+  for (const run of runs) {
+    const page = await open(chromium.browser, run.program, {language: 'sr-Latn'});
+    const files = await downloads(page);
+    try {
+      for (const [selector, value] of run.controls) await choose(page, selector, value);
+      await page.click('#start');
+      await page.evaluate((n) => window.cutsimTest.tickNow(n), run.ticks);
+      assert.equal(await page.$eval('#alert', (dialog) => dialog.open), false);
+      const stem = await page.evaluate(() => window.cutsimTest.page.session.RunFileStem());
+      if (run.program === 'drillsim') {
+        assert.equal(stem, run.stem(await page.$eval('#drill-shown', (o) => o.value)));
+      }
+
+      const csv = await files.take('#export-run');
+      assert.equal(csv.name, `${stem}.csv`);
+      assert.equal(shared.sha256(csv.bytes), nativeRunCsvHash(run.program, run.script),
+                   `${run.program}: the native program's run CSV, byte for byte`);
+
+      const png = await files.take('#save-chart');
+      assert.equal(png.name, `${stem}_oscilogram.png`);
+      assert.deepEqual([...png.bytes.subarray(0, 8)], [137, 80, 78, 71, 13, 10, 26, 10]);
+      const size = [png.bytes.readUInt32BE(16), png.bytes.readUInt32BE(20)];
+      const chart = await page.$eval('#chart canvas', (canvas) => {
+        const corner = canvas.getContext('2d').getImageData(1, 1, 1, 1).data;
+        return {size: [canvas.width, canvas.height], corner: [...corner]};
+      });
+      assert.deepEqual(size, chart.size, 'the picture has the chart\'s size');
+      // On the panel's shade, white at the top, not transparent as a canvas starts.
+      assert.ok(chart.corner[0] === 255 && chart.corner[1] === 255 && chart.corner[2] > 240 &&
+                chart.corner[3] === 255, `the top-left corner is ${chart.corner}`);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      files.remove();
+      await page.close();
+    }
+  }
+});
+
+// Drags the mouse over the plotting area between two points given as fractions of its size.
+async function drag(page, from, to) {
+  const box = await page.$eval('#chart .u-over', (over) => {
+    const r = over.getBoundingClientRect();
+    return {left: r.left, top: r.top, width: r.width, height: r.height};
+  });
+  const at = ([x, y]) => [box.left + x * box.width, box.top + y * box.height];
+  await page.mouse.move(...at(from));
+  await page.mouse.down();
+  await page.mouse.move(...at([(from[0] + to[0]) / 2, (from[1] + to[1]) / 2]));
+  await page.mouse.move(...at(to));
+  await page.mouse.up();
+}
+
+test('a rectangle dragged to the right and down zooms, and every way back undoes it',
+     {timeout}, async () => {
+  const page = await open(chromium.browser, 'drillsim', {language: 'sr-Latn'});
+  try {
+    await choose(page, '#tool', 1);
+    await choose(page, '#work', 3);
+    await page.click('#start');
+    await page.evaluate(() => window.cutsimTest.tickNow(30));
+    const full = (await chartState(page)).ranges;
+    assert.deepEqual([full.left, full.right], [[0, 6000], [0, 60]]);
+
+    // A drag to the right and down: all three axes take the rectangle's ranges.
+    await drag(page, [0.25, 0.2], [0.75, 0.6]);
+    const zoomed = await chartState(page);
+    assert.equal(zoomed.zoomed, true);
+    const span = full.x[1] - full.x[0];
+    assert.ok(Math.abs(zoomed.ranges.x[0] - (full.x[0] + 0.25 * span)) < span * 0.01);
+    assert.ok(Math.abs(zoomed.ranges.x[1] - (full.x[0] + 0.75 * span)) < span * 0.01);
+    assert.ok(Math.abs(zoomed.ranges.left[0] - 2400) < 60 && Math.abs(zoomed.ranges.left[1] - 4800) < 60,
+              `left ${zoomed.ranges.left}`);
+    assert.ok(Math.abs(zoomed.ranges.right[0] - 24) < 0.6 && Math.abs(zoomed.ranges.right[1] - 48) < 0.6,
+              `right ${zoomed.ranges.right}`);
+    // While zoomed, the time axis keeps its range as the run goes on.
+    await page.evaluate(() => window.cutsimTest.tickNow(5));
+    assert.deepEqual((await chartState(page)).ranges, zoomed.ranges);
+
+    const undoings = [
+      ['a drag to the left', () => drag(page, [0.7, 0.3], [0.2, 0.8])],
+      ['a drag upward', () => drag(page, [0.2, 0.8], [0.7, 0.3])],
+      ['the button', () => page.click('#undo-zoom')],
+      ['Escape', () => page.keyboard.press('Escape')],
+    ];
+    for (const [way, undo] of undoings) {
+      await drag(page, [0.3, 0.3], [0.6, 0.6]);
+      assert.equal((await chartState(page)).zoomed, true, way);
+      await undo();
+      const back = await chartState(page);
+      assert.equal(back.zoomed, false, way);
+      assert.deepEqual([back.ranges.left, back.ranges.right], [full.left, full.right], way);
+      const now = await page.evaluate(() => Array.from(window.cutsimTest.page.session.TimeAxis()));
+      assert.deepEqual(back.ranges.x, [now[0], now.at(-1)], `${way}: the automatic time range`);
+    }
+
+    // A drag of 16 pixels or less either way does nothing.
+    const box = await page.$eval('#chart .u-over', (over) => [over.clientWidth, over.clientHeight]);
+    await drag(page, [0.3, 0.3], [0.3 + 15 / box[0], 0.8]);
+    assert.equal((await chartState(page)).zoomed, false);
+    await drag(page, [0.3, 0.3], [0.3 + 40 / box[0], 0.8]);
+    assert.equal((await chartState(page)).zoomed, true);
+    await drag(page, [0.6, 0.6], [0.6 - 40 / box[0], 0.6 - 15 / box[1]]);
+    assert.equal((await chartState(page)).zoomed, true, 'a short upward drag does not undo');
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
+test('a run that breaks the drill shows its traces off the scale', {timeout}, async () => {
+  const page = await open(chromium.browser, 'drillsim', {language: 'sr-Latn'});
+  try {
+    await choose(page, '#drill', 3);
+    await choose(page, '#feed', 100);
+    await choose(page, '#tool', 0);
+    await choose(page, '#work', 0);
+    assert.deepEqual((await chartState(page)).offScale, ['', '']);
+    await page.click('#start');
+    await page.evaluate(() => window.cutsimTest.tickNow(100));
+    assert.equal(await page.$eval('#alert .alert-text', (p) => p.textContent),
+                 'Nastaje lom burgije!');
+    await page.click('#alert button');
+    // The highest force, 10 210,6 N, above 6 kN, and the highest torque above 60 Nm, each with
+    // the unit of its axis title in the language in use.
+    const markers = [['sr-Latn', ['\u25b2 10 211 N', '\u25b2 72,5 Nm']],
+                     ['en', ['\u25b2 10 211 N', '\u25b2 72,5 N\u00b7m']],
+                     ['sr-Cyrl', ['\u25b2 10 211 N', '\u25b2 72,5 N\u00b7m']]];
+    for (const [language, texts] of markers) {
+      await choose(page, '#language', language);
+      assert.deepEqual((await chartState(page)).offScale, texts, language);
+    }
+    // A higher scale takes the torque back in.
+    await choose(page, '#language', 'sr-Latn');
+    await choose(page, '#torque-max', 80);
+    assert.deepEqual((await chartState(page)).offScale, ['\u25b2 10 211 N', '']);
+    // Zoomed to the lower part of the scales over the whole time axis, both leave
+    // the zoomed range; zoomed over the start of the time axis, before the run, neither does.
+    await drag(page, [0, 0.5], [1.05, 0.9]);
+    assert.deepEqual((await chartState(page)).offScale, ['\u25b2 10 211 N', '\u25b2 72,5 Nm']);
+    await page.click('#undo-zoom');
+    await drag(page, [0.01, 0.05], [0.2, 0.9]);
+    assert.deepEqual((await chartState(page)).offScale, ['', '']);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
+// The pixels of the plotting area in exactly `colour` ([r, g, b]).
+function pixelsOf(page, colour) {
+  return page.$eval('#chart canvas', (canvas, [r, g, b]) => {
+    const area = canvas.parentElement.querySelector('.u-over').getBoundingClientRect();
+    const box = canvas.getBoundingClientRect();
+    const scale = canvas.width / box.width;
+    const data = canvas.getContext('2d').getImageData(
+        Math.round((area.left - box.left) * scale), Math.round((area.top - box.top) * scale),
+        Math.round(area.width * scale), Math.round(area.height * scale)).data;
+    let count = 0;
+    for (let i = 0; i < data.length; i += 4) {
+      if (data[i] === r && data[i + 1] === g && data[i + 2] === b) ++count;
+    }
+    return count;
+  }, colour);
+}
+
+test('a run kept as the reference is drawn dimmed under the next one, with its note',
+     {timeout}, async () => {
+  const page = await open(chromium.browser, 'millsim', {language: 'sr-Latn'});
+  try {
+    // Nothing to keep before a run: the desktop's warning.
+    await page.click('#keep-reference');
+    assert.equal(await page.$eval('#alert .alert-text', (p) => p.textContent),
+                 'Nema toka procesa koji bi se zadržao: pokrenite proces pa ga zadržite kao ' +
+                 'referencu.');
+    await page.click('#alert button');
+    assert.equal(await page.$eval('#remove-reference', (b) => b.disabled), true);
+
+    await choose(page, '#tool', 1);
+    await choose(page, '#work', 0);
+    // The cutter reaches the workpiece after some 270 ticks at 600 mm/min, 400 at 400 mm/min.
+    await choose(page, '#feed', 600);
+    await page.click('#start');
+    await page.evaluate(() => window.cutsimTest.tickNow(900));
+    await page.click('#keep-reference');
+    await page.click('#reset');
+    await choose(page, '#feed', 400);
+    await page.click('#start');
+    await page.evaluate(() => window.cutsimTest.tickNow(800));
+    const state = await chartState(page);
+    assert.equal(state.reference, true);
+    const regime = await page.evaluate(() => window.cutsimTest.page.session.RegimeText());
+    assert.match(regime, /^glodanje .* SL 200$/);
+    assert.equal(state.note, `Referenca: ${regime.replace(/ s400 /, ' s600 ')}`,
+                 'the kept run\'s regime, not the one now set');
+    assert.equal(await page.$eval('#remove-reference', (b) => b.disabled), false);
+    // The force, the mean force (left) and the depth (right) at half their brightness.
+    const dimmed = [[127, 64, 64], [127, 127, 64], [64, 127, 127]];
+    const drawn = [];
+    for (const colour of dimmed) {
+      drawn.push(await pixelsOf(page, colour));
+      assert.ok(drawn.at(-1) > 20, `reference drawn in ${colour}: ${drawn.at(-1)} pixels`);
+    }
+    await choose(page, '#language', 'en');
+    assert.match((await chartState(page)).note, /^Reference: face milling .* SL 200$/);
+    await choose(page, '#language', 'sr-Cyrl');
+    assert.match((await chartState(page)).note, /^Референца: глодање .* SL 200$/);
+    await choose(page, '#language', 'sr-Latn');
+
+    await page.click('#remove-reference');
+    const cleared = await chartState(page);
+    assert.deepEqual([cleared.reference, cleared.note], [false, '']);
+    // What stays of those colours is the live traces' smoothed edges.
+    for (const [i, colour] of dimmed.entries()) {
+      const left = await pixelsOf(page, colour);
+      assert.ok(left * 10 < drawn[i], `${colour}: ${left} pixels of ${drawn[i]} left`);
+    }
+    for (const colour of [[255, 128, 128], [255, 255, 128], [128, 255, 255]]) {
+      const count = await pixelsOf(page, colour);
+      assert.ok(count > 0, `the live trace in ${colour} stays: ${count} pixels`);
+    }
+    assert.equal(await page.$eval('#remove-reference', (b) => b.disabled), true);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
+test('the help shows the pictures and the exercise\'s page of the language in use',
+     {timeout}, async () => {
+  const picture = (file) => `data:image/png;base64,${
+      fs.readFileSync(path.join(root, file)).toString('base64')}`;
+  const languages = [
+    {language: 'sr-Latn', suffix: '', instructions: 'Instrukcije',
+     page: 'Uputstvo za vežbu', heading: (program) => `${program} — uputstvo za vežbu`},
+    {language: 'sr-Cyrl', suffix: '_sr_Cyrl', instructions: 'Инструкције',
+     page: 'Упутство за вежбу', heading: (program) => `${program} — упутство за вежбу`},
+    {language: 'en', suffix: '_en', instructions: 'Instructions', page: 'Exercise guide',
+     heading: (program) => `${program} — exercise guide`},
+  ];
+  const pictures = {
+    drillsim: (suffix) => [picture(`drillsim/assets/instructions${suffix}.png`)],
+    millsim: (suffix) => [picture(`millsim/assets/instructions${suffix}.png`),
+                          picture(`millsim/assets/facemill${suffix}.png`)],
+  };
+  for (const program of ['drillsim', 'millsim']) {
+    const page = await open(chromium.browser, program, {language: 'sr-Latn'});
+    try {
+      for (const what of ['#instructions', '#exercise-help']) {
+        await page.click(what);
+        // The language switches live, the help staying open.
+        for (const want of languages) {
+          await choose(page, '#language', want.language);
+          const shown = await page.$eval('#help', (dialog) => ({
+            open: dialog.open,
+            title: dialog.querySelector('.help-title').textContent,
+            pictures: [...dialog.querySelectorAll('.help-content img')].map((img) => img.src),
+            heading: dialog.querySelector('.help-content h1')?.textContent,
+          }));
+          assert.equal(shown.open, true);
+          if (what === '#instructions') {
+            assert.equal(shown.title, want.instructions);
+            assert.deepEqual(shown.pictures, pictures[program](want.suffix),
+                             `${program}: the pictures in ${want.language}`);
+          } else {
+            assert.equal(shown.title, want.page);
+            assert.equal(shown.heading, want.heading(program));
+            assert.deepEqual(shown.pictures, []);
+          }
+        }
+        await page.click('#help form button');
+        assert.equal(await page.$eval('#help', (dialog) => dialog.open), false);
+        await choose(page, '#language', 'sr-Latn');
+      }
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await page.close();
+    }
+  }
+});
