@@ -37,6 +37,9 @@ interface Zoom {
 
 // A drag of this many pixels or less, horizontally or vertically, neither zooms nor undoes.
 export const minimumDragPx = 16;
+// Tick intervals of 1, 2 or 5 times a power of ten, as on the desktop's axes.
+const intervals = Array.from({length: 13}, (_, i) => 10 ** (i - 6))
+                      .flatMap((power) => [power, 2 * power, 5 * power]);
 const titleRoom = 20;  // above the plotting area, for the title, CSS pixels
 const fontPx = 11;
 const platePaddingPx = 2;
@@ -55,21 +58,39 @@ export function unitOf(title: string): string {
   return comma < 0 ? '' : title.slice(comma + 2).trim();
 }
 
+// The value with at most `decimals` decimals, trailing zeros dropped ("12.5", "100", never
+// "-0"), in `separator`, without group separators; an exact half rounds away from zero
+// ("0.13" for 0.125 to two decimals), as the desktop chart's numbers do.
+export function trimmedNumber(value: number, decimals: number, separator: string): string {
+  if (!Number.isFinite(value)) return '';
+  // toFixed rounds the exact stored value, an exact half up: away from zero for a magnitude.
+  let text = Math.abs(value).toFixed(decimals);
+  if (text.includes('.')) text = text.replace(/0+$/, '').replace(/\.$/, '');
+  const negative = value < 0 && /[1-9]/.test(text);
+  return (negative ? '-' : '') + text.replace('.', separator);
+}
+
+// The label of a tick at `value` on an axis whose ticks lie `interval` apart: as many decimals
+// as the interval needs (none for a whole one, one for tenths ...), trailing zeros dropped.
+export function tickText(value: number, interval: number, separator: string): string {
+  const decimals = interval > 0 && Number.isFinite(interval) ?
+      Math.max(0, -Math.floor(Math.log10(interval) + 1e-9)) : 0;
+  return trimmedNumber(value, decimals, separator);
+}
+
 // A value above the scale for its marker, as the desktop writes it: whole from 100 on, else
-// with one or two decimals (an exact half away from zero, trailing zeros dropped), in the
-// decimal separator given, thousands set apart by a space from five digits on ("11 250").
+// with one or two decimals, thousands set apart by a space from five digits on ("11 250").
 export function markerValue(value: number, separator: string): string {
   if (!Number.isFinite(value)) return '\u2013';
   const magnitude = Math.abs(value);
-  const decimals = magnitude >= 100 ? 0 : magnitude >= 10 ? 1 : 2;
-  let text = magnitude.toFixed(decimals);
-  if (text.includes('.')) text = text.replace(/0+$/, '').replace(/\.$/, '');
+  const text = trimmedNumber(value, magnitude >= 100 ? 0 : magnitude >= 10 ? 1 : 2, '.');
   const point = text.indexOf('.');
   let whole = point < 0 ? text : text.slice(0, point);
   const fraction = point < 0 ? '' : text.slice(point + 1);
+  const negative = whole.startsWith('-');
+  if (negative) whole = whole.slice(1);
   // Four digits stay together ("7500"); from five on, groups of three ("11 250").
   if (whole.length > 4) whole = whole.replace(/\B(?=(\d{3})+$)/g, ' ');
-  const negative = value < 0 && text !== '0';
   return (negative ? '-' : '') + whole + (fraction ? separator + fraction : '');
 }
 
@@ -143,6 +164,8 @@ export class Oscilloscope {
     const traceSeries = (colour: string, axis: Side): uPlot.Series => ({
       scale: axis, stroke: colour, width: 1, points: {show: false}, spanGaps: true,
     });
+    const values = (_u: uPlot, splits: number[], _axis: number, _space: number,
+                    interval: number) => splits.map((v) => tickText(v, interval, this.separator));
     const options: uPlot.Options = {
       width,
       height: Oscilloscope.heightFor(width),
@@ -155,12 +178,14 @@ export class Oscilloscope {
         left: {range: () => this.verticalRange('left')},
         right: {range: () => this.verticalRange('right')},
       },
+      // Tick labels in the session's decimal separator, without group separators.
       axes: [
-        {label: titles.bottom, font: axisFont, labelFont: axisFont, stroke: '#000'},
+        {label: titles.bottom, font: axisFont, labelFont: axisFont, stroke: '#000', values,
+         incrs: intervals},
         {scale: 'left', label: titles.left, font: axisFont, labelFont: axisFont, stroke: '#f00',
-         grid: {stroke: '#333'}},
+         grid: {stroke: '#333'}, values, incrs: intervals},
         {scale: 'right', side: 1, label: titles.right, font: axisFont, labelFont: axisFont,
-         stroke: '#00f', grid: {show: false}},
+         stroke: '#00f', grid: {show: false}, values, incrs: intervals},
       ],
       series: [
         {},

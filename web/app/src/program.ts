@@ -4,7 +4,7 @@
 // window's 50 ms timer, kept by the display's frames. Below the oscilloscope, the commands of
 // the desktop's menus that act on it: the run as CSV, the chart as a picture, the reference
 // run; in the header, the help.
-import {Oscilloscope} from './chart';
+import {markerValue, Oscilloscope, tickText} from './chart';
 import {TickClock} from './clock';
 import type {Core, Session, Texts} from './core';
 import {helpPageHtml, helpWindowContext} from './help';
@@ -555,6 +555,8 @@ export function startProgram(program: Program): void {
       TickClock,
       tickNow: (count: number) => page.tickNow(count),
       language: (language: Language) => page.switchTo(language),
+      markerValue,
+      tickText,
       page,
     };
     return page;

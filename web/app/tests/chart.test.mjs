@@ -223,6 +223,34 @@ test('a run that breaks the drill shows its traces off the scale', {timeout}, as
   }
 });
 
+test('the chart writes its numbers as the desktop\'s', {timeout}, async () => {
+  const page = await open(chromium.browser, 'drillsim', {language: 'sr-Latn'});
+  try {
+    const markers = [
+      [11250, '11 250'], [6000, '6000'], [7500, '7500'], [2.5, '2,5'], [75, '75'],
+      // Whole from 100 on, one decimal from 10 on, two below; an exact half away from zero.
+      [6000.5, '6001'], [11250.5, '11 251'], [62.25, '62,3'], [62.75, '62,8'], [100.5, '101'],
+      [0.125, '0,13'], [-0.125, '-0,13'], [1234567, '1 234 567'], [-11250, '-11 250'],
+      // Stored a little above 99.95: no tie, and the rounding carries into a third digit.
+      [99.95, '100'], [Infinity, '\u2013'],
+    ];
+    const ticks = [
+      [6000, 1000, '6000'], [0.4, 0.2, '0,4'], [1, 0.5, '1'], [-1.5, 0.5, '-1,5'],
+      [0.00004, 0.00001, '0,00004'], [-0.0000001, 0.5, '0'], [12.5, 0.5, '12,5'], [250, 50, '250'],
+      [10000, 5000, '10000'],
+    ];
+    const shown = await page.evaluate((markers, ticks) => {
+      const {markerValue, tickText} = window.cutsimTest;
+      return {markers: markers.map(([value]) => markerValue(value, ',')),
+              ticks: ticks.map(([value, interval]) => tickText(value, interval, ','))};
+    }, markers, ticks);
+    assert.deepEqual(shown.markers, markers.map(([, text]) => text));
+    assert.deepEqual(shown.ticks, ticks.map(([, , text]) => text));
+  } finally {
+    await page.close();
+  }
+});
+
 // The pixels of the plotting area in exactly `colour` ([r, g, b]).
 function pixelsOf(page, colour) {
   return page.$eval('#chart canvas', (canvas, [r, g, b]) => {
