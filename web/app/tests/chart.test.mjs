@@ -8,7 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {launch, open, root} from './browser.mjs';
+import {choose, launch, root, withPage} from './browser.mjs';
 
 const require = createRequire(import.meta.url);
 const shared = require('../../core/tests/core.cjs');
@@ -17,13 +17,6 @@ const timeout = 300000;
 let chromium;
 before(async () => { chromium = await launch(); }, {timeout});
 after(async () => { await chromium?.close(); });
-
-async function choose(page, selector, value) {
-  await page.$eval(selector, (control, chosen) => {
-    control.value = chosen;
-    control.dispatchEvent(new Event('change', {bubbles: true}));
-  }, String(value));
-}
 
 function chartState(page) {
   return page.evaluate(() => window.cutsimTest.page.chartState());
@@ -76,40 +69,39 @@ test('the run\'s CSV and the chart\'s picture download as the desktop saves them
              'SelectWorkMaterial 2\nStart\nRun 30\n'},
   ];
   for (const run of runs) {
-    const page = await open(chromium.browser, run.program, {language: 'sr-Latn'});
-    const files = await downloads(page);
-    try {
-      for (const [selector, value] of run.controls) await choose(page, selector, value);
-      await page.click('#start');
-      await page.evaluate((n) => window.cutsimTest.tickNow(n), run.ticks);
-      assert.equal(await page.$eval('#alert', (dialog) => dialog.open), false);
-      const stem = await page.evaluate(() => window.cutsimTest.page.session.RunFileStem());
-      if (run.program === 'drillsim') {
-        assert.equal(stem, run.stem(await page.$eval('#drill-shown', (o) => o.value)));
+    await withPage(chromium.browser, run.program, {language: 'sr-Latn'}, async (page) => {
+      const files = await downloads(page);
+      try {
+        for (const [selector, value] of run.controls) await choose(page, selector, value);
+        await page.click('#start');
+        await page.evaluate((n) => window.cutsimTest.tickNow(n), run.ticks);
+        assert.equal(await page.$eval('#alert', (dialog) => dialog.open), false);
+        const stem = await page.evaluate(() => window.cutsimTest.page.session.RunFileStem());
+        if (run.program === 'drillsim') {
+          assert.equal(stem, run.stem(await page.$eval('#drill-shown', (o) => o.value)));
+        }
+
+        const csv = await files.take('#export-run');
+        assert.equal(csv.name, `${stem}.csv`);
+        assert.equal(shared.sha256(csv.bytes), nativeRunCsvHash(run.program, run.script),
+                     `${run.program}: the native program's run CSV, byte for byte`);
+
+        const png = await files.take('#save-chart');
+        assert.equal(png.name, `${stem}_oscilogram.png`);
+        assert.deepEqual([...png.bytes.subarray(0, 8)], [137, 80, 78, 71, 13, 10, 26, 10]);
+        const size = [png.bytes.readUInt32BE(16), png.bytes.readUInt32BE(20)];
+        const chart = await page.$eval('#chart canvas', (canvas) => {
+          const corner = canvas.getContext('2d').getImageData(1, 1, 1, 1).data;
+          return {size: [canvas.width, canvas.height], corner: [...corner]};
+        });
+        assert.deepEqual(size, chart.size, 'the picture has the chart\'s size');
+        // On the panel's shade, white at the top, not transparent as a canvas starts.
+        assert.ok(chart.corner[0] === 255 && chart.corner[1] === 255 && chart.corner[2] > 240 &&
+                  chart.corner[3] === 255, `the top-left corner is ${chart.corner}`);
+      } finally {
+        files.remove();
       }
-
-      const csv = await files.take('#export-run');
-      assert.equal(csv.name, `${stem}.csv`);
-      assert.equal(shared.sha256(csv.bytes), nativeRunCsvHash(run.program, run.script),
-                   `${run.program}: the native program's run CSV, byte for byte`);
-
-      const png = await files.take('#save-chart');
-      assert.equal(png.name, `${stem}_oscilogram.png`);
-      assert.deepEqual([...png.bytes.subarray(0, 8)], [137, 80, 78, 71, 13, 10, 26, 10]);
-      const size = [png.bytes.readUInt32BE(16), png.bytes.readUInt32BE(20)];
-      const chart = await page.$eval('#chart canvas', (canvas) => {
-        const corner = canvas.getContext('2d').getImageData(1, 1, 1, 1).data;
-        return {size: [canvas.width, canvas.height], corner: [...corner]};
-      });
-      assert.deepEqual(size, chart.size, 'the picture has the chart\'s size');
-      // On the panel's shade, white at the top, not transparent as a canvas starts.
-      assert.ok(chart.corner[0] === 255 && chart.corner[1] === 255 && chart.corner[2] > 240 &&
-                chart.corner[3] === 255, `the top-left corner is ${chart.corner}`);
-      assert.deepEqual(page.errors, []);
-    } finally {
-      files.remove();
-      await page.close();
-    }
+    });
   }
 });
 
@@ -129,8 +121,7 @@ async function drag(page, from, to) {
 
 test('a rectangle dragged to the right and down zooms, and every way back undoes it',
      {timeout}, async () => {
-  const page = await open(chromium.browser, 'drillsim', {language: 'sr-Latn'});
-  try {
+  await withPage(chromium.browser, 'drillsim', {language: 'sr-Latn'}, async (page) => {
     await choose(page, '#tool', 1);
     await choose(page, '#work', 3);
     await page.click('#start');
@@ -178,15 +169,11 @@ test('a rectangle dragged to the right and down zooms, and every way back undoes
     assert.equal((await chartState(page)).zoomed, true);
     await drag(page, [0.6, 0.6], [0.6 - 40 / box[0], 0.6 - 15 / box[1]]);
     assert.equal((await chartState(page)).zoomed, true, 'a short upward drag does not undo');
-    assert.deepEqual(page.errors, []);
-  } finally {
-    await page.close();
-  }
+  });
 });
 
 test('a run that breaks the drill shows its traces off the scale', {timeout}, async () => {
-  const page = await open(chromium.browser, 'drillsim', {language: 'sr-Latn'});
-  try {
+  await withPage(chromium.browser, 'drillsim', {language: 'sr-Latn'}, async (page) => {
     await choose(page, '#drill', 3);
     await choose(page, '#feed', 100);
     await choose(page, '#tool', 0);
@@ -217,15 +204,11 @@ test('a run that breaks the drill shows its traces off the scale', {timeout}, as
     await page.click('#undo-zoom');
     await drag(page, [0.01, 0.05], [0.2, 0.9]);
     assert.deepEqual((await chartState(page)).offScale, ['', '']);
-    assert.deepEqual(page.errors, []);
-  } finally {
-    await page.close();
-  }
+  });
 });
 
 test('the chart writes its numbers as the desktop\'s', {timeout}, async () => {
-  const page = await open(chromium.browser, 'drillsim', {language: 'sr-Latn'});
-  try {
+  await withPage(chromium.browser, 'drillsim', {language: 'sr-Latn'}, async (page) => {
     const markers = [
       [11250, '11 250'], [6000, '6000'], [7500, '7500'], [2.5, '2,5'], [75, '75'],
       // Whole from 100 on, one decimal from 10 on, two below; an exact half away from zero.
@@ -246,9 +229,7 @@ test('the chart writes its numbers as the desktop\'s', {timeout}, async () => {
     }, markers, ticks);
     assert.deepEqual(shown.markers, markers.map(([, text]) => text));
     assert.deepEqual(shown.ticks, ticks.map(([, , text]) => text));
-  } finally {
-    await page.close();
-  }
+  });
 });
 
 // The pixels of the plotting area in exactly `colour` ([r, g, b]).
@@ -270,8 +251,7 @@ function pixelsOf(page, colour) {
 
 test('a run kept as the reference is drawn dimmed under the next one, with its note',
      {timeout}, async () => {
-  const page = await open(chromium.browser, 'millsim', {language: 'sr-Latn'});
-  try {
+  await withPage(chromium.browser, 'millsim', {language: 'sr-Latn'}, async (page) => {
     // Nothing to keep before a run: the desktop's warning.
     await page.click('#keep-reference');
     assert.equal(await page.$eval('#alert .alert-text', (p) => p.textContent),
@@ -324,10 +304,7 @@ test('a run kept as the reference is drawn dimmed under the next one, with its n
       assert.ok(count > 0, `the live trace in ${colour} stays: ${count} pixels`);
     }
     assert.equal(await page.$eval('#remove-reference', (b) => b.disabled), true);
-    assert.deepEqual(page.errors, []);
-  } finally {
-    await page.close();
-  }
+  });
 });
 
 test('the help shows the pictures and the exercise\'s page of the language in use',
@@ -348,8 +325,7 @@ test('the help shows the pictures and the exercise\'s page of the language in us
                           picture(`millsim/assets/facemill${suffix}.png`)],
   };
   for (const program of ['drillsim', 'millsim']) {
-    const page = await open(chromium.browser, program, {language: 'sr-Latn'});
-    try {
+    await withPage(chromium.browser, program, {language: 'sr-Latn'}, async (page) => {
       for (const what of ['#instructions', '#exercise-help']) {
         await page.click(what);
         // The language switches live, the help staying open.
@@ -376,9 +352,6 @@ test('the help shows the pictures and the exercise\'s page of the language in us
         assert.equal(await page.$eval('#help', (dialog) => dialog.open), false);
         await choose(page, '#language', 'sr-Latn');
       }
-      assert.deepEqual(page.errors, []);
-    } finally {
-      await page.close();
-    }
+    });
   }
 });

@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {launch, open, root} from './browser.mjs';
+import {choose, launch, open, root} from './browser.mjs';
 
 const require = createRequire(import.meta.url);
 const shared = require('../../core/tests/core.cjs');
@@ -19,14 +19,6 @@ const timeout = 300000;
 let chromium;
 before(async () => { chromium = await launch(); }, {timeout});
 after(async () => { await chromium?.close(); });
-
-// Sets a page's box or select as a student would, committing the change.
-async function choose(page, selector, value) {
-  await page.$eval(selector, (control, chosen) => {
-    control.value = chosen;
-    control.dispatchEvent(new Event('change', {bubbles: true}));
-  }, String(value));
-}
 
 // The readouts as viewdump writes them: each text, "!" after a warning, joined by "|".
 function readoutsOf(page) {
