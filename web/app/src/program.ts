@@ -210,10 +210,15 @@ export class ProgramPage {
         this.command('export-run', '&Izvezi tok procesa (CSV)…', () => this.exportRun()),
         this.command('save-chart', 'Sačuvaj &oscilogram kao sliku…', () => this.saveChart()));
     chartButtons.querySelector('#undo-zoom')!.setAttribute('aria-keyshortcuts', 'Escape');
-    // Escape undoes the zoom, unless a dialog takes it.
+    header.querySelector('#instructions')!.setAttribute('aria-keyshortcuts', 'F1');
+    // Escape undoes the zoom, unless a dialog takes it; F1 shows "Instrukcije", as on the
+    // desktop.
     document.addEventListener('keydown', (event) => {
       if (event.key === 'Escape' && !document.querySelector('dialog[open]')) {
         this.scope.undoZoom();
+      } else if (event.key === 'F1') {
+        event.preventDefault();
+        this.showHelp('pictures');
       }
     });
     const process = element('section', 'process', this.canvas, this.readouts, this.chartBox,

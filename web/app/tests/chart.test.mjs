@@ -352,6 +352,13 @@ test('the help shows the pictures and the exercise\'s page of the language in us
         assert.equal(await page.$eval('#help', (dialog) => dialog.open), false);
         await choose(page, '#language', 'sr-Latn');
       }
+      // F1 shows "Instrukcije", as on the desktop, also over the exercise's page.
+      await page.click('#exercise-help');
+      await page.keyboard.press('F1');
+      assert.deepEqual(await page.$eval('#help', (dialog) => [
+        dialog.open, dialog.querySelector('.help-title').textContent,
+        dialog.querySelectorAll('.help-content img').length]),
+                       [true, 'Instrukcije', pictures[program]('').length]);
     });
   }
 });
