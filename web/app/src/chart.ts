@@ -36,7 +36,7 @@ interface Zoom {
 }
 
 // A drag of this many pixels or less, horizontally or vertically, neither zooms nor undoes.
-export const minimumDragPx = 16;
+const minimumDragPx = 16;
 // Tick intervals of 1, 2 or 5 times a power of ten, as on the desktop's axes.
 const intervals = Array.from({length: 13}, (_, i) => 10 ** (i - 6))
                       .flatMap((power) => [power, 2 * power, 5 * power]);
@@ -94,16 +94,32 @@ export function markerValue(value: number, separator: string): string {
   return (negative ? '-' : '') + whole + (fraction ? separator + fraction : '');
 }
 
+// The index of the first of the ascending `times` at or after `time`, or only after it when
+// `after`; their length when there is none.
+function firstFrom(times: number[], time: number, after = false): number {
+  let low = 0;
+  let high = times.length;
+  while (low < high) {
+    const middle = (low + high) >> 1;
+    if (times[middle] < time || (after && times[middle] === time)) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return low;
+}
+
 // The live traces' values and the reference's, on one time axis as uPlot needs them: both
 // runs' times merged in order, each series empty (null) at the other run's times.
 function merged(times: number[], live: number[][], reference: ReferenceRun | null,
                 shown: Range): uPlot.AlignedData {
   if (!reference) return [times, ...live.map(() => times.map(() => null)), ...live];
-  // Only the reference's points within the range shown, and one beyond each end, are drawn.
-  let first = 0;
-  while (first + 1 < reference.times.length && reference.times[first + 1] < shown[0]) ++first;
-  let last = reference.times.length - 1;
-  while (last > first && reference.times[last - 1] > shown[1]) --last;
+  // Only the reference's points within the range shown, and one beyond each end, are drawn:
+  // a long run costs a drawing no more than the live traces do.
+  const first = Math.max(0, firstFrom(reference.times, shown[0]) - 1);
+  const last = Math.max(first, Math.min(reference.times.length - 1,
+                                        firstFrom(reference.times, shown[1], true)));
   const x: number[] = [];
   const referenceColumns = reference.values.map(() => [] as (number | null)[]);
   const liveColumns = live.map(() => [] as (number | null)[]);
@@ -314,10 +330,6 @@ export class Oscilloscope {
       canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('no picture'))),
                     'image/png');
     });
-  }
-
-  canvas(): HTMLCanvasElement | undefined {
-    return this.chart?.ctx.canvas;
   }
 
   private timeRange(): Range {
