@@ -155,6 +155,7 @@ export class Oscilloscope {
   // The markers' texts, one per trace (empty while none shows), as last worked out.
   private markers: string[];
   private drag: {x: number; y: number} | null = null;
+  private pan: {x: number; y: number} | null = null;
   private readonly band = document.createElement('div');
 
   constructor(private readonly box: HTMLElement, private readonly traces: ChartTrace[],
@@ -313,6 +314,23 @@ export class Oscilloscope {
     this.changed();
   }
 
+  // Moves all three ranges by a mouse's move of `dx`, `dy` CSS pixels: the traces follow the
+  // mouse. Panning counts as a zoom, undone the same way.
+  panBy(dx: number, dy: number): void {
+    const over = this.chart?.over;
+    if (!over || (dx === 0 && dy === 0)) return;
+    const shown = this.ranges();
+    const shift = ([low, high]: Range, fraction: number): Range => {
+      const offset = fraction * (high - low);
+      return [low + offset, high + offset];
+    };
+    const width = Math.max(1, over.clientWidth);
+    const height = Math.max(1, over.clientHeight);
+    this.zoom = {x: shift(shown.x, -dx / width), left: shift(shown.left, dy / height),
+                 right: shift(shown.right, dy / height)};
+    this.changed();
+  }
+
   // Leaves the zoom: the fixed vertical ranges, the automatic time range.
   undoZoom(): void {
     this.zoom = null;
@@ -459,14 +477,21 @@ export class Oscilloscope {
 
   // Left drag in the plotting area, as on the desktop: to the right and downward zooms to the
   // marked rectangle, to the left or upward undoes the zoom; a drag of minimumDragPx pixels or
-  // less either way does neither.
+  // less either way does neither. Right drag pans.
   private listen(over: HTMLElement): void {
     const at = (event: PointerEvent) => {
       const box = over.getBoundingClientRect();
       return {x: event.clientX - box.left, y: event.clientY - box.top};
     };
+    over.addEventListener('contextmenu', (event) => event.preventDefault());
     over.addEventListener('pointerdown', (event) => {
-      if (event.button !== 0) return;
+      if (event.button === 2 && !this.drag) {
+        this.pan = at(event);
+        over.setPointerCapture?.(event.pointerId);
+        event.preventDefault();
+        return;
+      }
+      if (event.button !== 0 || this.pan) return;
       this.drag = at(event);
       over.setPointerCapture?.(event.pointerId);
       Object.assign(this.band.style, {left: `${this.drag.x}px`, top: `${this.drag.y}px`,
@@ -475,6 +500,11 @@ export class Oscilloscope {
       event.preventDefault();
     });
     over.addEventListener('pointermove', (event) => {
+      if (this.pan) {
+        const now = at(event);
+        this.panBy(now.x - this.pan.x, now.y - this.pan.y);
+        this.pan = now;
+      }
       if (!this.drag) return;
       const now = at(event);
       Object.assign(this.band.style, {
@@ -483,6 +513,12 @@ export class Oscilloscope {
       });
     });
     const end = (event: PointerEvent) => {
+      if (this.pan) {
+        const now = at(event);
+        if (event.type !== 'pointercancel') this.panBy(now.x - this.pan.x, now.y - this.pan.y);
+        this.pan = null;
+        return;
+      }
       const start = this.drag;
       this.drag = null;
       this.band.hidden = true;

@@ -105,21 +105,23 @@ test('the run\'s CSV and the chart\'s picture download as the desktop saves them
   }
 });
 
-// Drags the mouse over the plotting area between two points given as fractions of its size.
-async function drag(page, from, to) {
+// Drags the mouse with `button` over the plotting area between two points given as fractions
+// of its size.
+async function drag(page, from, to, button = 'left') {
   const box = await page.$eval('#chart .u-over', (over) => {
     const r = over.getBoundingClientRect();
     return {left: r.left, top: r.top, width: r.width, height: r.height};
   });
   const at = ([x, y]) => [box.left + x * box.width, box.top + y * box.height];
   await page.mouse.move(...at(from));
-  await page.mouse.down();
+  await page.mouse.down({button});
   await page.mouse.move(...at([(from[0] + to[0]) / 2, (from[1] + to[1]) / 2]));
   await page.mouse.move(...at(to));
-  await page.mouse.up();
+  await page.mouse.up({button});
 }
 
-test('a rectangle dragged to the right and down zooms, and every way back undoes it',
+test('a rectangle dragged to the right and down zooms, a right drag pans, and every way back ' +
+     'undoes both',
      {timeout}, async () => {
   await withPage(chromium.browser, 'drillsim', {language: 'sr-Latn'}, async (page) => {
     await choose(page, '#tool', 1);
@@ -160,6 +162,21 @@ test('a rectangle dragged to the right and down zooms, and every way back undoes
       const now = await page.evaluate(() => Array.from(window.cutsimTest.page.session.TimeAxis()));
       assert.deepEqual(back.ranges.x, [now[0], now.at(-1)], `${way}: the automatic time range`);
     }
+
+    // A right drag pans all three axes, the traces following the mouse; it counts as a zoom.
+    await page.keyboard.press('Escape');
+    await drag(page, [0.6, 0.5], [0.4, 0.3], 'right');
+    const panned = await chartState(page);
+    assert.equal(panned.zoomed, true);
+    const near = (range, want, unit) =>
+        assert.ok(Math.abs(range[0] - want[0]) < unit && Math.abs(range[1] - want[1]) < unit,
+                  `${range} for ${want}`);
+    const now = await page.evaluate(() => Array.from(window.cutsimTest.page.session.TimeAxis()));
+    const width = now.at(-1) - now[0];
+    near(panned.ranges.x, [now[0] + 0.2 * width, now.at(-1) + 0.2 * width], width * 0.01);
+    near(panned.ranges.left, [-1200, 4800], 60);
+    near(panned.ranges.right, [-12, 48], 0.6);
+    await page.click('#undo-zoom');
 
     // A drag of 16 pixels or less either way does nothing.
     const box = await page.$eval('#chart .u-over', (over) => [over.clientWidth, over.clientHeight]);
