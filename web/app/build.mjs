@@ -34,6 +34,8 @@ await esbuild.build({
   minify: true,
   legalComments: 'none',
   alias: {'web-texts': texts},
+  // The desktop's help pages and instruction pictures, bundled into the pages that show them.
+  loader: {'.html': 'text', '.png': 'dataurl'},
   logLevel: 'warning',
 });
 fs.copyFileSync(path.join(webBuild, 'web', 'cutsim.js'), path.join(site, 'cutsim.js'));

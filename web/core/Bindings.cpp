@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/core/HelpPage.h"
 #include "common/core/TemplateText.h"
 #include "common/lab/Experiment.h"
 #include "common/lab/ExperimentPlan.h"
@@ -544,6 +545,8 @@ emscripten::class_<Session> BindSession(const char* name) {
         .function(
             "RunFileStem", +[](const Session& session) { return session.FileStem(); })
         .function(
+            "RegimeText", +[](const Session& session) { return session.Regime(); })
+        .function(
             "RunSampleCount", +[](const Session& session) { return session.Run().Size(); })
         .function(
             "RunTimes", +[](const Session& session) { return View(session.Run().Times()); })
@@ -734,4 +737,16 @@ EMSCRIPTEN_BINDINGS(cutsim_core) {
     // The top of a chart's axis box (whole steps from its minimum to its maximum) that shows a
     // trace reaching `peak`, as "Postavi režim" sets the boxes for a row's run.
     emscripten::function("ScaleMaximumFor", &cutsim::lab::ScaleMaximumFor);
+    // A program's help page: the shared page with the program's parts put in, in Cyrillic
+    // script when asked; `error` names what kept it from being put together.
+    emscripten::function(
+        "HelpPage", +[](std::string shared, std::string parts, bool cyrillic) {
+            const cutsim::Result<std::string> page = cutsim::AssembleHelpPage(shared, parts);
+            val result = val::object();
+            std::string html;
+            if (page) html = cyrillic ? cutsim::HtmlToCyrillic(*page) : *page;
+            result.set("html", html);
+            result.set("error", page.Why());
+            return result;
+        });
 }

@@ -202,6 +202,9 @@ class Session : public Program::Display, public batch::BatchModel {
         return {reinterpret_cast<const std::uint8_t*>(RunCsvText_.data()), RunCsvText_.size()};
     }
     std::string FileStem() const { return RunFileStem(Model_, DecimalSeparator_); }
+    // The regime as the model words it ("bušenje D10 s0,10 v30 C1540"): the note of a run kept
+    // as the reference, translated as a model's message.
+    std::string Regime() const { return RegimeText(Model_, DecimalSeparator_); }
     std::vector<lab::Readout> Readouts() const {
         return ReadoutTexts(Program::Read(Model_), DecimalSeparator_);
     }

@@ -22,6 +22,12 @@ export interface Session {
   ViewHeight(): number;
   ViewRgba(): Uint8Array;
   TimeAxis(): Float64Array;
+  RunCsv(): Uint8Array;
+  RunFileStem(): string;
+  RegimeText(): string;
+  RunSampleCount(): number;
+  RunTimes(): Float64Array;
+  RunValues(): Float64Array;
   delete(): void;
   [operation: string]: any;
 }
@@ -36,6 +42,7 @@ export interface Core {
   DrillingSession: new (separator: string) => Session;
   MillingSession: new (separator: string) => Session;
   Texts: new (program: string) => Texts;
+  HelpPage(shared: string, parts: string, cyrillic: boolean): {html: string; error: string};
 }
 
 declare global {

@@ -1,4 +1,9 @@
 // drillsim's page: drilling into full material and enlarging a pre-drilled hole.
+import instructions from '../../../drillsim/assets/instructions.png';
+import instructionsCyrillic from '../../../drillsim/assets/instructions_sr_Cyrl.png';
+import instructionsEnglish from '../../../drillsim/assets/instructions_en.png';
+import helpLatin from '../../../drillsim/window/help/exercise.html';
+import helpEnglish from '../../../drillsim/window/help/exercise_en.html';
 import {startProgram} from './program';
 import type {ProgramPage} from './program';
 
@@ -74,6 +79,12 @@ startProgram({
     {name: 'F', values: (s) => s.ForceTrace(), colour: '#ff8080', axis: 'left'},
     {name: 'M', values: (s) => s.TorqueTrace(), colour: '#80ffff', axis: 'right'},
   ],
+  help: {
+    parts: {latin: helpLatin, english: helpEnglish},
+    pictures: {'sr-Latn': [instructions], 'sr-Cyrl': [instructionsCyrillic],
+               en: [instructionsEnglish]},
+    context: 'drillsim::TForm2',
+  },
   refresh: (page) => {
     // The pre-drilled hole's box shows only while enlarging.
     const enlarging = (document.getElementById('enlarging') as HTMLInputElement | null)?.checked;

@@ -1,4 +1,12 @@
 // millsim's page: face milling with a face mill of 8, 12, 16 or 24 teeth.
+import faceMill from '../../../millsim/assets/facemill.png';
+import faceMillCyrillic from '../../../millsim/assets/facemill_sr_Cyrl.png';
+import faceMillEnglish from '../../../millsim/assets/facemill_en.png';
+import instructions from '../../../millsim/assets/instructions.png';
+import instructionsCyrillic from '../../../millsim/assets/instructions_sr_Cyrl.png';
+import instructionsEnglish from '../../../millsim/assets/instructions_en.png';
+import helpLatin from '../../../millsim/window/help/exercise.html';
+import helpEnglish from '../../../millsim/window/help/exercise_en.html';
 import {startProgram} from './program';
 
 startProgram({
@@ -48,10 +56,19 @@ startProgram({
   leftTitle: 'Sila F1, N',
   rightTitle: 'Dubina rezanja, mm',
   traces: [
-    {name: 'F', values: (s) => s.ForceTrace(), colour: '#ff8080', axis: 'left'},
-    {name: 'h', values: (s) => s.DepthTrace(), colour: '#80ffff', axis: 'right'},
-    {name: 'Fsr', values: (s) => s.MeanForceTrace(), colour: '#ffff80', axis: 'left'},
+    // A run's sample holds the force, the mean force and the depth, in that order.
+    {name: 'F', values: (s) => s.ForceTrace(), colour: '#ff8080', axis: 'left', run: 0},
+    {name: 'h', values: (s) => s.DepthTrace(), colour: '#80ffff', axis: 'right', run: 2},
+    {name: 'Fsr', values: (s) => s.MeanForceTrace(), colour: '#ffff80', axis: 'left', run: 1},
   ],
+  help: {
+    parts: {latin: helpLatin, english: helpEnglish},
+    // The window "Instrukcije": the instructions, then the face mill's picture.
+    pictures: {'sr-Latn': [instructions, faceMill],
+               'sr-Cyrl': [instructionsCyrillic, faceMillCyrillic],
+               en: [instructionsEnglish, faceMillEnglish]},
+    context: 'millsim::TForm2',
+  },
   refresh: (page) => {
     // The allowance cannot pass what the cutter's size allows.
     const limit = page.session.AllowanceLimit();

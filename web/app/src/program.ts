@@ -1,16 +1,20 @@
 // A program's page: the controls of its desktop window, each calling the one model operation
 // of the session in the web core; the process view, the oscilloscope and the readouts, all
 // drawn from what the core gives; the model's alerts in a dialog. The run's clock is the
-// window's 50 ms timer, kept by the display's frames.
-import uPlot from 'uplot';
-
+// window's 50 ms timer, kept by the display's frames. Below the oscilloscope, the commands of
+// the desktop's menus that act on it: the run as CSV, the chart as a picture, the reference
+// run; in the header, the help.
+import {markerValue, Oscilloscope, tickText} from './chart';
 import {TickClock} from './clock';
 import {attachPlan} from './plan';
 import type {Core, Session, Texts} from './core';
+import {helpPageHtml, helpWindowContext} from './help';
+import type {HelpFiles} from './help';
 import {bindText, entries, languageMenu, retranslate, startLanguage, translate} from './texts';
 import type {Language} from './texts';
 
 const shared = 'cutsim::desktop::SimulatorForm';
+const frame = 'cutsim::desktop::MainFrame';  // the main windows' menus
 export const pageTexts = 'cutsim::web::Page';  // the texts only the pages show
 const tickMs = 50;  // the window's timer
 const catchUpTicks = 4;
@@ -40,6 +44,7 @@ export interface Trace {
   values(session: Session): Float64Array;
   colour: string;
   axis: 'left' | 'right';
+  run?: number;  // the trace's place among a run sample's values, when not its place here
 }
 
 export interface AxisBox {
@@ -67,6 +72,7 @@ export interface Program {
   leftTitle: string;
   rightTitle: string;
   traces: Trace[];
+  help: HelpFiles;
   // After every operation and tick: what else the window shows of the session.
   refresh?(page: ProgramPage): void;
 }
@@ -88,14 +94,18 @@ export class ProgramPage {
   private readonly dialog = element('dialog', 'alert');
   private readonly home = element('a', 'home');
   private readonly chartBox = element('div', 'chart');
+  private readonly scope: Oscilloscope;
+  private readonly removeReference: HTMLButtonElement;
+  private referenceRegime = '';  // the kept run's regime as the model words it
+  private readonly help = element('dialog', 'help');
+  private readonly helpPage: (language: Language) => string;
   private readonly inputs = new Map<string, HTMLInputElement>();
   private readonly lastGood = new Map<string, number>();
-  private chart: uPlot | undefined;
-  private axisMaximum = {left: 0, right: 0};
   private readonly clock = new TickClock(tickMs, catchUpTicks);
   // Set by the tests, whose own clock (tickNow) is then the only one.
   private clockHeld = false;
-  private pendingAlerts: {kind: string; text: string}[] = [];
+  // An alert's text is the model's, or with a context one of the window's own.
+  private pendingAlerts: {kind: string; text: string; context?: string}[] = [];
   // Told after every operation of the controls and every change of language (the plan).
   readonly listeners: {operated(): void; language(): void; refreshed(): void}[] = [];
   readonly separator = ',';  // the sessions' decimal separator
@@ -104,6 +114,15 @@ export class ProgramPage {
     this.language = startLanguage();
     this.session = program.session(core);
     this.texts = new core.Texts(program.name);
+    this.helpPage = (language) =>
+        helpPageHtml(core, program.help, language, (source, context) => this.tr(source, context));
+    this.scope = new Oscilloscope(this.chartBox, program.traces, ',');
+    this.removeReference = this.command('remove-reference', '&Ukloni referencu', () => {
+      this.referenceRegime = '';
+      this.scope.hideReference();
+      this.removeReference.disabled = true;
+    });
+    this.removeReference.disabled = true;
     this.useLanguage(this.language);
   }
 
@@ -152,8 +171,12 @@ export class ProgramPage {
     home.href = 'index.html';
     home.textContent = '\u2190';
     this.labelHome();
-    const header = element('header', '', home, this.text('h1', program.title),
-                           languageMenu(this.language, (language) => this.switchTo(language)));
+    const header = element(
+        'header', '', home, this.text('h1', program.title),
+        element('div', 'help-buttons',
+                this.command('instructions', 'Help', () => this.showHelp('pictures'), shared),
+                this.command('exercise-help', 'Uputstvo za &vežbu', () => this.showHelp('page'))),
+        languageMenu(this.language, (language) => this.switchTo(language)));
 
     const controls = element('section', 'controls');
     controls.append(this.text('h2', 'POLAZNI PODACI'));
@@ -182,9 +205,9 @@ export class ProgramPage {
     for (const box of program.axes) {
       axes.append(this.spinRow({
         ...box,
-        apply: (_session, value) => this.setAxisMaximum(box.axis, value * box.scale),
+        apply: (_session, value) => this.scope.setMaximum(box.axis, value * box.scale),
       }));
-      this.axisMaximum[box.axis] = box.value * box.scale;
+      this.scope.setMaximum(box.axis, box.value * box.scale);
     }
     controls.append(axes);
 
@@ -194,7 +217,27 @@ export class ProgramPage {
     this.readouts.id = 'readouts';
     this.readouts.setAttribute('aria-live', 'polite');
     this.chartBox.id = 'chart';
-    const process = element('section', 'process', this.canvas, this.readouts, this.chartBox);
+    const chartButtons = element(
+        'div', 'buttons chart-buttons',
+        this.command('keep-reference', '&Zadrži kao referencu', () => this.keepReference()),
+        this.removeReference,
+        this.command('undo-zoom', 'Poništi uvećanje', () => this.scope.undoZoom(), pageTexts),
+        this.command('export-run', '&Izvezi tok procesa (CSV)…', () => this.exportRun()),
+        this.command('save-chart', 'Sačuvaj &oscilogram kao sliku…', () => this.saveChart()));
+    chartButtons.querySelector('#undo-zoom')!.setAttribute('aria-keyshortcuts', 'Escape');
+    header.querySelector('#instructions')!.setAttribute('aria-keyshortcuts', 'F1');
+    // Escape undoes the zoom, unless a dialog takes it; F1 shows "Instrukcije", as on the
+    // desktop.
+    document.addEventListener('keydown', (event) => {
+      if (event.key === 'Escape' && !document.querySelector('dialog[open]')) {
+        this.scope.undoZoom();
+      } else if (event.key === 'F1') {
+        event.preventDefault();
+        this.showHelp('pictures');
+      }
+    });
+    const process = element('section', 'process', this.canvas, this.readouts, this.chartBox,
+                            chartButtons);
     // The view is shown at the largest whole scale its place and the screen's height allow,
     // its pixels kept square and sharp.
     new ResizeObserver(() => {
@@ -212,7 +255,13 @@ export class ProgramPage {
     this.dialog.append(title, message, form);
     this.dialog.addEventListener('close', () => this.showNextAlert());
 
-    root.append(header, element('main', 'program', controls, process), this.dialog);
+    this.help.id = 'help';
+    const helpClose = this.text('button', '&Zatvori', 'cutsim::desktop::PlanWindow');
+    const helpForm = element('form', '', helpClose);
+    helpForm.method = 'dialog';
+    this.help.append(element('h2', 'help-title'), element('div', 'help-content'), helpForm);
+
+    root.append(header, element('main', 'program', controls, process), this.dialog, this.help);
     document.title = this.tr(program.title);
     this.makeChart();
     this.refresh();
@@ -288,9 +337,100 @@ export class ProgramPage {
     for (const listener of this.listeners) listener.operated();
   }
 
-  private setAxisMaximum(axis: 'left' | 'right', maximum: number): void {
-    this.axisMaximum[axis] = maximum;
-    this.chart?.redraw(true, true);
+  // A button doing a command of the window's menus, with the menu's text.
+  private command(id: string, source: string, action: () => void,
+                  context = frame): HTMLButtonElement {
+    const button = element('button');
+    button.dataset.command = '';
+    bindText(button, context, source, this.language);
+    button.id = id;
+    button.type = 'button';
+    button.addEventListener('click', action);
+    return button;
+  }
+
+  // Keeps the run since the start position as the reference, as "Zadrži kao referencu" does.
+  private keepReference(): void {
+    const session = this.session;
+    const count = session.RunSampleCount();
+    if (count === 0) {
+      this.pendingAlerts.push({
+        kind: 'warning', context: frame,
+        text: 'Nema toka procesa koji bi se zadržao: pokrenite proces pa ga zadržite kao ' +
+              'referencu.',
+      });
+      if (!this.dialog.open) this.showNextAlert();
+      return;
+    }
+    const times = Array.from(session.RunTimes());
+    const samples = session.RunValues();
+    const width = samples.length / count;
+    const values = this.program.traces.map((trace, index) => {
+      const column = trace.run ?? index;
+      return times.map((_, sample) => samples[sample * width + column]);
+    });
+    this.referenceRegime = session.RegimeText();
+    this.scope.showReference({times, values}, this.referenceNote());
+    this.removeReference.disabled = false;
+  }
+
+  private referenceNote(): string {
+    return this.tr('Referenca: %1', frame).replace('%1', this.texts.Translate(this.referenceRegime));
+  }
+
+  // A file handed to the browser to keep, as the desktop's save dialogs would write it.
+  private download(blob: Blob, name: string): void {
+    const link = element('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    link.hidden = true;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+
+  // The run since the start position as CSV, named as the desktop suggests it.
+  private exportRun(): void {
+    const bytes = new Uint8Array(this.session.RunCsv());  // a copy: the view is the core's
+    this.download(new Blob([bytes], {type: 'text/csv'}), `${this.session.RunFileStem()}.csv`);
+  }
+
+  // The oscilloscope as shown, as a PNG picture of its size.
+  private saveChart(): void {
+    const name = `${this.session.RunFileStem()}_oscilogram.png`;
+    this.scope.picture().then((blob) => this.download(blob, name), () => {});
+  }
+
+  // The window "Instrukcije" (its pictures) or the exercise's help page, in a dialog.
+  private showHelp(what: 'pictures' | 'page'): void {
+    this.help.dataset.shows = what;
+    this.showHelpTexts();
+    if (!this.help.open) this.help.showModal();
+    this.help.querySelector('.help-content')!.scrollTop = 0;
+  }
+
+  private showHelpTexts(): void {
+    const title = this.help.querySelector('.help-title')!;
+    const content = this.help.querySelector<HTMLElement>('.help-content')!;
+    if (this.help.dataset.shows === 'pictures') {
+      title.textContent = this.tr('Instrukcije', this.program.help.context);
+      content.className = 'help-content help-pictures';
+      content.replaceChildren(...this.program.help.pictures[this.language].map((source) => {
+        const picture = element('img');
+        picture.src = source;
+        picture.alt = '';
+        return picture;
+      }));
+    } else {
+      title.textContent = this.tr('Uputstvo za vežbu', helpWindowContext);
+      content.className = 'help-content help-page';
+      // The reader keeps his place in the page across a change of language.
+      const place = content.scrollHeight > content.clientHeight ?
+          content.scrollTop / (content.scrollHeight - content.clientHeight) : 0;
+      content.innerHTML = this.helpPage(this.language);
+      content.scrollTop = place * (content.scrollHeight - content.clientHeight);
+    }
   }
 
   // One tick of the run's timer.
@@ -361,6 +501,11 @@ export class ProgramPage {
     if (!next) return;
     this.dialog.dataset.text = next.text;
     this.dialog.dataset.kind = next.kind;
+    if (next.context) {
+      this.dialog.dataset.context = next.context;
+    } else {
+      delete this.dialog.dataset.context;
+    }
     this.showAlertTexts();
     this.dialog.showModal();
   }
@@ -370,7 +515,9 @@ export class ProgramPage {
     const message = this.dialog.querySelector('.alert-text')!;
     title.textContent = this.tr(this.dialog.dataset.kind === 'warning' ? 'Warning' : 'Error',
                                 'cutsim::desktop::FormMessages');
-    message.textContent = this.texts.Translate(this.dialog.dataset.text ?? '');
+    const text = this.dialog.dataset.text ?? '';
+    const context = this.dialog.dataset.context;
+    message.textContent = context ? this.tr(text, context) : this.texts.Translate(text);
   }
 
   private useLanguage(language: Language): void {
@@ -387,74 +534,37 @@ export class ProgramPage {
     document.title = this.tr(this.program.title);
     this.labelHome();
     if (this.dialog.open) this.showAlertTexts();
+    if (this.help.open) this.showHelpTexts();
     this.showReadouts();
     this.makeChart();
-    this.updateChart();
+    if (this.scope.referenceShown()) this.scope.setNote(this.referenceNote());
     for (const listener of this.listeners) listener.language();
   }
 
   private makeChart(): void {
     const program = this.program;
-    this.chart?.destroy();
-    const width = Math.max(200, this.chartBox.clientWidth || 369);
-    const axisFont = '11px sans-serif';
-    const options: uPlot.Options = {
+    this.scope.make({
       title: this.tr('Oscilograf', shared),
-      width,
-      height: Math.round(Math.min(260, Math.max(160, width * 0.45))),
-      legend: {show: false},
-      cursor: {show: false},
-      scales: {
-        x: {time: false},
-        left: {range: () => [0, this.axisMaximum.left]},
-        right: {range: () => [0, this.axisMaximum.right]},
-      },
-      axes: [
-        {label: this.tr('Vreme, s', shared), font: axisFont, labelFont: axisFont,
-         stroke: '#000'},
-        {scale: 'left', label: this.tr(program.leftTitle), font: axisFont, labelFont: axisFont,
-         stroke: '#f00', grid: {stroke: '#333'}},
-        {scale: 'right', side: 1, label: this.tr(program.rightTitle), font: axisFont,
-         labelFont: axisFont, stroke: '#00f', grid: {show: false}},
-      ],
-      series: [
-        {},
-        ...program.traces.map((trace) => ({
-          label: trace.name, scale: trace.axis, stroke: trace.colour, width: 1,
-          points: {show: false},
-        })),
-      ],
-      hooks: {
-        // The plotting area is black, as on an oscilloscope's screen.
-        drawClear: [(u: uPlot) => {
-          u.ctx.fillStyle = '#000';
-          u.ctx.fillRect(u.bbox.left, u.bbox.top, u.bbox.width, u.bbox.height);
-        }],
-      },
-    };
-    this.chartBox.replaceChildren();
-    this.chart = new uPlot(options, this.chartData(), this.chartBox);
-    if (!this.resizing) {
-      this.resizing = new ResizeObserver(() => {
-        const now = Math.max(200, this.chartBox.clientWidth);
-        if (this.chart && Math.abs(now - this.chart.width) > 1) {
-          this.chart.setSize({width: now,
-                              height: Math.round(Math.min(260, Math.max(160, now * 0.45)))});
-        }
-      });
-      this.resizing.observe(this.chartBox);
-    }
-  }
-
-  private resizing: ResizeObserver | undefined;
-
-  private chartData(): uPlot.AlignedData {
-    const times = Array.from(this.session.TimeAxis());
-    return [times, ...this.program.traces.map((trace) => Array.from(trace.values(this.session)))];
+      bottom: this.tr('Vreme, s', shared),
+      left: this.tr(program.leftTitle),
+      right: this.tr(program.rightTitle),
+    });
   }
 
   private updateChart(): void {
-    this.chart?.setData(this.chartData());
+    this.scope.update(this.session.TimeAxis(),
+                      this.program.traces.map((trace) => trace.values(this.session)));
+  }
+
+  // What the chart shows, for the tests.
+  chartState() {
+    return {
+      zoomed: this.scope.zoomed(),
+      ranges: this.scope.ranges(),
+      offScale: this.scope.offScaleTexts(),
+      reference: this.scope.referenceShown(),
+      note: this.scope.referenceNote(),
+    };
   }
 }
 
@@ -469,6 +579,8 @@ export function startProgram(program: Program): void {
       TickClock,
       tickNow: (count: number) => page.tickNow(count),
       language: (language: Language) => page.switchTo(language),
+      markerValue,
+      tickText,
       page,
       plan,
     };

@@ -80,20 +80,26 @@ export function entries(language: Language): [string, string, string][] {
   return list;
 }
 
+// What a marked element shows in `language`: a menu command's text on a button that acts at
+// once (marked "command") without the "…" of a command that opens a dialog first.
+function shownText(element: HTMLElement, language: Language): string {
+  const text = translate(language, element.dataset.context ?? '', element.dataset.source ?? '');
+  return element.dataset.command !== undefined ? text.replace(/\s*\u2026$/, '') : text;
+}
+
 // Marks `element` to show `source` of `context`, and shows it in `language`.
 export function bindText(element: HTMLElement, context: string, source: string,
                          language: Language): void {
   element.dataset.context = context;
   element.dataset.source = source;
-  element.textContent = translate(language, context, source);
+  element.textContent = shownText(element, language);
 }
 
 // Shows every marked element of the document in `language`.
 export function retranslate(language: Language): void {
   document.documentElement.lang = language;
   for (const element of document.querySelectorAll<HTMLElement>('[data-source]')) {
-    element.textContent = translate(language, element.dataset.context ?? '',
-                                    element.dataset.source ?? '');
+    element.textContent = shownText(element, language);
   }
 }
 

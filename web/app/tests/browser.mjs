@@ -1,5 +1,6 @@
 // What the browser tests share: headless Chromium from the system (puppeteer-core never
 // downloads one), a fresh profile per launch, the site's pages opened from file://.
+import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -75,4 +76,15 @@ export async function choose(page, selector, value) {
     control.value = chosen;
     control.dispatchEvent(new Event('change', {bubbles: true}));
   }, String(value));
+}
+
+// Opens a page as `open` does, runs `body` on it, finds no errors of its scripts and closes it.
+export async function withPage(browser, name, options, body) {
+  const page = await open(browser, name, options);
+  try {
+    await body(page);
+    assert.deepEqual(page.errors, [], `${name}: no errors of the page's scripts`);
+  } finally {
+    await page.close();
+  }
 }

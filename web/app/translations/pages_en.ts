@@ -12,4 +12,11 @@
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>cutsim::web::Page</name>
+    <message>
+        <source>Poništi uvećanje</source>
+        <translation>Undo zoom</translation>
+    </message>
+</context>
 </TS>

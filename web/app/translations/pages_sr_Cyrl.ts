@@ -12,4 +12,11 @@
         <translation>У реду</translation>
     </message>
 </context>
+<context>
+    <name>cutsim::web::Page</name>
+    <message>
+        <source>Poništi uvećanje</source>
+        <translation>Поништи увећање</translation>
+    </message>
+</context>
 </TS>

@@ -76,3 +76,25 @@ for (const [program, session] of [['drillsim', 'DrillingSession'], ['millsim', '
     }
   });
 }
+
+test('a help page is put together as the desktop does, in Cyrillic when asked', async () => {
+  const m = await shared.core();
+  const sharedPage = shared.read('common/frame/help/exercise.html');
+  const parts = shared.read('drillsim/window/help/exercise.html');
+  const cases = [
+    {cyrillic: false, heading: '<h1><span class="lat">drillsim</span> — uputstvo za vežbu</h1>'},
+    // Only the text between the tags is written anew; a <kbd> key keeps its Latin letters.
+    {cyrillic: true, heading: '<h1><span class="lat">drillsim</span> — упутство за вежбу</h1>'},
+  ];
+  for (const {cyrillic, heading} of cases) {
+    const page = m.HelpPage(sharedPage, parts, cyrillic);
+    assert.equal(page.error, '');
+    assert.ok(page.html.includes(heading), heading);
+    assert.ok(page.html.includes('<kbd>F1</kbd>'));
+    assert.ok(!page.html.includes('{{'), 'every placeholder filled');
+  }
+  // A part that no placeholder takes: the desktop's reason, and no page.
+  const broken = m.HelpPage(sharedPage, `${parts}\n<!--@stray-->\n<p>x</p>`, false);
+  assert.match(broken.error, /stray/);
+  assert.equal(broken.html, '');
+});
