@@ -469,7 +469,8 @@ export class ProgramPage {
     for (const group of this.program.groups) {
       for (const box of group.boxes) {
         const text = box.shows?.(session);
-        if (text) (document.getElementById(`${box.id}-shown`) as HTMLOutputElement).value = text;
+        const shown = document.getElementById(`${box.id}-shown`) as HTMLOutputElement;
+        if (text && shown.value !== text) shown.value = text;
       }
     }
     this.program.refresh?.(this);
@@ -488,12 +489,19 @@ export class ProgramPage {
     for (const listener of this.listeners) listener.refreshed();
   }
 
+  // The readouts change a few times a second at most while the run ticks twenty times: only
+  // what changed is written, so that the page is not laid out again on every tick.
   private showReadouts(): void {
-    const items = this.session.Readouts().map((readout) => {
-      const item = element('li', readout.warning ? 'warning' : '', this.texts.Translate(readout.text));
-      return item;
+    const readouts = this.session.Readouts();
+    const items = this.readouts.children;
+    while (items.length > readouts.length) items[items.length - 1].remove();
+    readouts.forEach((readout, i) => {
+      const item = items[i] ?? this.readouts.appendChild(element('li'));
+      const text = this.texts.Translate(readout.text);
+      const className = readout.warning ? 'warning' : '';
+      if (item.textContent !== text) item.textContent = text;
+      if (item.className !== className) item.className = className;
     });
-    this.readouts.replaceChildren(...items);
   }
 
   private showNextAlert(): void {
