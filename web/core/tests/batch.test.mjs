@@ -1,7 +1,7 @@
 // Every script and plan file run by the WebAssembly core gives the native runner's output:
-// the messages and the exit status byte for byte, the CSV line for line and cell for cell
-// (see compareCsv for the last digit of a real). The cells that are not byte for byte the same
-// are listed as the test's diagnostics.
+// the messages, the exit status and a plan's report byte for byte, a run's CSV line for line
+// and cell for cell (see compareCsv for the last digit of a real). The cells of a run that are
+// not byte for byte the same are listed as the test's diagnostics.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
@@ -17,11 +17,16 @@ function runBoth(m, program, text, plan) {
           native: runNative(program, text, plan)};
 }
 
+// A plan's report is the native one byte for byte: its readings and fits take no long double.
 function assertSame(t, m, program, text, plan = false) {
   const {web, native} = runBoth(m, program, text, plan);
   // The messages and status first: a failure then says why rather than showing CSV.
   assert.equal(web.errors, native.errors);
   assert.equal(web.status, native.status);
+  if (plan) {
+    assert.equal(web.csv, native.csv);
+    return web;
+  }
   for (const [line, column, a, b] of compareCsv(native.csv, web.csv)) {
     t.diagnostic(`line ${line}, column ${column}: ${b} in the core, ${a} native`);
   }

@@ -7,7 +7,7 @@ import {test} from 'node:test';
 import shared from './core.cjs';
 import scripts from './scripts.cjs';
 
-const {compareCsv, core, programs, runNative} = shared;
+const {core, programs, runNative} = shared;
 
 const planOf = {drillsim: 'NewDrillingPlan', millsim: 'NewMillingPlan'};
 
@@ -36,9 +36,7 @@ test('a plan file opened in the plan session gives the runner\'s report', async 
       assert.equal(report.runs.filter((run) => !run.measured).length, notMeasured);
       const csv = Buffer.from(plan.ReportCsv(opened.choice, '.', false)).toString('utf8');
       const native = runNative(program, text, true);
-      for (const [line, column, a, b] of compareCsv(native.csv, csv)) {
-        st.diagnostic(`line ${line}, column ${column}: ${b} in the core, ${a} native`);
-      }
+      assert.equal(csv, native.csv);
       // The fits as values: a constant, an exponent per factor, R² and standard errors.
       for (const fit of report.fits) {
         if (!fit.ok) continue;
