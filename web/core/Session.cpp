@@ -47,7 +47,7 @@ void ProcessPicture::EnterFrameFolder() const {
     // the frame file is then missing, and the view's own error says which, instead of a
     // picture of the same name from the folder entered last (another session's). The pictures
     // embedded in the core are unpacked the first time.
-    UnpackFolder(FrameFolder_);
+    if (!FolderUnpacked_) FolderUnpacked_ = UnpackFolder(FrameFolder_);
     std::error_code failed;
     std::filesystem::current_path(FrameFolder_, failed);
     if (failed) std::filesystem::current_path("/", failed);

@@ -62,7 +62,10 @@ class ProcessPicture {
     std::span<const std::uint8_t> Rgba();
 
     const std::string& FrameFolder() const { return FrameFolder_; }
-    void SetFrameFolder(std::string folder) { FrameFolder_ = std::move(folder); }
+    void SetFrameFolder(std::string folder) {
+        FrameFolder_ = std::move(folder);
+        FolderUnpacked_ = false;
+    }
 
   private:
     void EnterFrameFolder() const;
@@ -71,6 +74,8 @@ class ProcessPicture {
     raster::Bitmap Frame_;
     std::vector<std::uint8_t> Rgba_;
     std::string FrameFolder_;
+    // Whether the frame folder's pack was looked at already: once per folder, not per tick.
+    mutable bool FolderUnpacked_ = false;
 };
 
 // The alerts not yet taken, oldest first, and the guard around every operation: an exception
